@@ -1,0 +1,116 @@
+#pragma once
+// The runtime: the display tree's root, the one virtual clock and the input dispatcher.
+// Everything runs on one thread. Each callback (tap handler, timer step, frame tick,
+// tween completion, platform notice) runs to completion, then the deferred frame
+// actions of rule 3 (see clip.h) run, repeating until no clip is marked.
+//
+// One tick, in this order:
+//   1. due one-shot delays and repeating timers, in time order (ties: in order started)
+//   2. queued pointer input (press, move, release; taps from press and release)
+//   3. playing clips advance one frame (a clip at its last frame goes on at frame 1)
+//   4. per-frame (EnterFrame) listeners
+//   5. tweens step; finished tweens call their completion
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/content/model.h"
+#include "platform/display/clip.h"
+
+namespace kestrove {
+
+enum class Easing { Default, SineIn };  // Default: quadratic ease-out
+
+// Cancellable handle of a repeating timer. Cancelling twice, or after the runtime is gone,
+// is harmless. Destroying the handle does not cancel the timer.
+class TimerHandle {
+ public:
+  TimerHandle() = default;
+  void cancel();
+  bool active() const;
+
+ private:
+  friend class Runtime;
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(std::shared_ptr<const Library> library);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  const Library& library() const { return *library_; }
+  // The stage: a clip with no symbol whose one child is the main timeline; its listeners
+  // see every event that bubbles up, release included.
+  ClipPtr stage() const;
+  // Creates the main timeline (instance of library().mainSymbol) under the stage.
+  ClipPtr start();
+  ClipPtr mainTimeline() const;
+  // A fresh instance of a symbol, not attached anywhere (for tests and overlays).
+  ClipPtr instantiate(std::string_view symbol);
+
+  // Time -----------------------------------------------------------------------------------
+  double nowMs() const;
+  double frameMs() const;  // 1000 / fps
+  uint64_t tickCount() const;
+  void tick();                    // one frame: advance the clock by frameMs and run the tick
+  void advance(double ms);        // run every tick due within the next `ms` milliseconds
+  // When the next tick would do anything: now + frameMs while clips play, tweens run or
+  // per-frame listeners exist; otherwise the tick of the earliest timer; nullopt if idle.
+  std::optional<double> nextWakeMs() const;
+  // Fast-forward over idle ticks to `ms` (the frontend's wall clock), running what is due.
+  void advanceTo(double ms);
+
+  // A one-shot delay, never cancelled once started. If `owner` is given and has expired by
+  // then, the delay is skipped.
+  void delay(double ms, std::function<void()> fn, std::weak_ptr<void> owner = {});
+  TimerHandle every(double ms, std::function<void()> fn, std::weak_ptr<void> owner = {});
+  // Tween x and/or y to targets over `seconds`; a new tween of a property of the same clip
+  // replaces the running one (whose completion then never runs). The tween holds the clip
+  // weakly: a clip that leaves the tree ends its tween without completion.
+  void tween(const ClipPtr& clip, std::optional<double> x, std::optional<double> y, double seconds,
+             Easing easing = Easing::Default, std::function<void()> onComplete = {});
+  bool tweening(const Clip& clip) const;
+  size_t pendingDelays() const;
+  size_t activeTweens() const;
+  // What keeps the game busy for the replay runner's `settle`: playing clips (other than
+  // those of symbols that play by themselves), tweens and pending one-shot delays.
+  std::vector<std::string> busyReasons() const;
+
+  // Input ----------------------------------------------------------------------------------
+  // Pointer events in stage coordinates, handled at the next tick's input phase.
+  void pointerDown(Point stage);
+  void pointerMove(Point stage);
+  void pointerUp(Point stage);
+  Point pointer() const;
+  bool pointerIsDown() const;
+  // The topmost clip that takes input at the point (masks, visibility, mouseEnabled,
+  // mouseChildren respected; the input lock is not consulted here).
+  ClipPtr hitTest(Point stage) const;
+  // The input lock: while on, nothing inside the main timeline takes taps or presses.
+  // Releases still reach their listeners.
+  bool inputLocked() const;
+  void setInputLocked(bool locked);
+
+  // Runs `fn` as one callback: afterwards the deferred frame actions run. Platform notices
+  // (keys, activation, network, adverts) enter the game through here.
+  void run(const std::function<void()>& fn);
+
+  // Change tracking: bumps on every visible change anywhere in the tree.
+  uint64_t revision() const;
+
+ private:
+  friend class Clip;
+  friend class ClipInternals;
+  struct Impl;
+  std::shared_ptr<const Library> library_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kestrove

@@ -1,0 +1,26 @@
+#pragma once
+// content/settings.json: the operator's values. A missing or malformed value is named in a
+// SettingsError and the game exits with that message.
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace kestrove {
+
+struct Settings {
+  std::string bannerAdUnit;
+  std::string interstitialAdUnit;
+  std::string rewardedAdUnit;
+  std::string privacyPolicyUrl;
+  std::array<std::string, 4> walkthroughUrls;  // element 0 is "", then levels 1 to 3
+};
+
+class SettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+Settings loadSettings(const std::filesystem::path& file);
+
+}  // namespace kestrove
