@@ -1,0 +1,12 @@
+#!/bin/sh
+# Installs what is missing, builds everything and runs every test.
+# KESTROVE_BUILD_DIR picks the build folder; extra arguments go to the CMake configure step
+# (.ci/run uses that for the sanitizer build).
+set -eu
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${KESTROVE_BUILD_DIR:-$root/build}"
+
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$build" -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
