@@ -1,0 +1,134 @@
+// Interruptions: the app going to the background and coming back, the hardware keys and
+// the exit dialog. Going away freezes whatever animation runs (the loader's advert
+// stretch, the loading panel, the curtain), saves the level and silences the game; coming
+// back lets the frozen animations play on.
+#include "shell/main_class.h"
+
+namespace kestrove {
+
+namespace {
+constexpr double kDialogShownY = 0;
+constexpr double kDialogHiddenY = -800;  // above the visible stage
+constexpr int kLastFreezableFrame = 75;  // the panel freezes on deactivation up to here
+}  // namespace
+
+void MainClass::handleActivate() { services_.app.keepScreenAwake(); }
+
+void MainClass::handleDeactivate() {
+  flags_.GAME_DEACTIVE = true;
+  disposeInterstitial();
+  if (curtainShowing()) freeze(clips_.ADS_SUBCLIP);
+  if (screenIs("a5") && clips_.LOADPANCLIP) {
+    const int frame = clips_.LOADPANCLIP->currentFrame();
+    if (clips_.LOADPANCLIP->currentLabel() == "a3" && frame >= 2 && frame <= kLastFreezableFrame) {
+      freeze(clips_.LOADPANCLIP);
+    }
+  }
+  if (loaderInA4()) {
+    fields_.OnLoaderComplete = true;
+    freeze(mainChild("mainloadmc"));
+  }
+  if (screenIs("a5")) {
+    saveFirstLevel();
+    services_.sound.stopAll();
+  }
+}
+
+void MainClass::onResume() {
+  flags_.GAME_DEACTIVE = false;
+  fields_.isBackground = false;
+  fields_.BackPressed = false;
+  if (curtainShowing()) resume(clips_.ADS_SUBCLIP);
+  if (screenIs("a5") && !curtainShowing() && fields_.addisposed && !flags_.LevelCompletbg) {
+    fields_.addisposed = false;
+    preloadInterstitialAd();
+  }
+  if (screenIs("a1") && fields_.OnLoaderComplete) {
+    fields_.OnLoaderComplete = false;
+    resume(mainChild("mainloadmc"));
+  }
+  if (loadingPanelAnimating()) resume(clips_.LOADPANCLIP);
+}
+
+// Before the loader's "a3" no level can be open, so Back quits at once without saving.
+void MainClass::handleKeys(HardwareKey key) {
+  if (flags_.onLoaderStart) {
+    destroyAd();
+    ExitAdFun();
+  } else if (key == HardwareKey::Back) {
+    services_.app.quit();
+  }
+}
+
+// During play the exit dialog waits for the exit interstitial (it opens 1.2 s later, by
+// PlayGoFun). When the service cannot show an interstitial at all, that follow-up would
+// never come, so the dialog opens at once instead.
+void MainClass::ExitAdFun() {
+  fields_.BackPressed = true;
+  if (screenIs("a5") && !flags_.LevelCompletbg && !fields_.FinalAdShow && adNetworkReady()) {
+    fields_.ExitAdShow = true;
+    showPendingInterstitial();
+    return;
+  }
+  disposeInterstitial();
+  ETween1();
+}
+
+void MainClass::ETween1() {
+  fields_.isBackground = true;
+  if (loaderInA4()) {
+    fields_.LoadOnce = true;
+    freeze(mainChild("mainloadmc"));
+  }
+  if (loadingPanelAnimating()) freeze(clips_.LOADPANCLIP);
+  if (curtainShowing()) freeze(clips_.ADS_SUBCLIP);
+  if (screenIs("a5")) saveFirstLevel();
+  services_.sound.stopAll();
+
+  // The input lock goes off so that the dialog takes taps even over a locked animation.
+  ClipPtr dialog = mainChild("ext_level");
+  dialog->setPosition(0, kDialogShownY);
+  Main_EnabledFunc();
+  onTap(dialog->child("exYes"), "ETween2", &MainClass::ETween2);
+  onTap(dialog->child("exNo"), "ETween3", &MainClass::ETween3);
+  disposeInterstitial();
+}
+
+// Quit: the level is saved first.
+void MainClass::ETween2() {
+  fields_.isBackground = false;
+  flags_.onLoaderStart = false;
+  fields_.BackPressed = false;
+  ClipPtr dialog = mainChild("ext_level");
+  dialog->child("exYes")->off(PointerEventType::Tap, "ETween2");
+  dialog->setPosition(0, kDialogHiddenY);
+  if (screenIs("a5")) {
+    for (int level = 1; level <= 3; ++level) {
+      if (Obj_[level]) Obj_[level]->SAVE_FUN();
+    }
+  }
+  services_.app.quit();
+}
+
+// Stay: everything the key press stopped comes back. The input lock stays off; a resumed
+// animation sets it again at its next label that does so.
+void MainClass::ETween3() {
+  fields_.isBackground = false;
+  fields_.BackPressed = false;
+  if (loadingPanelAnimating()) resume(clips_.LOADPANCLIP);
+  if (screenIs("a4") || screenIs("a5")) banner_new();
+  if (screenIs("a1") && fields_.LoadOnce) {
+    fields_.LoadOnce = false;
+    resume(mainChild("mainloadmc"));
+  }
+  if (screenIs("a5") && !curtainShowing() && fields_.addisposed && !flags_.LevelCompletbg) {
+    fields_.addisposed = false;
+    preloadInterstitialAd();
+  }
+  if (curtainShowing()) resume(clips_.ADS_SUBCLIP);
+  ClipPtr dialog = mainChild("ext_level");
+  dialog->child("exNo")->off(PointerEventType::Tap, "ETween3");
+  dialog->setPosition(0, kDialogHiddenY);
+}
+
+}  // namespace kestrove
