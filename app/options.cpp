@@ -1,0 +1,191 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <functional>
+#include <vector>
+
+#ifndef KESTROVE_VERSION
+#define KESTROVE_VERSION "0.0.0"
+#endif
+
+namespace kestrove {
+namespace {
+
+// Which way of running an option belongs to; `Any` options go with every mode that reads
+// them (the check reports the ones that make no sense).
+enum Scope : unsigned { kWindow = 1, kScript = 2, kCheck = 4 };
+
+struct OptionSpec {
+  std::string_view name;
+  std::string_view valueName;  // empty: a switch
+  unsigned scope;
+  std::function<void(Options&, std::string_view value)> apply;
+};
+
+int parseDimension(std::string_view text, std::string_view whole) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc{} || end != text.data() + text.size() || v < 64 || v > 16384) {
+    throw OptionsError("--size: '" + std::string(whole) +
+                       "' is not a size WxH with each side from 64 to 16384");
+  }
+  return v;
+}
+
+WindowSize parseSize(std::string_view text) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos) {
+    throw OptionsError("--size: '" + std::string(text) + "' is not a size WxH (e.g. 1600x960)");
+  }
+  return {parseDimension(text.substr(0, x), text), parseDimension(text.substr(x + 1), text)};
+}
+
+std::filesystem::path nonEmptyPath(std::string_view option, std::string_view value) {
+  if (value.empty()) throw OptionsError(std::string(option) + " needs a non-empty path");
+  return std::filesystem::path(std::string(value));
+}
+
+const std::vector<OptionSpec>& optionTable() {
+  static const std::vector<OptionSpec> table = {
+      {"--fullscreen", "", kWindow, [](Options& o, std::string_view) { o.fullscreen = true; }},
+      {"--size", "WxH", kWindow,
+       [](Options& o, std::string_view v) { o.size = parseSize(v); }},
+      {"--no-ads", "", kWindow, [](Options& o, std::string_view) { o.noAds = true; }},
+      {"--stats", "", kWindow, [](Options& o, std::string_view) { o.stats = true; }},
+      {"--save-dir", "DIR", kWindow | kScript,
+       [](Options& o, std::string_view v) { o.saveDir = nonEmptyPath("--save-dir", v); }},
+      {"--content", "DIR", kWindow | kScript | kCheck,
+       [](Options& o, std::string_view v) { o.contentDir = nonEmptyPath("--content", v); }},
+      {"--script", "FILE", kScript,
+       [](Options& o, std::string_view v) {
+         o.mode = RunMode::Script;
+         o.scriptFile = nonEmptyPath("--script", v);
+       }},
+      {"--screenshot-dir", "DIR", kScript,
+       [](Options& o, std::string_view v) {
+         o.screenshotDir = nonEmptyPath("--screenshot-dir", v);
+       }},
+      {"--bare", "", kScript, [](Options& o, std::string_view) { o.bare = true; }},
+      {"--check-content", "", kCheck,
+       [](Options& o, std::string_view) { o.mode = RunMode::CheckContent; }},
+  };
+  return table;
+}
+
+const OptionSpec* findOption(std::string_view name) {
+  for (const auto& spec : optionTable()) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+unsigned scopeOf(RunMode mode) {
+  switch (mode) {
+    case RunMode::Script: return kScript;
+    case RunMode::CheckContent: return kCheck;
+    default: return kWindow;
+  }
+}
+
+std::string_view modeOption(RunMode mode) {
+  return mode == RunMode::Script ? "--script" : "--check-content";
+}
+
+}  // namespace
+
+Options parseOptions(std::span<const std::string_view> args) {
+  // --help and --version answer whatever else is on the line.
+  Options options;
+  for (const RunMode answer : {RunMode::Help, RunMode::Version}) {
+    for (const auto arg : args) {
+      if (answer == RunMode::Help ? (arg == "--help" || arg == "-h") : arg == "--version") {
+        options.mode = answer;
+        return options;
+      }
+    }
+  }
+
+  std::vector<const OptionSpec*> given;
+  bool modeChosen = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::optional<std::string_view> inlineValue;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    const OptionSpec* spec = findOption(arg);
+    if (!spec) {
+      if (!arg.starts_with("-")) throw OptionsError("unexpected argument '" + std::string(arg) + "'");
+      throw OptionsError("unknown option '" + std::string(arg) + "'");
+    }
+    for (const auto* seen : given) {
+      if (seen == spec) throw OptionsError(std::string(arg) + " is given twice");
+    }
+    given.push_back(spec);
+
+    std::string_view value;
+    if (!spec->valueName.empty()) {
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        throw OptionsError(std::string(arg) + " needs a value (" + std::string(spec->valueName) + ")");
+      }
+    } else if (inlineValue) {
+      throw OptionsError(std::string(arg) + " takes no value");
+    }
+
+    const RunMode before = options.mode;
+    spec->apply(options, value);
+    if (options.mode != before) {
+      if (modeChosen) {
+        throw OptionsError(std::string(modeOption(before)) + " and " +
+                           std::string(modeOption(options.mode)) + " cannot be used together");
+      }
+      modeChosen = true;
+    }
+  }
+
+  const unsigned scope = scopeOf(options.mode);
+  for (const auto* spec : given) {
+    if (spec->scope & scope) continue;
+    if (options.mode == RunMode::Window) {
+      throw OptionsError(std::string(spec->name) + " is only used with --script");
+    }
+    throw OptionsError(std::string(spec->name) + " cannot be used with " +
+                       std::string(modeOption(options.mode)));
+  }
+  return options;
+}
+
+std::string usageText(std::string_view program) {
+  const std::string p(program);
+  return "usage:\n"
+         "  " + p + " [--fullscreen] [--size WxH] [--no-ads] [--save-dir DIR] [--content DIR]\n"
+         "      [--stats]\n"
+         "  " + p + " --script FILE [--save-dir DIR] [--screenshot-dir DIR] [--content DIR] [--bare]\n"
+         "  " + p + " --check-content [--content DIR]\n"
+         "  " + p + " --help | --version\n"
+         "\n"
+         "  --fullscreen          start in fullscreen (F11 toggles it)\n"
+         "  --size WxH            the window's size (default 800x480 scaled to the screen)\n"
+         "  --no-ads              play without the demo advertising service\n"
+         "  --stats               on exit, print frames drawn and the time to the first frame\n"
+         "  --save-dir DIR        keep the save records in DIR (default\n"
+         "                        $XDG_DATA_HOME/kestrove or ~/.local/share/kestrove; with\n"
+         "                        --script, a fresh temporary directory)\n"
+         "  --content DIR         the content directory (default: found next to the program)\n"
+         "  --script FILE         run the replay script FILE headless in virtual time\n"
+         "  --screenshot-dir DIR  with --script: save a screenshot of the stage at a failure\n"
+         "  --bare                with --script: run the content's main timeline alone,\n"
+         "                        without the game (for testing content and the runner)\n"
+         "  --check-content       check the content against what the game names, then exit\n"
+         "  --help                show this text\n"
+         "  --version             show the version\n";
+}
+
+std::string versionText() { return std::string("kestrove ") + KESTROVE_VERSION; }
+
+}  // namespace kestrove

@@ -1,0 +1,92 @@
+#pragma once
+// A replay script, parsed. One command a line; `#` at the start of a word starts a comment;
+// blank lines are skipped. The language is a stable contract: commands may be added, but
+// what a command means never changes. The runner (runner.h) gives each its meaning.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/replay/query.h"
+#include "platform/display/geometry.h"
+#include "platform/services/app_platform.h"
+
+namespace kestrove::replay {
+
+// A clip path ("StartGameMc/MainGameMc1/Clip1/m6", or "~/Clip1/m6" from the current level's
+// clip) or a stage point.
+struct PointerTarget {
+  std::string path;            // empty when `point` is set
+  std::optional<Point> point;
+};
+
+struct TapCommand {
+  std::string path;
+  int times = 1;
+  bool repeated = false;  // written `xN`: each tap is followed by a settle
+};
+struct TapAtCommand { Point point; };
+struct PressCommand { PointerTarget target; };
+struct MoveCommand { PointerTarget target; };
+struct ReleaseCommand {};
+struct DragCommand {
+  int item = 0;
+  std::string path;
+};
+struct ItemCommand { int item = 0; };
+struct WaitCommand { double ms = 0; };
+struct SettleCommand { double limitMs = 30000; };
+struct KeyCommand { HardwareKey key = HardwareKey::Back; };
+struct AppCommand { bool foreground = false; };
+struct NetCommand { bool online = true; };
+enum class AdsMode { None, Fill, NoFill };
+struct AdsCommand {
+  std::optional<AdsMode> mode;  // none: `ads close`
+};
+struct RestartCommand {};
+struct ExpectCommand {
+  Query query;
+  CompareOp op = CompareOp::Equal;
+  std::string value;
+};
+struct ScreenshotCommand {
+  std::string file;
+  double scale = 1;
+};
+struct DumpCommand {};
+struct EchoCommand { std::string text; };
+
+using Action =
+    std::variant<TapCommand, TapAtCommand, PressCommand, MoveCommand, ReleaseCommand, DragCommand,
+                 ItemCommand, WaitCommand, SettleCommand, KeyCommand, AppCommand, NetCommand,
+                 AdsCommand, RestartCommand, ExpectCommand, ScreenshotCommand, DumpCommand,
+                 EchoCommand>;
+
+struct Command {
+  int line = 0;
+  std::string text;  // the line as written, comment removed
+  Action action;
+};
+
+struct ParseError {
+  int line = 0;
+  std::string message;
+};
+
+struct Script {
+  std::string file;  // as named on the command line, for "FILE:LINE: " messages
+  std::vector<Command> commands;
+  std::vector<ParseError> errors;
+  bool ok() const { return errors.empty(); }
+};
+
+// Parses the whole text and collects every error (nothing runs unless there are none).
+Script parseScript(std::string_view text, std::string file);
+
+// Whether a command may run after the game has quit.
+bool runsAfterQuit(const Action& action);
+// Whether a leading command configures the device before the game starts (`ads`, `net`).
+bool configuresDevice(const Action& action);
+
+}  // namespace kestrove::replay
