@@ -1,0 +1,104 @@
+#include "platform/services/settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/services/web_url.h"
+
+namespace kestrove {
+namespace {
+
+using nlohmann::json;
+
+// settings.json, with comments allowed:
+//   { "adUnits": { "banner": ID, "interstitial": ID, "rewarded": ID },
+//     "privacyPolicyUrl": URL, "walkthroughUrls": [URL, URL, URL] }
+// An ad-unit identifier has the advert network's form "ca-app-pub-<16 digits>/<10 digits>".
+class SettingsReader {
+ public:
+  explicit SettingsReader(std::string file) : file_(std::move(file)) {}
+
+  [[noreturn]] void fail(const std::string& pointer, const std::string& reason) const {
+    throw SettingsError(file_ + ": " + pointer + ": " + reason);
+  }
+
+  const json& member(const json& object, const std::string& pointer, const char* key) const {
+    auto it = object.find(key);
+    if (it == object.end()) fail(pointer + "/" + key, "missing");
+    return *it;
+  }
+
+  void onlyKeys(const json& object, const std::string& pointer,
+                const std::set<std::string>& known) const {
+    if (!object.is_object()) fail(pointer.empty() ? "/" : pointer, "expected an object");
+    for (auto it = object.begin(); it != object.end(); ++it) {
+      if (!known.count(it.key())) fail(pointer + "/" + it.key(), "unknown setting");
+    }
+  }
+
+  std::string text(const json& value, const std::string& pointer) const {
+    if (!value.is_string()) fail(pointer, "expected a text");
+    return value.get<std::string>();
+  }
+
+  std::string adUnit(const json& adUnits, const char* key) const {
+    const std::string pointer = std::string("/adUnits/") + key;
+    std::string id = text(member(adUnits, "/adUnits", key), pointer);
+    static const std::regex kForm("ca-app-pub-[0-9]{16}/[0-9]{10}");
+    if (!std::regex_match(id, kForm)) {
+      fail(pointer, "\"" + id + "\" is not an ad-unit identifier (ca-app-pub-<16 digits>/<10 digits>)");
+    }
+    return id;
+  }
+
+  std::string url(const json& value, const std::string& pointer) const {
+    std::string url = text(value, pointer);
+    if (auto problem = webUrlProblem(url)) fail(pointer, *problem);
+    return url;
+  }
+
+ private:
+  std::string file_;
+};
+
+}  // namespace
+
+Settings loadSettings(const std::filesystem::path& file) {
+  SettingsReader reader(file.string());
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SettingsError(file.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+
+  json root;
+  try {
+    root = json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+  } catch (const json::parse_error& e) {
+    reader.fail("/", std::string("not valid JSON (") + e.what() + ")");
+  }
+  reader.onlyKeys(root, "", {"adUnits", "privacyPolicyUrl", "walkthroughUrls"});
+
+  Settings settings;
+  const json& adUnits = reader.member(root, "", "adUnits");
+  reader.onlyKeys(adUnits, "/adUnits", {"banner", "interstitial", "rewarded"});
+  settings.bannerAdUnit = reader.adUnit(adUnits, "banner");
+  settings.interstitialAdUnit = reader.adUnit(adUnits, "interstitial");
+  settings.rewardedAdUnit = reader.adUnit(adUnits, "rewarded");
+  settings.privacyPolicyUrl =
+      reader.url(reader.member(root, "", "privacyPolicyUrl"), "/privacyPolicyUrl");
+
+  const json& walkthroughs = reader.member(root, "", "walkthroughUrls");
+  if (!walkthroughs.is_array() || walkthroughs.size() != 3) {
+    reader.fail("/walkthroughUrls", "expected a list of three URLs, one per level");
+  }
+  for (std::size_t level = 1; level <= 3; ++level) {
+    settings.walkthroughUrls[level] =
+        reader.url(walkthroughs[level - 1], "/walkthroughUrls/" + std::to_string(level - 1));
+  }
+  return settings;
+}
+
+}  // namespace kestrove
