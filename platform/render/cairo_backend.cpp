@@ -1,0 +1,234 @@
+#include "platform/render/cairo_backend.h"
+
+#include <algorithm>
+
+#include "platform/render/glow.h"
+
+namespace kestrove {
+
+namespace {
+
+// Kept rasters may take this much memory in all; a full 1920x1080 layer is 8 MiB.
+constexpr size_t kKeptBudget = 160u << 20;
+
+void setColor(cairo_t* cr, const Color& c, double alpha) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+}
+
+void setFill(cairo_t* cr, const Fill& fill, double alpha) {
+  if (fill.kind == Fill::Kind::Solid) {
+    setColor(cr, fill.color, alpha);
+    return;
+  }
+  cairo_pattern_t* pattern =
+      fill.kind == Fill::Kind::Linear
+          ? cairo_pattern_create_linear(fill.from.x, fill.from.y, fill.to.x, fill.to.y)
+          : cairo_pattern_create_radial(fill.center.x, fill.center.y, 0, fill.center.x,
+                                        fill.center.y, fill.radius);
+  for (const GradientStop& stop : fill.stops) {
+    cairo_pattern_add_color_stop_rgba(pattern, stop.offset, stop.color.r, stop.color.g,
+                                      stop.color.b, stop.color.a * alpha);
+  }
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_set_source(cr, pattern);
+  cairo_pattern_destroy(pattern);
+}
+
+void tracePath(cairo_t* cr, const std::vector<PathSegment>& path) {
+  cairo_new_path(cr);
+  for (const PathSegment& s : path) {
+    switch (s.op) {
+      case PathSegment::Op::Move: cairo_move_to(cr, s.p.x, s.p.y); break;
+      case PathSegment::Op::Line: cairo_line_to(cr, s.p.x, s.p.y); break;
+      case PathSegment::Op::Cubic:
+        cairo_curve_to(cr, s.c1.x, s.c1.y, s.c2.x, s.c2.y, s.p.x, s.p.y);
+        break;
+      case PathSegment::Op::Close: cairo_close_path(cr); break;
+    }
+  }
+}
+
+}  // namespace
+
+CairoBackend::CairoBackend(CairoFonts& fonts) : fonts_(fonts), kept_(kKeptBudget) {}
+
+CairoBackend::~CairoBackend() {
+  for (Layer& layer : layers_) {
+    cairo_destroy(layer.cr);
+    if (layer.surface) cairo_surface_destroy(layer.surface);
+  }
+}
+
+void CairoBackend::setTarget(cairo_surface_t* frame) {
+  target_ = frame;
+  frameBounds_ = {0, 0, cairo_image_surface_get_width(frame),
+                  cairo_image_surface_get_height(frame)};
+}
+
+void CairoBackend::beginFrame(const Region& region, const Color& background) {
+  ++frame_;
+  cairo_t* frameCr = cairo_create(target_);
+  layers_.push_back({frameCr, nullptr, {}, frameBounds_, false});
+  for (const IntRect& r : region.rects()) cairo_rectangle(frameCr, r.x, r.y, r.w, r.h);
+  cairo_clip(frameCr);
+  regionExtents_ = region.extents();
+  cairo_set_operator(frameCr, CAIRO_OPERATOR_SOURCE);
+  setColor(frameCr, background, 1);
+  cairo_paint(frameCr);
+  cairo_set_operator(frameCr, CAIRO_OPERATOR_OVER);
+}
+
+void CairoBackend::endFrame() {
+  // Layers left open by a caller's mistake are closed, not leaked.
+  while (layers_.size() > 1) endLayer();
+  cairo_destroy(layers_.back().cr);
+  layers_.clear();
+  cairo_surface_flush(target_);
+}
+
+void CairoBackend::save() { cairo_save(cr()); }
+void CairoBackend::restore() { cairo_restore(cr()); }
+
+void CairoBackend::setMatrix(const Matrix& m) {
+  matrix_ = m;
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  cairo_set_matrix(cr(), &cm);
+}
+
+void CairoBackend::clipRect(const Rect& r) {
+  cairo_new_path(cr());
+  cairo_rectangle(cr(), r.x, r.y, r.w, r.h);
+  cairo_clip(cr());
+}
+
+void CairoBackend::drawShape(const Shape& shape, double alpha) {
+  const double a = alpha * shape.alpha;
+  if (a <= 0 || shape.hitZone) return;
+  if (shape.kind == Shape::Kind::Text) {
+    drawText(shape.text, shape.textStyle, shape.bounds, a);
+    return;
+  }
+  cairo_t* c = cr();
+  tracePath(c, shape.path);
+  if (shape.fill.kind != Fill::Kind::None && shape.kind != Shape::Kind::Line) {
+    setFill(c, shape.fill, a);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill_preserve(c);
+  }
+  if (shape.stroke.present()) {
+    setColor(c, shape.stroke.color, a);
+    cairo_set_line_width(c, shape.stroke.width);
+    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(c);
+  }
+  cairo_new_path(c);
+}
+
+TextLayout CairoBackend::layoutText(const std::string& text, const TextStyle& style,
+                                    double wrapWidth) {
+  return fonts_.layout(text, style, wrapWidth);
+}
+
+void CairoBackend::drawText(const std::string& text, const TextStyle& style, const Rect& box,
+                            double alpha) {
+  if (text.empty() || alpha <= 0) return;
+  const TextLayout& layout = fonts_.layout(text, style, box.w);
+  cairo_scaled_font_t* font = fonts_.scaledFont(style, matrix_);
+  cairo_t* c = cr();
+  cairo_set_scaled_font(c, font);
+  setColor(c, style.color, alpha);
+  double baseline = box.y + layout.ascent;
+  for (const TextLine& line : layout.lines) {
+    double x = box.x;
+    const double room = box.w > 0 ? box.w - line.width : -line.width;
+    if (style.align == TextAlign::Center) x += box.w > 0 ? room / 2 : -line.width / 2;
+    if (style.align == TextAlign::Right) x += box.w > 0 ? room : -line.width;
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(font, x, baseline, line.text.data(),
+                                         static_cast<int>(line.text.size()), &glyphs, &count,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+      cairo_show_glyphs(c, glyphs, count);
+    }
+    cairo_glyph_free(glyphs);
+    baseline += layout.lineHeight;
+  }
+}
+
+bool CairoBackend::insideKeptLayer() const {
+  return std::any_of(layers_.begin(), layers_.end(), [](const Layer& l) { return l.keep; });
+}
+
+bool CairoBackend::beginLayer(const LayerSpec& spec) {
+  if (spec.keep) {
+    int dx = 0, dy = 0;
+    if (KeptLayer* kept = kept_.find(spec, frame_, dx, dy)) {
+      composite(kept->content, kept->glowSurface, spec, dx, dy);
+      return true;
+    }
+  }
+  IntRect rect = coveringPixels(spec.contentBounds);
+  // A kept layer is drawn whole, so that it can be reused anywhere; others only where this
+  // frame repaints. Layers far larger than the output are not kept.
+  const long long limit = 4 * std::max(1LL, frameBounds_.area());
+  const bool keep = spec.keep && rect.area() <= limit;
+  if (!keep) rect = rect.intersected(insideKeptLayer() ? frameBounds_ : regionExtents_);
+  if (!keep && spec.glow) rect = rect.intersected(frameBounds_);
+  if (rect.empty()) return true;  // nothing of it can show
+
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.w, rect.h);
+  cairo_surface_set_device_offset(surface, -rect.x, -rect.y);
+  layers_.push_back({cairo_create(surface), surface, spec, rect, keep});
+  setMatrix(spec.device);
+  return false;
+}
+
+void CairoBackend::endLayer() {
+  Layer layer = layers_.back();
+  layers_.pop_back();
+  cairo_destroy(layer.cr);
+  cairo_surface_flush(layer.surface);
+  GlowImage glow;
+  if (layer.spec.glow) glow = makeGlow(layer.surface, layer.rect, *layer.spec.glow, layer.spec.glowScale);
+  composite(layer.surface, glow.surface, layer.spec, 0, 0);
+  if (layer.keep) {
+    KeptLayer kept;
+    kept.contentKey = layer.spec.contentKey;
+    kept.device = layer.spec.device;
+    if (layer.spec.glow) kept.glow = *layer.spec.glow;
+    kept.glowScale = layer.spec.glowScale;
+    kept.content = layer.surface;
+    kept.glowSurface = glow.surface;
+    kept.bytes = static_cast<size_t>(cairo_image_surface_get_stride(layer.surface)) * layer.rect.h;
+    if (glow.surface) {
+      kept.bytes += static_cast<size_t>(cairo_image_surface_get_stride(glow.surface)) * glow.rect.h;
+    }
+    kept_.store(layer.spec.clipId, kept, frame_);
+  } else {
+    cairo_surface_destroy(layer.surface);
+    if (glow.surface) cairo_surface_destroy(glow.surface);
+  }
+}
+
+void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow,
+                             const LayerSpec& spec, int dx, int dy) {
+  cairo_t* c = cr();
+  cairo_save(c);
+  cairo_identity_matrix(c);
+  const bool inner = spec.glow && spec.glow->inner;
+  const bool knockout = spec.glow && spec.glow->knockout;
+  auto paint = [&](cairo_surface_t* s) {
+    cairo_set_source_surface(c, s, dx, dy);
+    cairo_paint_with_alpha(c, spec.alpha);
+  };
+  if (glow && !inner) paint(glow);
+  if (!knockout) paint(content);
+  if (glow && inner) paint(glow);
+  cairo_restore(c);
+}
+
+void CairoBackend::forget(uint64_t clipId) { kept_.forget(clipId); }
+
+}  // namespace kestrove

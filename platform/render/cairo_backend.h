@@ -1,0 +1,66 @@
+#pragma once
+// The draw commands carried out with cairo on an image surface: paths with solid and
+// gradient fills and strokes, text in the bundled font, rectangular clips, layers with
+// group alpha and glow, and kept layers reused while their clip is unchanged.
+#include <cairo.h>
+
+#include <vector>
+
+#include "platform/render/cairo_fonts.h"
+#include "platform/render/draw_backend.h"
+#include "platform/render/layer_cache.h"
+
+namespace kestrove {
+
+class CairoBackend : public DrawBackend {
+ public:
+  explicit CairoBackend(CairoFonts& fonts);
+  ~CairoBackend() override;
+  CairoBackend(const CairoBackend&) = delete;
+  CairoBackend& operator=(const CairoBackend&) = delete;
+
+  // The frame image that beginFrame draws into (not owned).
+  void setTarget(cairo_surface_t* frame);
+
+  void beginFrame(const Region& region, const Color& background) override;
+  void endFrame() override;
+  void save() override;
+  void restore() override;
+  void setMatrix(const Matrix& device) override;
+  void clipRect(const Rect& r) override;
+  void drawShape(const Shape& shape, double alpha) override;
+  void drawText(const std::string& text, const TextStyle& style, const Rect& box,
+                double alpha) override;
+  TextLayout layoutText(const std::string& text, const TextStyle& style,
+                        double wrapWidth) override;
+  bool beginLayer(const LayerSpec& spec) override;
+  void endLayer() override;
+  void forget(uint64_t clipId) override;
+
+  const LayerCache& keptLayers() const { return kept_; }
+  void dropKeptLayers() { kept_.clear(); }
+
+ private:
+  struct Layer {
+    cairo_t* cr = nullptr;
+    cairo_surface_t* surface = nullptr;
+    LayerSpec spec;
+    IntRect rect;
+    bool keep = false;
+  };
+  cairo_t* cr() const { return layers_.back().cr; }
+  void composite(cairo_surface_t* content, cairo_surface_t* glow, const LayerSpec& spec, int dx,
+                 int dy);
+  bool insideKeptLayer() const;
+
+  CairoFonts& fonts_;
+  LayerCache kept_;
+  cairo_surface_t* target_ = nullptr;
+  IntRect frameBounds_;
+  IntRect regionExtents_;
+  Matrix matrix_;
+  uint64_t frame_ = 0;
+  std::vector<Layer> layers_;  // [0]: the frame itself
+};
+
+}  // namespace kestrove

@@ -1,0 +1,43 @@
+#pragma once
+// The bundled font through FreeType and cairo: one face per weight, one scaled font per
+// text style and output scale (looked up in a map, never per string), and text layout
+// (lines, wrapping, widths) measured in the text's own units, the same at every scale.
+#include <cairo.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/content/model.h"
+#include "platform/render/draw_backend.h"
+
+namespace kestrove {
+
+class CairoFonts {
+ public:
+  // Paths of the regular and bold font files; a file that cannot be loaded is reported on
+  // standard error and cairo's own sans-serif face stands in.
+  CairoFonts(const std::string& regularPath, const std::string& boldPath);
+  ~CairoFonts();
+  CairoFonts(const CairoFonts&) = delete;
+  CairoFonts& operator=(const CairoFonts&) = delete;
+
+  // For drawing under `device` (only its linear part matters). Owned by this object.
+  cairo_scaled_font_t* scaledFont(const TextStyle& style, const Matrix& device);
+  // Lines of `text` (split at newlines, and wrapped to `wrapWidth` when it is positive).
+  const TextLayout& layout(const std::string& text, const TextStyle& style, double wrapWidth);
+
+ private:
+  cairo_font_face_t* loadFace(const std::string& path, bool bold);
+  double advance(cairo_scaled_font_t* font, const std::string& text) const;
+
+  cairo_font_face_t* faces_[2] = {nullptr, nullptr};  // regular, bold
+  using FontKey = std::tuple<bool, double, double, double, double, double>;
+  std::map<FontKey, cairo_scaled_font_t*> fonts_;
+  using LayoutKey = std::tuple<std::string, bool, double, double>;
+  std::map<LayoutKey, TextLayout> layouts_;
+};
+
+}  // namespace kestrove

@@ -1,0 +1,74 @@
+#pragma once
+// What the tree walker asks of a drawing backend: a small set of draw commands in device
+// coordinates (the matrix maps a clip's own coordinates to output pixels). The cairo
+// backend implements it; a browser-canvas backend would implement the same commands and
+// reuse the walker, the change tracking and the region logic unchanged.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/content/model.h"
+#include "platform/display/clip.h"
+#include "platform/display/geometry.h"
+#include "platform/render/region.h"
+
+namespace kestrove {
+
+// A clip drawn into its own layer and composited: for group alpha, a glow, or to keep its
+// raster. `contentKey` changes whenever anything the layer draws changes, so a backend
+// may composite a kept raster of the same clip and key instead of drawing it again.
+struct LayerSpec {
+  uint64_t clipId = 0;
+  uint64_t contentKey = 0;
+  bool keep = false;          // worth keeping: unchanged lately and costly to draw
+  Matrix device;              // the clip's matrix to output pixels
+  Rect contentBounds;         // device bounds of what the layer draws, glow excluded
+  double alpha = 1;
+  const GlowFilter* glow = nullptr;
+  double glowScale = 1;       // output pixels per stage pixel, for the glow's blur
+};
+
+struct TextLine {
+  std::string text;
+  double width = 0;
+};
+
+// Text laid out in its own coordinates: lines from the top, each `lineHeight` apart.
+struct TextLayout {
+  std::vector<TextLine> lines;
+  double ascent = 0;
+  double lineHeight = 0;
+  double width = 0;  // of the widest line
+  double height() const { return lineHeight * static_cast<double>(lines.size()); }
+};
+
+class DrawBackend {
+ public:
+  virtual ~DrawBackend() = default;
+
+  // One frame: drawing is clipped to `region`, which is first filled with `background`.
+  virtual void beginFrame(const Region& region, const Color& background) = 0;
+  virtual void endFrame() = 0;
+
+  virtual void save() = 0;
+  virtual void restore() = 0;
+  virtual void setMatrix(const Matrix& device) = 0;
+  virtual void clipRect(const Rect& r) = 0;  // in the current matrix's coordinates
+
+  virtual void drawShape(const Shape& shape, double alpha) = 0;
+  // `box` is the text's box: x is its left edge (align Left), centre or right edge by the
+  // style's alignment when box.w is 0, else the text is aligned and wrapped inside box.w.
+  virtual void drawText(const std::string& text, const TextStyle& style, const Rect& box,
+                        double alpha) = 0;
+  virtual TextLayout layoutText(const std::string& text, const TextStyle& style,
+                                double wrapWidth) = 0;
+
+  // Returns true if the backend composited a kept raster of the layer; then the walker
+  // draws nothing of it and does not call endLayer.
+  virtual bool beginLayer(const LayerSpec& spec) = 0;
+  virtual void endLayer() = 0;
+  // The clip is gone: drop anything kept for it.
+  virtual void forget(uint64_t clipId) = 0;
+};
+
+}  // namespace kestrove

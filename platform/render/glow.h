@@ -1,0 +1,23 @@
+#pragma once
+// The glow filter as an image: the layer's coverage, box-blurred `quality` times in each
+// direction, multiplied by strength and alpha, in the glow's colour. An outer glow lies
+// around the layer (under it, or alone when knocked out); an inner glow lies inside the
+// layer's edges (over it, or alone when knocked out).
+#include <cairo.h>
+
+#include "platform/display/clip.h"
+#include "platform/render/region.h"
+
+namespace kestrove {
+
+struct GlowImage {
+  cairo_surface_t* surface = nullptr;  // premultiplied ARGB32, owned by the caller
+  IntRect rect;                        // where it lies, in output pixels
+};
+
+// `content` is an ARGB32 layer covering `contentRect`; `scale` is output pixels per stage
+// pixel (the blur is authored in stage pixels).
+GlowImage makeGlow(cairo_surface_t* content, const IntRect& contentRect, const GlowFilter& glow,
+                   double scale);
+
+}  // namespace kestrove

@@ -1,0 +1,79 @@
+#include "platform/render/stage_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrove {
+
+StageRenderer::StageRenderer(const Library& library)
+    : stage_(library.stage),
+      fonts_(library.fontRegular, library.fontBold),
+      backend_(fonts_),
+      tracker_(backend_),
+      painter_(backend_, tracker_) {
+  setOutputSize(static_cast<int>(stage_.width), static_cast<int>(stage_.height));
+}
+
+StageRenderer::~StageRenderer() {
+  tracker_.reset();
+  if (surface_) cairo_surface_destroy(surface_);
+}
+
+void StageRenderer::setOutputSize(int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (surface_ && width == width_ && height == height_) return;
+  if (surface_) cairo_surface_destroy(surface_);
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  width_ = width;
+  height_ = height;
+  backend_.setTarget(surface_);
+  region_.setBounds({0, 0, width, height});
+  const double sx = width / std::max(1.0, stage_.width);
+  const double sy = height / std::max(1.0, stage_.height);
+  // Glows are blurred by the mean of the two stretches.
+  tracker_.setBaseMatrix(Matrix{sx, 0, 0, sy, 0, 0}, (sx + sy) / 2);
+  invalidate();
+}
+
+void StageRenderer::invalidate() {
+  tracker_.reset();
+  backend_.dropKeptLayers();
+}
+
+const std::vector<IntRect>& StageRenderer::render(const Clip& stage) {
+  region_.clear();
+  tracker_.update(stage, region_);
+  painter_.paint(stage, region_, stage_.background);
+  painted_ = region_.rects();
+  return painted_;
+}
+
+const unsigned char* StageRenderer::pixels() const {
+  cairo_surface_flush(surface_);
+  return cairo_image_surface_get_data(surface_);
+}
+
+int StageRenderer::stride() const { return cairo_image_surface_get_stride(surface_); }
+
+bool StageRenderer::writePng(const std::filesystem::path& file, std::string* error) const {
+  const cairo_status_t status = cairo_surface_write_to_png(surface_, file.c_str());
+  if (status == CAIRO_STATUS_SUCCESS) return true;
+  if (error) *error = file.string() + ": " + cairo_status_to_string(status);
+  return false;
+}
+
+bool writeStagePng(const Clip& stage, const Library& library, double scale,
+                   const std::filesystem::path& file, std::string* error) {
+  if (!(scale > 0) || scale > 16) {
+    if (error) *error = "screenshot scale must be above 0 and at most 16";
+    return false;
+  }
+  StageRenderer renderer(library);
+  renderer.setOutputSize(static_cast<int>(std::lround(library.stage.width * scale)),
+                         static_cast<int>(std::lround(library.stage.height * scale)));
+  renderer.render(stage);
+  return renderer.writePng(file, error);
+}
+
+}  // namespace kestrove

@@ -1,0 +1,66 @@
+#pragma once
+// The stage rendered with cairo into an image at the output's own resolution (the stage
+// stretched to it in both directions, anchored top-left), repainting only what changed
+// since the previous frame. The window shows the image; headless, it becomes a PNG.
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/content/model.h"
+#include "platform/display/clip.h"
+#include "platform/render/cairo_backend.h"
+#include "platform/render/cairo_fonts.h"
+#include "platform/render/change_tracker.h"
+#include "platform/render/region.h"
+#include "platform/render/scene_painter.h"
+
+namespace kestrove {
+
+class StageRenderer {
+ public:
+  // The stage's size and background, and the font files, come from the library.
+  explicit StageRenderer(const Library& library);
+  ~StageRenderer();
+  StageRenderer(const StageRenderer&) = delete;
+  StageRenderer& operator=(const StageRenderer&) = delete;
+
+  // The output's size in pixels; a new size repaints everything at the new scale.
+  void setOutputSize(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Repaints what changed under `stage` since the last call and returns those rectangles
+  // (empty when nothing changed).
+  const std::vector<IntRect>& render(const Clip& stage);
+  // The next render repaints everything.
+  void invalidate();
+
+  // The image: 32-bit pixels, 0xXXRRGGBB in native byte order, `stride` bytes per row.
+  const unsigned char* pixels() const;
+  int stride() const;
+  // Writes the current image; false (with the reason in `error`) if it cannot.
+  bool writePng(const std::filesystem::path& file, std::string* error = nullptr) const;
+
+  size_t keptLayerBytes() const { return backend_.keptLayers().bytes(); }
+
+ private:
+  StageInfo stage_;
+  CairoFonts fonts_;
+  CairoBackend backend_;
+  ChangeTracker tracker_;
+  ScenePainter painter_;
+  Region region_;
+  std::vector<IntRect> painted_;
+  cairo_surface_t* surface_ = nullptr;
+  int width_ = 0, height_ = 0;
+};
+
+// Renders the stage once at `scale` times the stage size and writes it as a PNG.
+bool writeStagePng(const Clip& stage, const Library& library, double scale,
+                   const std::filesystem::path& file, std::string* error = nullptr);
+
+}  // namespace kestrove
