@@ -1,0 +1,114 @@
+// The sliding-token board face of LockFaces: tokens `m1`..`m<N>` glide into each other's
+// places for 0.4 s, the selected ones glowing; the board's rules are BoardLogic's.
+#include "puzzles/lock_faces.h"
+
+namespace kestrove {
+namespace {
+
+constexpr double kGlideSeconds = 0.4;
+
+std::string tapKey(int spot) { return "Z_" + std::to_string(spot) + "_CLIP_fun1"; }
+
+const TokenBoard& boardOf(const SpotRow& row) { return std::get<TokenBoard>(row.lock); }
+
+}  // namespace
+
+void LockFaces::setUpBoard(const ScriptEnv& env, const TokenBoard& board, Face face) {
+  const int spot = face.row->spot;
+  boards_.insert_or_assign(spot, BoardFace(board));
+  BoardFace& b = boards_.at(spot);
+  static_cast<Face&>(b) = face;
+  for (int cell = 1; cell <= static_cast<int>(face.pieces.size()); ++cell) {
+    ClipPtr token = face.piece(cell);
+    if (!token) continue;
+    token->fields.num = cell;
+    token->fields.dx = token->x();
+    token->fields.dy = token->y();
+    token->setGlow(std::nullopt);
+    env.arm(token, tapKey(spot), [this, env, spot, cell] { tapToken(env, spot, cell); });
+  }
+  showSymbols(b);
+}
+
+void LockFaces::showSymbols(const BoardFace& face) const {
+  for (int cell = 1; cell <= face.logic.cells(); ++cell) {
+    if (ClipPtr token = face.piece(cell)) token->gotoAndStop(face.logic.symbol(cell));
+  }
+}
+
+void LockFaces::tapToken(const ScriptEnv& env, int spot, int cell) {
+  BoardFace& b = boards_.at(spot);
+  if (b.solved) return;
+  const TokenBoard& spec = boardOf(*b.row);
+  const int selectedBefore = b.logic.first();
+  switch (b.logic.tap(cell)) {
+    case BoardLogic::Outcome::Ignored:
+      return;
+    case BoardLogic::Outcome::Selected:
+      if (ClipPtr token = b.piece(cell)) token->setGlow(spec.glow);
+      showSymbols(b);  // the slide's highlighted cells
+      return;
+    case BoardLogic::Outcome::Dropped:
+      if (ClipPtr token = b.piece(selectedBefore)) token->setGlow(std::nullopt);
+      showSymbols(b);
+      return;
+    case BoardLogic::Outcome::Rejected: {
+      boardGoalTest(env, b);
+      env.lockInput();
+      env.delay(spec.rejectDelayMs, [this, env, spot] {
+        BoardFace& face = boards_.at(spot);
+        if (ClipPtr token = face.piece(face.logic.first())) token->setGlow(std::nullopt);
+        face.logic.dropSelection();
+        if (!face.solved) env.unlockInput();
+      });
+      return;
+    }
+    case BoardLogic::Outcome::MoveStarted:
+      break;
+  }
+  ClipPtr first = b.piece(b.logic.first());
+  ClipPtr second = b.piece(b.logic.second());
+  if (!first || !second) return;
+  showSymbols(b);  // highlights back to plain empty cells
+  first->fields.fm = first->currentFrame();
+  second->fields.fm = second->currentFrame();
+  second->setGlow(spec.glow);
+  env.lockInput();
+  b.glidesDone = 0;
+  auto done = env.guard([this, env, spot] { glideDone(env, spot); });
+  Runtime& rt = env.engine().runtime();
+  rt.tween(first, second->fields.dx, second->fields.dy, kGlideSeconds, Easing::Default, done);
+  rt.tween(second, first->fields.dx, first->fields.dy, kGlideSeconds, Easing::Default, done);
+}
+
+// `endFun`: a move is finished only when both glides have reported.
+void LockFaces::glideDone(const ScriptEnv& env, int spot) {
+  BoardFace& b = boards_.at(spot);
+  if (++b.glidesDone < 2) return;
+  b.glidesDone = 0;
+  for (ClipPtr token : {b.piece(b.logic.first()), b.piece(b.logic.second())}) {
+    if (!token) continue;
+    token->setPosition(token->fields.dx, token->fields.dy);
+    token->setGlow(std::nullopt);
+  }
+  b.logic.finishMove();
+  showSymbols(b);
+  env.unlockInput();
+  boardGoalTest(env, b);
+}
+
+// `checkFun`: every cell on its goal symbol (and the gate flag, where the board has one).
+void LockFaces::boardGoalTest(const ScriptEnv& env, BoardFace& b) {
+  const TokenBoard& spec = boardOf(*b.row);
+  if (b.solved || !b.logic.goalMet(env.flagSet(spec.gate))) return;
+  b.solved = true;
+  env.lockInput();
+  env.setFlag(solvedFlag(*b.row));
+  if (spec.consumed && spec.consumeAt == ConsumeAt::SolvingTap) {
+    env.engine().OBJECT_SPLICE_FUN(spec.consumed);
+  }
+  disarmAll(b, tapKey(b.row->spot));
+  open(env, b, spec.openDelayMs);
+}
+
+}  // namespace kestrove

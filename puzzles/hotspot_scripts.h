@@ -1,0 +1,36 @@
+#pragma once
+// The one generic hotspot script: the engine calls it for every spot of a view as the view
+// is shown (`Z_<n>_FUN`) and for every close-up window as it opens (`IN_WIN_<k>_FUN`), and
+// it runs the form that the spot's or window's row names. A level hands an instance to
+// the engine in its LevelDefinition; the instance belongs to that one controller.
+#include <memory>
+
+#include "engine/level_definition.h"
+#include "platform/display/lifetime.h"
+#include "puzzles/lock_faces.h"
+#include "puzzles/spot_table.h"
+
+namespace kestrove {
+
+class HotspotScripts : public LevelScripts {
+ public:
+  HotspotScripts(SpotTable spots, WindowTable windows);
+
+  void runSpotScript(LevelEngine& engine, int spot, const ClipPtr& spotClip) override;
+  void runWindowScript(LevelEngine& engine, int window, const ClipPtr& content) override;
+
+  const SpotTable& spots() const { return spots_; }
+  const WindowTable& windows() const { return windows_; }
+  const SpotRow* spotRow(int spot) const;
+  const WindowRow* windowRow(int window) const;
+
+ private:
+  void attachCloseUp(const ScriptEnv& env, const SpotRow& row, const ClipPtr& closeUp);
+
+  SpotTable spots_;
+  WindowTable windows_;
+  LockFaces faces_;
+  Lifetime lifetime_;  // actions on clips check it: they outlive nothing of ours
+};
+
+}  // namespace kestrove

@@ -1,0 +1,18 @@
+#pragma once
+// The clip contract of a level's spot and window tables, for `kestrove --check-content`:
+// from each row's form it derives every clip, child and label the script will name (spot
+// clips with "a1" on frame 1 and "a2" on frame 2, room-view clips, doors, close-up labels,
+// `clickmc` and `hitMc` where the form taps or takes items, pick-ups, dials, tokens and
+// buttons with the frames the locks step through) and records each one that is missing.
+#include <string_view>
+
+#include "platform/content/content_check.h"
+#include "puzzles/spot_table.h"
+
+namespace kestrove {
+
+// `levelClip` is the level clip's path from the main timeline, e.g. "StartGameMc@1/MainGameMc1".
+void checkSpotContent(ContentCheck& check, std::string_view levelClip, const SpotTable& spots,
+                      const WindowTable& windows);
+
+}  // namespace kestrove
