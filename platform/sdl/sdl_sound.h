@@ -1,0 +1,34 @@
+#pragma once
+// Sound through SDL_mixer: each asset is loaded once, each play starts a new instance on a
+// free channel (plays may overlap). Without an audio device the game goes on in silence,
+// after one line on standard error.
+#include <SDL_mixer.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/services/sound.h"
+
+namespace kestrove {
+
+class SdlSound : public Sound {
+ public:
+  // Linkage name -> absolute file (Library::sounds).
+  explicit SdlSound(const std::map<std::string, std::string, std::less<>>& assets);
+  ~SdlSound() override;
+  SdlSound(const SdlSound&) = delete;
+  SdlSound& operator=(const SdlSound&) = delete;
+
+  void play(std::string_view linkage) override;
+  void stopAll() override;
+  bool hasDevice() const { return open_; }
+
+ private:
+  bool open_ = false;
+  int channels_ = 0;
+  std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+};
+
+}  // namespace kestrove
