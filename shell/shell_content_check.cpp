@@ -1,13 +1,109 @@
 // The shell's clip contract: every clip, child, label and sound that shell/ names.
 #include "shell/shell_content_check.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace kestrove {
 
+namespace {
+
+// The main timeline's children on each of its screens (frames "a1" to "a5").
+struct ScreenChildren {
+  const char* label;
+  std::vector<const char*> children;
+};
+const std::vector<ScreenChildren> kScreens = {
+    {"a1", {"mainloadmc"}},
+    {"a2", {"play_btn", "rateBtn"}},
+    {"a3", {"next_btns", "PrivacyClip", "rateBtn"}},
+    {"a4", {"L1", "L2", "L3", "level_ad"}},
+    {"a5", {"StartGameMc", "Loadpan_mc", "nMc"}},
+};
+constexpr const char* kEveryScreen = "ext_level";
+// Deactivation freezes the loading panel only within these frames of its "a3" stretch.
+constexpr int kPanelFreezeFirst = 2, kPanelFreezeLast = 75;
+
+// The frames of `symbol` on which an instance named `name` is shown.
+std::set<int> framesShowing(const Symbol& symbol, const std::string& name) {
+  std::set<int> frames;
+  for (const Layer& layer : symbol.layers) {
+    for (size_t k = 0; k < layer.keyframes.size(); ++k) {
+      const Keyframe& key = layer.keyframes[k];
+      if (!key.instance || key.instance->name != name) continue;
+      const int end = k + 1 < layer.keyframes.size() ? layer.keyframes[k + 1].frame - 1
+                                                     : symbol.frameCount;
+      for (int f = key.frame; f <= end; ++f) frames.insert(f);
+    }
+  }
+  return frames;
+}
+
+void checkMainTimeline(ContentCheck& check) {
+  const Library& library = check.library();
+  if (!check.requireSymbol(library.mainSymbol)) return;
+  const Symbol& main = *library.find(library.mainSymbol);
+  const std::string where = "main timeline \"" + main.name + "\"";
+  for (const ScreenChildren& screen : kScreens) {
+    const std::optional<int> frame = main.frameOfLabel(screen.label);
+    if (!frame) {
+      check.fail(where + ": no label \"" + screen.label + "\"");
+      continue;
+    }
+    for (const std::string name : screen.children) {
+      if (!framesShowing(main, name).contains(*frame)) {
+        check.fail(where + ": no child " + name + " on \"" + screen.label + "\"");
+      }
+    }
+  }
+  if (main.frameOfLabel("a1") != 1) check.fail(where + ": \"a1\" must be on frame 1");
+  const std::set<int> dialogFrames = framesShowing(main, kEveryScreen);
+  for (int f = 1; f <= main.frameCount; ++f) {
+    if (!dialogFrames.contains(f)) {
+      check.fail(where + ": no child " + kEveryScreen + " on frame " + std::to_string(f));
+      break;
+    }
+  }
+}
+
+void checkLoadingPanel(ContentCheck& check) {
+  if (!check.requireLabels("Loadpan_mc", {"a1", "a2", "a3", "a4"})) return;
+  check.requireLabelAt("Loadpan_mc", "a1", 1);
+  const Symbol* panel = check.resolve("Loadpan_mc");
+  const int a3 = panel ? panel->frameOfLabel("a3").value_or(0) : 0;
+  if (a3 < kPanelFreezeFirst || a3 > kPanelFreezeLast) {
+    check.fail("Loadpan_mc: \"a3\" is on frame " + std::to_string(a3) + ", outside frames " +
+               std::to_string(kPanelFreezeFirst) + " to " + std::to_string(kPanelFreezeLast));
+  }
+}
+
+}  // namespace
+
 void checkShellContent(ContentCheck& check) {
-  (void)check;
+  checkMainTimeline(check);
+
+  check.requireLabels("mainloadmc", {"a1", "a2", "a3", "a4", "a5"});
+  check.requireLabelAt("mainloadmc", "a1", 1);
+  for (const char* button : {"L1", "L2", "L3"}) {
+    check.requireMinFrames(button, 2);  // frame 1 open, frame 2 locked
+  }
+  for (const char* path : {"level_ad/levelYes", "level_ad/levelNo", "ext_level/exYes",
+                           "ext_level/exNo"}) {
+    check.requireClip(path);
+  }
+
+  check.requireLabels("StartGameMc", {"a1", "a2", "a3"});
+  for (int level = 1; level <= 3; ++level) {
+    const std::string n = std::to_string(level);
+    check.requireLabelAt("StartGameMc", "a" + n, level);
+    check.requireClip("StartGameMc@a" + n + "/MainGameMc" + n);
+  }
+  checkLoadingPanel(check);
+  if (check.requireLabels("nMc", {"a1", "a2"})) {
+    check.requireLabels("nMc@a2/ins", {"a1", "a2", "a3", "a4"});
+  }
+  check.requireSound("Button");
 }
 
 }  // namespace kestrove

@@ -1,0 +1,68 @@
+// The shell's clip contract against the shell content, and against content missing pieces.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/content/content_check.h"
+#include "platform/content/loader.h"
+#include "shell/shell_content_check.h"
+#include "tests/shell/shell_harness.h"
+
+namespace kestrove::testing {
+namespace {
+
+std::string joined(const std::vector<std::string>& problems) {
+  std::string all;
+  for (const auto& p : problems) all += p + "\n";
+  return all;
+}
+
+TEST(ShellContentCheck, TheShellContentHasEveryClipAndLabelTheShellNames) {
+  Library library = *shellLibrary();
+  library.sounds["Button"] = "button.wav";  // the sound lives in another content file
+  ContentCheck check(library);
+  checkShellContent(check);
+  EXPECT_TRUE(check.ok()) << joined(check.problems());
+}
+
+// Each case damages one piece of the shell content and expects the problem to name it.
+TEST(ShellContentCheck, NamesWhatIsMissing) {
+  struct Case {
+    const char* what;
+    std::function<void(Library&)> damage;
+    const char* named;
+  };
+  const std::vector<Case> cases = {
+      {"exit dialog button",
+       [](Library& l) {
+         for (auto& layer : l.symbols.at("ShellExitDialog").layers)
+           for (auto& key : layer.keyframes)
+             if (key.instance && key.instance->name == "exNo") key.instance->name = "exMaybe";
+       },
+       "exNo"},
+      {"loader label",
+       [](Library& l) { std::erase_if(l.symbols.at("ShellLoader").labels,
+                                      [](const FrameLabel& f) { return f.name == "a4"; }); },
+       "a4"},
+      {"level holder child",
+       [](Library& l) {
+         for (auto& layer : l.symbols.at("ShellLevelHolder").layers)
+           for (auto& key : layer.keyframes)
+             if (key.instance && key.instance->name == "MainGameMc2") key.instance->name = "";
+       },
+       "MainGameMc2"},
+      {"the sound", [](Library& l) { l.sounds.clear(); }, "Button"},
+  };
+  for (const Case& c : cases) {
+    Library library = *shellLibrary();
+    library.sounds["Button"] = "button.wav";
+    c.damage(library);
+    ContentCheck check(library);
+    checkShellContent(check);
+    EXPECT_NE(joined(check.problems()).find(c.named), std::string::npos)
+        << c.what << ":\n" << joined(check.problems());
+  }
+}
+
+}  // namespace
+}  // namespace kestrove::testing

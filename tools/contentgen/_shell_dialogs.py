@@ -1,0 +1,66 @@
+"""The shell's dialogs: the unlock dialog `level_ad` and the exit dialog `ext_level`.
+
+Both are drawn at the stage origin over a veil that swallows taps behind them; the shell
+shows one by placing it at (0, 0) and hides it at (0, -800).
+"""
+from kit import ellipse, inst, layer, rect, still, symbol, text
+from _shell_art import (CREAM, GREY_DARK, INK, INK_SOFT, MOSS, MOSS_DARK, TERRACOTTA,
+                        TERRACOTTA_DARK, button_art, card, dim_layer, play_icon)
+
+CARD_X, CARD_Y, CARD_W, CARD_H = 190, 96, 420, 280
+BUTTON_W, BUTTON_H = 170, 58
+YES_X, NO_X, BUTTON_Y = 210, 420, 292
+
+
+def dialog(art_name, yes, no, yes_name, no_name):
+    return symbol([
+        layer("art", inst(1, art_name)),
+        layer("yes", inst(1, yes, yes_name, YES_X, BUTTON_Y)),
+        layer("no", inst(1, no, no_name, NO_X, BUTTON_Y)),
+    ])
+
+
+def video_badge(cx, cy):
+    return [
+        rect(cx - 46, cy - 30, 92, 60, fill="#3b2a22", stroke=INK, width=3, radius=10),
+        rect(cx - 38, cy - 23, 76, 46, fill="#6b8fa8", radius=6),
+        ellipse(cx, cy, 17, fill="#ffffffd0"),
+        *play_icon(cx + 2, cy, 8, color="#3b2a22"),
+    ]
+
+
+def dialog_symbols():
+    unlock_art = still(
+        dim_layer(),
+        *card(CARD_X, CARD_Y, CARD_W, CARD_H),
+        text("Unlock this room?", 400, CARD_Y + 24, size=28, color=INK, align="center", bold=True),
+        *video_badge(400, CARD_Y + 106),
+        text("Watch a short video and the room", 400, CARD_Y + 148, size=18, color=INK_SOFT,
+             align="center"),
+        text("stays open until you close the game.", 400, CARD_Y + 172, size=18, color=INK_SOFT,
+             align="center"),
+    )
+    exit_art = still(
+        dim_layer(),
+        *card(CARD_X, CARD_Y, CARD_W, CARD_H),
+        text("Leave the game?", 400, CARD_Y + 30, size=30, color=INK, align="center", bold=True),
+        ellipse(400, CARD_Y + 110, 34, fill=TERRACOTTA, stroke=INK, width=3),
+        text("?", 400, CARD_Y + 88, size=38, color=CREAM, align="center", bold=True),
+        text("Your progress in this room is saved.", 400, CARD_Y + 160, size=18, color=INK_SOFT,
+             align="center"),
+    )
+    return {
+        "ShellUnlockDialogArt": unlock_art,
+        "ShellWatchButton": button_art(BUTTON_W, BUTTON_H, "Watch", MOSS, MOSS_DARK, size=24,
+                                       icon=play_icon(38, 27, 10)),
+        "ShellNotNowButton": button_art(BUTTON_W, BUTTON_H, "Not now", "#a58f80", GREY_DARK,
+                                        size=22),
+        "ShellUnlockDialog": dialog("ShellUnlockDialogArt", "ShellWatchButton",
+                                    "ShellNotNowButton", "levelYes", "levelNo"),
+        "ShellExitDialogArt": exit_art,
+        "ShellQuitButton": button_art(BUTTON_W, BUTTON_H, "Yes, quit", TERRACOTTA,
+                                      TERRACOTTA_DARK, size=22),
+        "ShellStayButton": button_art(BUTTON_W, BUTTON_H, "No, stay", MOSS, MOSS_DARK, size=22),
+        "ShellExitDialog": dialog("ShellExitDialogArt", "ShellQuitButton", "ShellStayButton",
+                                  "exYes", "exNo"),
+    }

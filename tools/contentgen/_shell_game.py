@@ -1,0 +1,143 @@
+"""The game screen's clips: the level holder `StartGameMc`, the loading panel
+`Loadpan_mc`, the end-of-level clip `nMc` with its curtain `ins`, and the placeholder
+rooms of levels 2 and 3 (their clips until those rooms are built)."""
+from kit import empty, ellipse, inst, layer, path, polygon, rect, shapes, still, symbol, text
+from _shell_art import (CREAM, HONEY, INK, INK_SOFT, MOSS, MOSS_DARK, WOOD, WOOD_DARK,
+                        WOOD_LIGHT, button_art, key_icon, slide, star)
+from _shell_pages import ROOM_THEMES
+
+# Loading panel at 30 fps: "a2" covers the screen for about a second while the level sets
+# up; its doors open through "a3" (within frames 2..75, where deactivation may freeze
+# them) and "a4" leaves it idle on "a1".
+PANEL_LABELS = {"a1": 1, "a2": 2, "a3": 30, "a4": 64}
+PANEL_FRAMES = 64
+# Curtain at 30 fps: it closes from "a2" to "a3" (0.6 s), then holds closed for 1.7 s, so
+# that the advert fallback (1.4 s after "a3") lands while the curtain still covers the room.
+CURTAIN_LABELS = {"a1": 1, "a2": 2, "a3": 20, "a4": 70}
+CURTAIN_FRAMES = 70
+
+
+def panel_door(side):
+    """One half of the loading panel's double door, 400 x 480."""
+    edge = 400 if side == "left" else 0
+    knob_x = 372 if side == "left" else 28
+    items = [rect(0, 0, 400, 480, fill=WOOD, stroke=INK, width=3)]
+    for y in (30, 250):
+        items.append(rect(40, y, 320, 200, fill=WOOD_LIGHT, stroke=WOOD_DARK, width=3, radius=6))
+        items.append(rect(56, y + 14, 288, 172, fill=WOOD, stroke=WOOD_DARK, width=2, radius=4))
+    items += [rect(edge - 6 if side == "left" else 0, 0, 6, 480, fill=WOOD_DARK),
+              ellipse(knob_x, 240, 11, fill=HONEY, stroke=INK, width=3)]
+    return still(*items)
+
+
+def loading_panel():
+    plaque = still(
+        rect(-150, -44, 300, 88, fill="#3b271d", stroke=HONEY, width=3, radius=16),
+        *key_icon(-118, 0, 0.55),
+        text("Opening the room", 22, -13, size=22, color=CREAM, align="center", bold=True),
+    )
+    open_frames = PANEL_LABELS["a4"] - PANEL_LABELS["a3"]
+    doors = [
+        layer("left", empty(1), inst(2, "ShellPanelDoorLeft", None, 0, 0),
+              *slide(None, "ShellPanelDoorLeft", open_frames, (0, 0), (-410, 0),
+                     first=PANEL_LABELS["a3"])["keyframes"]),
+        layer("right", empty(1), inst(2, "ShellPanelDoorRight", None, 400, 0),
+              *slide(None, "ShellPanelDoorRight", open_frames, (400, 0), (810, 0),
+                     first=PANEL_LABELS["a3"])["keyframes"]),
+        layer("plaque", empty(1), inst(2, "ShellPanelPlaque", None, 400, 240),
+              *slide(None, "ShellPanelPlaque", 10, (400, 240), (400, 240), alpha=(1, 0),
+                     first=PANEL_LABELS["a3"])["keyframes"],
+              empty(PANEL_LABELS["a3"] + 11)),
+    ]
+    return {
+        "ShellPanelDoorLeft": panel_door("left"),
+        "ShellPanelDoorRight": panel_door("right"),
+        "ShellPanelPlaque": plaque,
+        "ShellLoadingPanel": symbol(doors, frames=PANEL_FRAMES, labels=PANEL_LABELS),
+    }
+
+
+def drape(side):
+    """A velvet drape, 420 x 480, its folds in three tones."""
+    items = [rect(0, 0, 420, 480, fill="#9e2a2b", stroke="#4a1214", width=3)]
+    for i in range(7):
+        x = 20 + i * 58
+        items.append(rect(x, 0, 26, 480, fill="#b8393a"))
+        items.append(rect(x + 26, 0, 10, 480, fill="#7d1e20"))
+    hem = 0 if side == "left" else 0
+    items += [rect(hem, 448, 420, 32, fill=HONEY, stroke=INK, width=2),
+              rect(0, 0, 420, 26, fill="#7d1e20", stroke="#4a1214", width=2)]
+    return still(*items)
+
+
+def curtain():
+    close = CURTAIN_LABELS["a3"] - CURTAIN_LABELS["a2"]
+    ribbon = still(
+        rect(-210, -62, 420, 124, fill="#3b271d", stroke=HONEY, width=4, radius=20),
+        star(-160, 0, 22, 10), star(160, 0, 22, 10),
+        text("You escaped!", 0, -40, size=38, color=HONEY, align="center", bold=True),
+        text("Well done", 0, 12, size=22, color=CREAM, align="center"),
+    )
+    layers = [
+        layer("left", empty(1), *slide(None, "ShellDrapeLeft", close, (-430, 0), (0, 0),
+                                       first=2)["keyframes"]),
+        layer("right", empty(1), *slide(None, "ShellDrapeRight", close, (810, 0), (380, 0),
+                                        first=2)["keyframes"]),
+        layer("ribbon", empty(1), *slide(None, "ShellEscapeRibbon", 12, (400, 200), (400, 226),
+                                         alpha=(0, 1), first=CURTAIN_LABELS["a3"])["keyframes"]),
+    ]
+    end_clip = symbol([layer("curtain", empty(1), inst(2, "ShellCurtain", "ins"))], frames=2,
+                      labels={"a1": 1, "a2": 2})
+    return {
+        "ShellDrapeLeft": drape("left"),
+        "ShellDrapeRight": drape("right"),
+        "ShellEscapeRibbon": ribbon,
+        "ShellCurtain": symbol(layers, frames=CURTAIN_FRAMES, labels=CURTAIN_LABELS),
+        "ShellLevelEndClip": end_clip,
+    }
+
+
+def placeholder_room(n):
+    """Level n's room while it is being built: a tidy scene with a way back."""
+    wall, accent, dark, name = ROOM_THEMES[n]
+    art = still(
+        rect(0, 0, 800, 360, fill=wall),
+        rect(0, 346, 800, 14, fill=dark),
+        rect(0, 360, 800, 120, fill=accent),
+        # a ladder and a paint pot
+        path("M 120 360 L 170 120 M 200 360 L 240 120", stroke=WOOD_DARK, width=9),
+        *[path(f"M {124 + i * 9} {330 - i * 46} L {202 + i * 8} {330 - i * 46}", stroke=WOOD,
+               width=7) for i in range(5)],
+        rect(600, 300, 70, 60, fill="#d9d2ca", stroke=INK, width=3, radius=6),
+        rect(600, 300, 70, 14, fill=accent, stroke=INK, width=3, radius=6),
+        # the sign
+        rect(262, 86, 276, 170, fill="#00000030", radius=14),
+        rect(256, 80, 276, 170, fill="#f6d35a", stroke=INK, width=4, radius=14),
+        *[polygon([(270 + 44 * i, 230), (292 + 44 * i, 230), (270 + 44 * i + 36, 246),
+                   (270 + 44 * i + 14, 246)], fill=INK) for i in range(6)],
+        text(f"Room {n}: {name}", 394, 96, size=20, color=INK, align="center", bold=True),
+        text("This room is", 394, 132, size=24, color=INK, align="center", bold=True),
+        text("being built", 394, 162, size=24, color=INK, align="center", bold=True),
+        text("Come back soon!", 394, 198, size=16, color=INK_SOFT, align="center"),
+    )
+    return {
+        f"ShellBuildingRoom{n}Art": art,
+        f"Level{n}Clip": symbol([
+            layer("art", inst(1, f"ShellBuildingRoom{n}Art")),
+            layer("back", inst(1, "ShellBackToRoomsButton", "backBtn", 300, 282)),
+        ]),
+    }
+
+
+def game_symbols():
+    symbols = {}
+    symbols.update(loading_panel())
+    symbols.update(curtain())
+    for n in (2, 3):
+        symbols.update(placeholder_room(n))
+    symbols["ShellBackToRoomsButton"] = button_art(200, 56, "Back to rooms", MOSS, MOSS_DARK,
+                                                   size=20)
+    symbols["ShellLevelHolder"] = symbol([
+        layer("level", *[inst(n, f"Level{n}Clip", f"MainGameMc{n}") for n in (1, 2, 3)]),
+    ], frames=3, labels={"a1": 1, "a2": 2, "a3": 3})
+    return symbols
