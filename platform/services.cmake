@@ -1,8 +1,10 @@
 # kestrove_services: storage, browser, network, adverts and settings behind the interfaces
 # in services/, with the doubles that tests and the replay runner use (services/doubles/).
+# The parts that stand only on the operating system are their own target,
+# kestrove_system_services, so they build and test without the display tree.
 find_package(SQLite3 REQUIRED)
 
-add_library(kestrove_services
+add_library(kestrove_system_services
   services/ifaddrs_network.cpp
   services/save_location.cpp
   services/settings.cpp
@@ -11,15 +13,16 @@ add_library(kestrove_services
   services/web_url.cpp
   services/xdg_browser.cpp
 )
+target_include_directories(kestrove_system_services PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(kestrove_system_services
+  PUBLIC SQLite::SQLite3 PRIVATE nlohmann_json::nlohmann_json)
+kestrove_warnings(kestrove_system_services)
+
 # The advert services draw with and schedule on the runtime core.
-if(TARGET kestrove_platform)
-  target_sources(kestrove_services PRIVATE
-    services/simulated_ads.cpp
-    services/demo_ads.cpp
-    services/doubles/scripted_ads.cpp
-  )
-  target_link_libraries(kestrove_services PUBLIC kestrove_platform)
-endif()
-target_include_directories(kestrove_services PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kestrove_services PUBLIC SQLite::SQLite3 PRIVATE nlohmann_json::nlohmann_json)
+add_library(kestrove_services
+  services/simulated_ads.cpp
+  services/demo_ads.cpp
+  services/doubles/scripted_ads.cpp
+)
+target_link_libraries(kestrove_services PUBLIC kestrove_system_services kestrove_platform)
 kestrove_warnings(kestrove_services)

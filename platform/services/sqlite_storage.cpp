@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -20,7 +21,11 @@ namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 2000;
 
-void log(const std::string& line) { std::cerr << "save data: " << line << '\n'; }
+// One line per event, whatever the messages quoted in it hold.
+void log(std::string line) {
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::cerr << "save data: " << line << '\n';
+}
 
 bool isDamage(int rc) {
   const int primary = rc & 0xff;
@@ -75,17 +80,31 @@ bool makeOwnerOnlyFile(const fs::path& file, std::string& error) {
   return true;
 }
 
-// One statement run to its end, for set-up pragmas; a returned row is checked by `expect`.
-int execute(sqlite3* db, const char* sql, const char* expect, std::string& problem) {
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS records (name TEXT PRIMARY KEY NOT NULL, fields TEXT NOT NULL, "
+    "game_version TEXT NOT NULL, written_at TEXT NOT NULL)";
+
+// One statement run to its end, for set-up. With `expect`, the first returned row must say
+// that; with `firstRow`, the first row's text is kept there.
+int execute(sqlite3* db, const char* sql, const char* expect, std::string& problem,
+            std::string* firstRow = nullptr) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-  while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  if (rc != SQLITE_OK) {
+    problem = std::string(sql) + ": " + sqlite3_errmsg(db);
+    return rc;
+  }
+  bool first = true;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    if (expect && (!text || std::strcmp(text, expect) != 0)) {
+    if (first && firstRow) *firstRow = text ? text : "";
+    if (first && expect && (!text || std::strcmp(text, expect) != 0)) {
+      // quick_check lists every problem it finds; the first one tells enough.
       problem = std::string(sql) + " says: " + (text ? text : "nothing");
       sqlite3_finalize(stmt);
       return SQLITE_CORRUPT;
     }
+    first = false;
   }
   if (rc != SQLITE_DONE) problem = std::string(sql) + ": " + sqlite3_errmsg(db);
   sqlite3_finalize(stmt);
@@ -113,19 +132,23 @@ SqliteStorage::OpenResult SqliteStorage::tryOpen(std::string& problem) {
     return OpenResult::Failed;
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  // WAL with a full sync makes every commit durable; quick_check finds damage now rather
-  // than in the middle of play.
-  const char* const setup[][2] = {
-      {"PRAGMA journal_mode=WAL", "wal"},
-      {"PRAGMA synchronous=FULL", nullptr},
-      {"PRAGMA quick_check", "ok"},
-      {"CREATE TABLE IF NOT EXISTS records (name TEXT PRIMARY KEY NOT NULL, fields TEXT NOT "
-       "NULL, game_version TEXT NOT NULL, written_at TEXT NOT NULL)",
-       nullptr},
-  };
-  for (const auto& [sql, expect] : setup) {
-    const int rc = execute(db_, sql, expect, problem);
-    if (rc != SQLITE_OK) return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  // Look before changing anything, so that a damaged or foreign file is set aside exactly as
+  // it was found; quick_check finds damage now rather than in the middle of play.
+  if (const int rc = execute(db_, "PRAGMA quick_check", "ok", problem); rc != SQLITE_OK) {
+    return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  }
+  std::string foreign;
+  if (const int rc = execute(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                  "name <> 'records'", nullptr, problem, &foreign);
+      rc != SQLITE_OK) {
+    return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  }
+  if (!foreign.empty()) {
+    problem = "not a Kestrove save file (it holds a table \"" + foreign + "\")";
+    return OpenResult::Damaged;
+  }
+  if (const int rc = execute(db_, kCreateTable, nullptr, problem); rc != SQLITE_OK) {
+    return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
   }
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
       {&select_, "SELECT fields FROM records WHERE name = ?1"},
@@ -138,10 +161,17 @@ SqliteStorage::OpenResult SqliteStorage::tryOpen(std::string& problem) {
   for (const auto& [stmt, sql] : statements) {
     const int rc = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr);
     if (rc != SQLITE_OK) {
-      // A table of another shape: some other program's database under our name.
+      // A records table of another shape: some other program's database under our name.
       problem = std::string("not a Kestrove save file (") + sqlite3_errmsg(db_) + ")";
       return (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? OpenResult::Damaged
                                                           : OpenResult::Failed;
+    }
+  }
+  // WAL with a full sync makes every commit durable.
+  for (const auto& [sql, expect] : {std::pair{"PRAGMA journal_mode=WAL", "wal"},
+                                    std::pair{"PRAGMA synchronous=FULL", (const char*)nullptr}}) {
+    if (const int rc = execute(db_, sql, expect, problem); rc != SQLITE_OK) {
+      return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     }
   }
   return OpenResult::Ok;

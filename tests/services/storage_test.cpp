@@ -1,0 +1,334 @@
+// The save records on disk: round trips of every field type and of a level's record,
+// durability across reopening, where the file lives and with which permissions, and what
+// happens to every kind of broken input.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <random>
+
+#include "platform/services/doubles/memory_storage.h"
+#include "platform/services/save_location.h"
+#include "platform/services/sqlite_storage.h"
+#include "tests/services/level_record.h"
+#include "tests/services/temp_dir.h"
+
+namespace kestrove {
+namespace {
+
+namespace fs = std::filesystem;
+using test::levelRecord;
+using test::TempDir;
+
+const char* kRecord = "Kestrove_01";
+
+int lineCount(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::vector<fs::path> setAside(const fs::path& dir) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("kestrove.db.damaged-") && !name.ends_with("-wal") &&
+        !name.ends_with("-shm")) {
+      found.push_back(entry.path());
+    }
+  }
+  return found;
+}
+
+std::string fileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void runSql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
+  sqlite3_close(db);
+}
+
+TEST(SqliteStorage, EveryFieldTypeComesBackAsItWasStored) {
+  TempDir dir;
+  const StoredRecord fields{
+      {"int", {int32_t{7}}},
+      {"intMin", {std::numeric_limits<int32_t>::min()}},
+      {"intMax", {std::numeric_limits<int32_t>::max()}},
+      {"realWhole", {1.0}},  // stays a real, not the integer 1
+      {"realZero", {0.0}},
+      {"realNegZero", {-0.0}},
+      {"realFraction", {0.1}},
+      {"realHuge", {1e300}},
+      {"realTiny", {5e-324}},
+      {"realInf", {-std::numeric_limits<double>::infinity()}},
+      {"yes", {true}},
+      {"no", {false}},
+      {"empty", {std::string()}},
+      {"text", {std::string("caf\u00e9 \"quoted\" \\ \n tab\t")}},
+      {"list", {StoredList{{std::string()}, {int32_t{1}}, {1.0}, {true}, {std::string("x")}}}},
+      {"emptyList", {StoredList{}}},
+      {"nested", {StoredList{{std::string()}, {StoredList{{std::string()}, {StoredList{}}}}}}},
+  };
+  {
+    SqliteStorage storage(dir.path(), "test");
+    storage.write(kRecord, fields);
+    EXPECT_EQ(storage.read(kRecord), fields);
+  }
+  SqliteStorage reopened(dir.path(), "test");
+  const StoredRecord back = reopened.read(kRecord);
+  EXPECT_EQ(back, fields);
+  ASSERT_TRUE(std::holds_alternative<double>(back.at("realWhole").v));
+  EXPECT_TRUE(std::signbit(std::get<double>(back.at("realNegZero").v)));
+
+  reopened.write(kRecord, {{"nan", {std::numeric_limits<double>::quiet_NaN()}}});
+  EXPECT_TRUE(std::isnan(std::get<double>(reopened.read(kRecord).at("nan").v)));
+}
+
+TEST(SqliteStorage, LevelRecordSurvivesClosingAndReopening) {
+  TempDir dir;
+  {
+    SqliteStorage storage(dir.path(), "0.1.0");
+    EXPECT_TRUE(storage.isEmpty(kRecord));
+    storage.write(kRecord, levelRecord(3));
+    storage.write("Kestrove_02", levelRecord(4));
+    storage.write(kRecord, levelRecord(5));  // a write replaces the whole record
+  }
+  SqliteStorage storage(dir.path(), "0.1.0");
+  EXPECT_EQ(storage.read(kRecord), levelRecord(5));
+  EXPECT_EQ(storage.read(kRecord).size(), 17u);
+  EXPECT_EQ(storage.read("Kestrove_02"), levelRecord(4));
+  EXPECT_TRUE(storage.isEmpty("Kestrove_03"));
+
+  storage.erase(kRecord);
+  EXPECT_TRUE(storage.isEmpty(kRecord));
+  storage.write("Kestrove_02", {});  // writing no fields leaves the record empty
+  EXPECT_TRUE(storage.isEmpty("Kestrove_02"));
+  storage.erase("Kestrove_03");  // erasing an empty record is harmless
+  EXPECT_TRUE(storage.isEmpty("Kestrove_03"));
+}
+
+TEST(SqliteStorage, RowsCarryTheGameVersionAndTimeBesideTheFields) {
+  TempDir dir;
+  { SqliteStorage(dir.path(), "1.2.3").write(kRecord, {{"Score", {int32_t{14}}}}); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path() / "kestrove.db").c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT fields, game_version, written_at FROM records", -1,
+                               &stmt, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), R"({"Score":14})");
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)), "1.2.3");
+  const std::string when = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+  EXPECT_EQ(when.size(), std::string("2026-12-23T10:15:00.123Z").size()) << when;
+  EXPECT_EQ(when.back(), 'Z');
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+
+TEST(SqliteStorage, SaveDirectoryAndFileAreOwnerOnly) {
+  TempDir dir;
+  const fs::path saves = dir.path() / "share" / "kestrove";
+  { SqliteStorage(saves, "test").write(kRecord, levelRecord(1)); }
+  struct stat st{};
+  ASSERT_EQ(::stat(saves.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ASSERT_EQ(::stat((saves / "kestrove.db").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(SqliteStorage, UnusableDirectoryIsReportedAndPlayGoesOn) {
+  TempDir dir;
+  std::ofstream(dir.path() / "not-a-dir") << "x";
+  testing::internal::CaptureStderr();
+  SqliteStorage storage(dir.path() / "not-a-dir" / "kestrove", "test");
+  const std::string opened = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lineCount(opened), 1) << opened;
+  EXPECT_FALSE(storage.isOpen());
+
+  testing::internal::CaptureStderr();
+  storage.write(kRecord, levelRecord(1));
+  EXPECT_TRUE(storage.isEmpty(kRecord));
+  const std::string wrote = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lineCount(wrote), 1) << wrote;
+  EXPECT_NE(wrote.find("was not written"), std::string::npos) << wrote;
+}
+
+// Each broken input ends in one log line, an empty record, the broken file kept aside,
+// and storage that works again.
+struct BrokenInput {
+  const char* name;
+  std::function<void(const fs::path& file)> breakIt;
+  bool renamed;  // the broken file itself is moved aside (else a copy is kept)
+};
+
+void PrintTo(const BrokenInput& input, std::ostream* os) { *os << input.name; }
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void truncateTo(const fs::path& file, std::uintmax_t size) { fs::resize_file(file, size); }
+
+void insertRow(const fs::path& file, const std::string& fieldsSql) {
+  runSql(file, "INSERT OR REPLACE INTO records VALUES ('Kestrove_01', " + fieldsSql +
+                   ", 'test', '2026-01-01T00:00:00.000Z')");
+}
+
+const BrokenInput kBrokenInputs[] = {
+    {"garbage file",
+     [](const fs::path& f) {
+       std::mt19937 random(7);
+       std::string bytes(4096, '\0');
+       for (char& c : bytes) c = static_cast<char>(random());
+       writeBytes(f, bytes);
+     },
+     true},
+    {"text file", [](const fs::path& f) { writeBytes(f, "Score=14\nTIMECNT=470\n"); }, true},
+    {"truncated to part of the header", [](const fs::path& f) { truncateTo(f, 50); }, true},
+    {"truncated to half", [](const fs::path& f) { truncateTo(f, fs::file_size(f) / 2); }, true},
+    {"damaged page",
+     [](const fs::path& f) {
+       std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+       io.seekp(4096 + 8);  // into the b-tree header of page 2
+       io << std::string(64, '\xff');
+     },
+     true},
+    {"other program's table",
+     [](const fs::path& f) {
+       fs::remove(f);
+       runSql(f, "CREATE TABLE records (id INTEGER, data BLOB)");
+     },
+     true},
+    {"row with bad JSON", [](const fs::path& f) { insertRow(f, R"('{"Score": 14,')"); }, false},
+    {"row that is a list", [](const fs::path& f) { insertRow(f, "'[1, 2]'"); }, false},
+    {"row with a null field", [](const fs::path& f) { insertRow(f, R"('{"Score": null}')"); }, false},
+    {"row with a 64-bit integer",
+     [](const fs::path& f) { insertRow(f, R"('{"Score": 4294967296}')"); }, false},
+    {"row with an object field",
+     [](const fs::path& f) { insertRow(f, R"('{"GME_ARRAY": {"real": "many"}}')"); }, false},
+    {"row whose fields are a number", [](const fs::path& f) { insertRow(f, "42"); }, false},
+    {"row whose fields are a blob", [](const fs::path& f) { insertRow(f, "x'7b7d'"); }, false},
+};
+
+class BrokenSaveFile : public testing::TestWithParam<BrokenInput> {};
+
+TEST_P(BrokenSaveFile, OneLogLineEmptyRecordFileKeptAside) {
+  const BrokenInput& input = GetParam();
+  TempDir dir;
+  const fs::path file = dir.path() / "kestrove.db";
+  {
+    SqliteStorage storage(dir.path(), "test");
+    for (int i = 0; i < 40; ++i) storage.write("Other_" + std::to_string(i), levelRecord(i));
+    storage.write(kRecord, levelRecord(9));
+  }
+  input.breakIt(file);
+  const std::string broken = fileBytes(file);
+
+  testing::internal::CaptureStderr();
+  SqliteStorage storage(dir.path(), "test");
+  EXPECT_TRUE(storage.read(kRecord).empty());
+  EXPECT_TRUE(storage.isEmpty(kRecord));  // reported once, not at every read
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lineCount(log), 1) << log;
+
+  const auto aside = setAside(dir.path());
+  ASSERT_EQ(aside.size(), 1u) << log;
+  EXPECT_NE(log.find(aside[0].filename().string()), std::string::npos) << log;
+  if (input.renamed) {
+    EXPECT_TRUE(fileBytes(aside[0]) == broken) << "the file set aside was changed";
+  }
+
+  storage.write(kRecord, levelRecord(10));
+  EXPECT_EQ(storage.read(kRecord), levelRecord(10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BrokenSaveFile, testing::ValuesIn(kBrokenInputs),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace_if(name.begin(), name.end(),
+                                           [](char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
+
+TEST(SqliteStorage, RowKeptAsideKeepsTheOtherRecords) {
+  TempDir dir;
+  {
+    SqliteStorage storage(dir.path(), "test");
+    storage.write("Kestrove_02", levelRecord(2));
+  }
+  insertRow(dir.path() / "kestrove.db", "'not json'");
+  testing::internal::CaptureStderr();
+  SqliteStorage storage(dir.path(), "test");
+  EXPECT_TRUE(storage.isEmpty(kRecord));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(storage.read("Kestrove_02"), levelRecord(2));
+  // The copy set aside still holds the row as it was.
+  const auto aside = setAside(dir.path());
+  ASSERT_EQ(aside.size(), 1u);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(aside[0].c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT fields FROM records WHERE name = 'Kestrove_01'", -1,
+                               &stmt, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "not json");
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+
+TEST(SaveLocation, FollowsXdgDataHomeElseTheHomeDirectory) {
+  struct Case {
+    const char* xdg;  // null: unset
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/data/me", "/data/me/kestrove"},
+      {nullptr, "/home/player/.local/share/kestrove"},
+      {"", "/home/player/.local/share/kestrove"},
+      {"relative/dir", "/home/player/.local/share/kestrove"},
+  };
+  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* oldXdgValue = std::getenv("XDG_DATA_HOME");
+  const std::optional<std::string> oldXdg =
+      oldXdgValue ? std::optional<std::string>(oldXdgValue) : std::nullopt;
+  ::setenv("HOME", "/home/player", 1);
+  for (const Case& c : cases) {
+    if (c.xdg) {
+      ::setenv("XDG_DATA_HOME", c.xdg, 1);
+    } else {
+      ::unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(defaultSaveDirectory(), fs::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
+  }
+  ::setenv("HOME", oldHome.c_str(), 1);
+  if (oldXdg) {
+    ::setenv("XDG_DATA_HOME", oldXdg->c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
+  }
+}
+
+TEST(MemoryStorage, BehavesLikeTheSaveFile) {
+  MemoryStorage storage;
+  EXPECT_TRUE(storage.isEmpty(kRecord));
+  storage.write(kRecord, levelRecord(1));
+  EXPECT_EQ(storage.read(kRecord), levelRecord(1));
+  storage.write(kRecord, {});
+  EXPECT_TRUE(storage.isEmpty(kRecord));
+  storage.write(kRecord, levelRecord(2));
+  storage.erase(kRecord);
+  EXPECT_TRUE(storage.isEmpty(kRecord));
+  EXPECT_EQ(storage.writes(), 3);
+  EXPECT_EQ(storage.erases(), 1);
+}
+
+}  // namespace
+}  // namespace kestrove
