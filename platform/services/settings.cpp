@@ -77,7 +77,10 @@ Settings loadSettings(const std::filesystem::path& file) {
   try {
     root = json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
   } catch (const json::parse_error& e) {
-    reader.fail("/", std::string("not valid JSON (") + e.what() + ")");
+    // "[json.exception.parse_error.101] parse error at line 7, ...": keep what follows "] ".
+    const std::string what = e.what();
+    const auto start = what.find("] ");
+    reader.fail("/", "not valid JSON (" + (start == std::string::npos ? what : what.substr(start + 2)) + ")");
   }
   reader.onlyKeys(root, "", {"adUnits", "privacyPolicyUrl", "walkthroughUrls"});
 
