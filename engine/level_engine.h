@@ -120,21 +120,25 @@ class LevelEngine : public LevelController {
   bool hasWifi() const { return hasWifi_; }
 
  private:
-  ClipPtr child(std::string_view path) const;      // in the level clip; null if absent
-  ClipPtr viewClip(int frame) const;               // `Clip<frame - 1>` of the view shown
-  void takeChromeClips();                          // refreshes the transient clip references
+  ClipPtr child(std::string_view path) const;  // in the level clip; null if absent
+  ClipPtr viewClip(int frame) const;           // `Clip<frame - 1>` of the view shown
+  void takeChromeClips();                      // refreshes the transient clip references
+  // Handlers and actions given to clips and the clock run only while this engine lives.
+  std::function<void()> guarded(std::function<void()> fn) const;
+  Listener guardedListener(std::function<void(const PointerEvent&)> fn) const;
   void armButton(const ClipPtr& clip, const std::string& key, std::function<void()> onTap);
   void disarmButton(const ClipPtr& clip, const std::string& key);
   void eraseRecord();
   void cancelTimers();
-  void release();                                  // Obj<n> = none; stops listening
-  void scrollBy(int direction);                    // Up_Arr (-1) and Down_Arr (+1)
-  void endDragImage();
-  bool sceneGuard(int i, const UseRule& rule) const;
-  bool viewGuard(int i, const UseRule& rule) const;
-  bool windowGuard(int i, const UseRule& rule) const;
+  bool timersMayCount() const;
+  void release();  // Obj<n> = none; timers and network notices stop
+  void scrollTo(double y);
+  void parkDragImage();
+  bool sceneGuard(const UseRule& rule, int i) const;
+  bool viewGuard(const UseRule& rule, int i) const;
+  bool windowGuard(const UseRule& rule, int i) const;
   bool overlapsHitZone(const ClipPtr& target) const;
-  void afterUse(const UseRule& rule);
+  void useUp(const UseRule& rule);  // the item of the drag: used up or kept hidden
   int draggedItem() const;
 
   Shell& shell_;

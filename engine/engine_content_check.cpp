@@ -1,0 +1,107 @@
+#include "engine/engine_content_check.h"
+
+#include <string>
+
+namespace kestrove {
+
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+
+// The chrome every room view carries (docs/level-chrome.md).
+const char* const kViewChrome[] = {
+    "RightBtn", "LeftBtn",   "UpBtn",     "DownBtn",     "IN_WIN_PAN",       "CloseBtn",
+    "Scoretxt", "TimeTxt",   "HINT_BTN",  "HOME_BTN",    "watch_vid",        "PAN_MC/CONT_MC",
+    "called",   "HomeMc/hmeYesBtn", "HomeMc/hmeNoBtn", "popUp/okBtn", "PAN_MC/Up_Arr",
+    "PAN_MC/Down_Arr"};
+
+void checkRuleTargets(ContentCheck& check, const LevelDefinition& level, const std::string& clip) {
+  for (int n = 1; n <= level.OBJECT_PROC_ARR.size(); ++n) {
+    const UseRule& rule = level.OBJECT_PROC_ARR[n];
+    for (int i = 1; i <= rule.entries(); ++i) {
+      const int t = rule.targets[i];
+      const std::string& label = rule.L[i];
+      std::string target;
+      switch (rule.kind) {
+        case RuleKind::ZoomSpot:
+        case RuleKind::PartPlacing: {
+          const int frame = level.viewFrameOfSpot(t);
+          if (frame == 0) {
+            check.fail("item " + num(n) + ": spot " + num(t) + " is in no view's range");
+            continue;
+          }
+          const std::string v = num(frame - 1);
+          target = clip + "@a" + v + "/Clip" + v + "/m" + num(t) + "@a2/m" + num(t) + "_1";
+          if (rule.kind == RuleKind::PartPlacing) check.requireClip(target + "/s_" + num(n));
+          break;
+        }
+        case RuleKind::ViewSpot: {
+          const std::string v = num(rule.V[i] - 1);
+          target = clip + "@a" + v + "/Clip" + v + "/m" + num(t);
+          break;
+        }
+        case RuleKind::Window:
+          target = clip + "@a1/IN_WIN_PAN@a" + num(t) + "/in_" + num(t);
+          break;
+        case RuleKind::None:
+          continue;
+      }
+      if (check.requireLabels(target, {label})) check.requireClip(target + "@" + label + "/hitMc");
+    }
+  }
+}
+
+}  // namespace
+
+void checkLevelChrome(ContentCheck& check, const LevelDefinition& level) {
+  const std::string clip = "StartGameMc@a" + num(level.level) + "/" + level.clipInstance;
+  if (!check.requireClip(clip)) return;  // nothing below it can be found
+
+  check.requireLabelAt(clip, "PLAYPAGE", 1);
+  for (int v = 1; v <= level.viewCount(); ++v) check.requireLabelAt(clip, "a" + num(v), v + 1);
+  check.requireLabels(clip, {"FinalPage"});
+
+  const std::string play = clip + "@PLAYPAGE/";
+  check.requireClip(play + "Play_level");
+  check.requireMinFrames(play + "LOADBTN", 2);
+  check.requireClip(play + "rateBtn");
+
+  for (int v = 1; v <= level.viewCount(); ++v) {
+    const std::string at = clip + "@a" + num(v) + "/";
+    for (const char* name : kViewChrome) check.requireClip(at + name);
+    const ViewDef& view = level.views[static_cast<size_t>(v - 1)];
+    const std::string viewClip = at + "Clip" + num(v);
+    if (!check.requireClip(viewClip)) continue;
+    for (int n = view.firstSpot; n <= view.lastSpot; ++n) {
+      const std::string spot = viewClip + "/m" + num(n);
+      // Zooming moves a spot by frame number: "a1" must be frame 1 and "a2" frame 2.
+      if (check.requireLabelAt(spot, "a1", 1)) check.requireLabelAt(spot, "a2", 2);
+    }
+    for (int n : view.extraScriptSpots) check.requireClip(viewClip + "/m" + num(n));
+    for (int n : view.viewPickups) check.requireClip(viewClip + "/obj" + num(n) + "_0");
+  }
+
+  const std::string panel = clip + "@a1/PAN_MC/CONT_MC/";
+  for (int n = 1; n <= level.GME_TOTAL; ++n) {
+    check.requireClip(panel + "md" + num(n));
+    check.requireClip(panel + "nn" + num(n - 1));
+  }
+  check.requireMinFrames(clip + "@a1/called", level.GME_TOTAL);
+
+  const std::string window = clip + "@a1/IN_WIN_PAN";
+  if (check.requireLabels(window, {"empty"})) {
+    for (int k = 1; k <= level.windows.size(); ++k) {
+      if (check.requireLabelAt(window, "a" + num(k), k)) {
+        check.requireClip(window + "@a" + num(k) + "/in_" + num(k));
+      }
+    }
+  }
+
+  const std::string final = clip + "@FinalPage/";
+  for (const char* name : {"total_txt", "again_btn", "NextLevel", "rateBtn"}) check.requireClip(final + name);
+
+  check.requireLabels("nMc", {"a1"});  // the shell's end-of-level clip, reset on the final page
+  checkRuleTargets(check, level, clip);
+}
+
+}  // namespace kestrove

@@ -1,0 +1,281 @@
+// The controller's life: construction, the level play page, new game and continue, the start
+// and end of play with its two one-second timers, the final page, play again, next level,
+// the level reset, and saving and loading the record.
+#include "engine/level_engine.h"
+
+#include <iostream>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/save_record.h"
+
+namespace kestrove {
+
+namespace {
+
+constexpr double kSecond = 1000;
+constexpr int kScorePerSecond = 7;
+constexpr int kCountdownStart = 480;
+
+std::string joinProblems(const std::vector<std::string>& problems) {
+  std::string out;
+  for (const auto& p : problems) out += (out.empty() ? "" : "; ") + p;
+  return out;
+}
+
+}  // namespace
+
+LevelEngine::LevelEngine(Shell& shell, ClipPtr levelClip, LevelDefinition definition)
+    : shell_(shell), GAME_LEVEL_(std::move(levelClip)), def_(std::move(definition)) {
+  if (auto problems = def_.problems(); !problems.empty()) {
+    throw std::invalid_argument("level " + std::to_string(def_.level) + ": " + joinProblems(problems));
+  }
+  if (!GAME_LEVEL_) throw std::invalid_argument("level " + std::to_string(def_.level) + ": no level clip");
+  state_ = initialLevelState(def_);
+  takeChromeClips();
+  if (auto load = child("LOADBTN")) load->gotoAndStop(saveRecordEmpty() ? 1 : 2);
+  CLIP_PROCESS_FUN();  // the clip shows "PLAYPAGE": its action runs when this callback ends
+}
+
+LevelEngine::~LevelEngine() { cancelTimers(); }
+
+// Helpers --------------------------------------------------------------------------------------
+
+ClipPtr LevelEngine::child(std::string_view path) const { return GAME_LEVEL_->findChild(path); }
+
+ClipPtr LevelEngine::viewClip(int frame) const {
+  return child("Clip" + std::to_string(frame - 1));
+}
+
+ClipPtr LevelEngine::itemClip(int item) const {
+  return state_.GME_PAN_CLIP ? state_.GME_PAN_CLIP->findChild("md" + std::to_string(item)) : nullptr;
+}
+
+void LevelEngine::takeChromeClips() {
+  static const char* const kButtons[] = {"RightBtn", "LeftBtn", "UpBtn", "DownBtn"};
+  for (int i = 1; i <= 4; ++i) state_.GME_VIS_BTNARR[i] = child(kButtons[i - 1]);
+  state_.GME_PAN_CLIP = child("PAN_MC/CONT_MC");
+  state_.GME_CAL_CLIP = child("called");
+  state_.GME_IW_CLIP = child("IN_WIN_PAN");
+}
+
+std::function<void()> LevelEngine::guarded(std::function<void()> fn) const {
+  return [alive = lifetime_.weak(), fn = std::move(fn)] {
+    if (!alive.expired()) fn();
+  };
+}
+
+Listener LevelEngine::guardedListener(std::function<void(const PointerEvent&)> fn) const {
+  return [alive = lifetime_.weak(), fn = std::move(fn)](const PointerEvent& e) {
+    if (!alive.expired()) fn(e);
+  };
+}
+
+void LevelEngine::armButton(const ClipPtr& clip, const std::string& key, std::function<void()> onTap) {
+  if (!clip) return;
+  clip->setButtonMode(true);
+  clip->on(PointerEventType::Tap, key, guardedListener([fn = std::move(onTap)](const PointerEvent&) { fn(); }));
+}
+
+void LevelEngine::disarmButton(const ClipPtr& clip, const std::string& key) {
+  if (!clip) return;
+  clip->setButtonMode(false);
+  clip->off(PointerEventType::Tap, key);
+}
+
+void LevelEngine::delay(double ms, std::function<void()> fn) {
+  runtime().delay(ms, guarded(std::move(fn)), lifetime_.weak());
+}
+
+void LevelEngine::DisabledFunc() { shell_.Main_DisabledFunc(); }
+void LevelEngine::EnabledFunc() { shell_.Main_EnabledFunc(); }
+
+bool LevelEngine::saveRecordEmpty() const {
+  return shell_.services().storage.isEmpty(def_.recordName);
+}
+
+void LevelEngine::eraseRecord() { shell_.services().storage.erase(def_.recordName); }
+
+void LevelEngine::cancelTimers() {
+  gid_.cancel();
+  tInt_.cancel();
+}
+
+void LevelEngine::release() {
+  cancelTimers();
+  if (listeningForNetwork_) {
+    shell_.services().network.setChangeListener({});
+    listeningForNetwork_ = false;
+  }
+  shell_.releaseLevelController(def_.level);
+}
+
+// Construction and the level play page ------------------------------------------------------
+
+void LevelEngine::CLIP_PROCESS_FUN() {
+  GAME_LEVEL_->setFrameAction("PLAYPAGE", guarded([this] { CLIP_PLAY_FUN(); }));
+  for (int v = 1; v <= def_.viewCount(); ++v) {
+    GAME_LEVEL_->setFrameAction("a" + std::to_string(v), guarded([this, v] { CLIP_FUN(v); }));
+  }
+  GAME_LEVEL_->setFrameAction("FinalPage", guarded([this] { FINAL_PAGE_FUN(); }));
+}
+
+void LevelEngine::CLIP_PLAY_FUN() {
+  GAME_LEVEL_->gotoAndStop("PLAYPAGE");
+  // A record that does not fit the level counts as empty (LOAD_FUN has set it aside).
+  const bool saved = !saveRecordEmpty() && LOAD_FUN();
+  auto load = child("LOADBTN");
+  if (saved && !state_.GameComplete) {
+    if (load) load->gotoAndStop(2);
+    armButton(load, "LOADBTN_Fun", [this] { LOADBTN_Fun(); });
+  } else {
+    if (load) load->gotoAndStop(1);
+    disarmButton(load, "LOADBTN_Fun");
+    eraseRecord();
+    GAME_RESET_FUN();
+  }
+  armButton(child("Play_level"), "Play_level_Fun", [this] { Play_level_Fun(); });
+  armButton(child("rateBtn"), "rateBtnFun", [this] { shell_.rateBtnFun(); });
+}
+
+void LevelEngine::Play_level_Fun() {
+  shell_.playSound("Button");
+  shell_.flags().LevelCompletbg = false;
+  disarmButton(child("Play_level"), "Play_level_Fun");
+  eraseRecord();
+  GAME_RESET_FUN();
+  GAME_LEVEL_->gotoAndStop("a1");
+  INIT_FUN();
+  OBJECT_PROC_FUN();
+}
+
+void LevelEngine::LOADBTN_Fun() {
+  shell_.playSound("Button");
+  disarmButton(child("LOADBTN"), "LOADBTN_Fun");
+  GAME_LEVEL_->gotoAndStop(state_.GME_FRAME);
+  INIT_FUN();
+  OBJ_ARRANGE_FUN();
+}
+
+// Play ------------------------------------------------------------------------------------------
+
+void LevelEngine::INIT_FUN() {
+  shell_.flags().GAME_STARTED = true;
+  for (const char* name : {"watch_vid", "HomeMc", "popUp"}) {
+    if (auto c = child(name)) c->setVisible(false);
+  }
+  if (auto window = child("IN_WIN_PAN")) window->gotoAndStop("empty");
+  state_.GME_STARTED = true;
+  takeChromeClips();
+  IN_WIN_PAN_FUN();
+  BTN_VISIBLE_FUN();
+  BTN_PROCESS_FUN();
+  SCROLL_FUN();
+  HINT_HOME_FUN();
+  // The drag image never takes a tap itself: what lies under the finger does.
+  if (state_.GME_CAL_CLIP) state_.GME_CAL_CLIP->setMouseEnabled(false);
+  OBJECT_DRAG_FUN();
+  OBJECT_INIT_FUN();
+  cancelTimers();  // a second start never leaves a first pair of timers running
+  gid_ = runtime().every(kSecond, guarded([this] { gametimer(); }), lifetime_.weak());
+  tInt_ = runtime().every(kSecond, guarded([this] { timerFun(); }), lifetime_.weak());
+}
+
+bool LevelEngine::timersMayCount() const {
+  const ShellFlags& f = shell_.flags();
+  return f.GAME_STARTED && !f.HINT_PRESSED && !f.GAME_DEACTIVE && !f.HOME_PRESSED &&
+         !f.gameInterPause;
+}
+
+void LevelEngine::gametimer() {
+  if (!timersMayCount()) return;
+  state_.Score += kScorePerSecond;
+  if (auto t = child("Scoretxt")) t->setText(std::to_string(state_.Score));
+}
+
+void LevelEngine::timerFun() {
+  if (!timersMayCount()) return;
+  state_.TIMECNT -= 1;
+  if (state_.TIMECNT <= 0) {
+    // The countdown wraps from 1 to 480; running out of time has no other consequence.
+    state_.TIMECNT = kCountdownStart;
+    tInt_.cancel();
+    tInt_ = runtime().every(kSecond, guarded([this] { timerFun(); }), lifetime_.weak());
+  }
+  if (auto t = child("TimeTxt")) t->setText(std::to_string(state_.TIMECNT));
+}
+
+void LevelEngine::REMOVE_LIST() {
+  cancelTimers();
+  shell_.flags().GAME_STARTED = false;
+  for (int n = 1; n <= def_.GME_TOTAL; ++n) {
+    if (auto md = itemClip(n)) {
+      md->setButtonMode(false);
+      md->off(PointerEventType::Press, "PAN_DOWN_FUN");
+    }
+  }
+  shell_.services().sound.stopAll();
+}
+
+// Running it twice in a row (the shell's call and the frame action) ends as running it once.
+void LevelEngine::FINAL_PAGE_FUN() {
+  GAME_LEVEL_->gotoAndStop("FinalPage");
+  if (auto t = child("total_txt")) t->setText(std::to_string(state_.Score));
+  EnabledFunc();
+  GAME_RESET_FUN();
+  if (auto ads = shell_.GAME_MC()->findChild("nMc")) {
+    ads->gotoAndStop("a1");
+    ads->setVisible(true);
+  }
+  state_.TIMECNT = kCountdownStart;
+  eraseRecord();
+  armButton(child("again_btn"), "AGAINBTN_FUN", [this] { AGAINBTN_FUN(); });
+  armButton(child("rateBtn"), "rateBtnFun", [this] { shell_.rateBtnFun(); });
+  armButton(child("NextLevel"), "NextLevelFun", [this] { NextLevelFun(); });
+}
+
+void LevelEngine::AGAINBTN_FUN() {
+  GAME_RESET_FUN();
+  eraseRecord();
+  cancelTimers();
+  shell_.services().sound.stopAll();
+  GAME_LEVEL_->gotoAndStop("PLAYPAGE");
+}
+
+void LevelEngine::NextLevelFun() {
+  GAME_RESET_FUN();
+  eraseRecord();
+  cancelTimers();
+  shell_.services().sound.stopAll();
+  shell_.flags().HOME_PRESSED = false;
+  shell_.flags().GAME_STARTED = false;
+  release();  // the shell destroys this controller once the running tap has returned
+  shell_.Level_next();
+}
+
+void LevelEngine::GAME_RESET_FUN() {
+  shell_.preloadInterstitialAd();
+  resetProgress(state_, def_);
+}
+
+// Saving and loading ------------------------------------------------------------------------------
+
+void LevelEngine::SAVE_FUN() {
+  shell_.services().storage.write(def_.recordName, encodeRecord(state_));
+}
+
+bool LevelEngine::LOAD_FUN() {
+  Storage& storage = shell_.services().storage;
+  const StoredRecord record = storage.read(def_.recordName);
+  if (auto misfit = decodeRecord(record, def_, state_)) {
+    // Kept under another name for whoever wants to look at it; the level starts afresh.
+    const std::string aside = def_.recordName + ".damaged";
+    std::cerr << def_.recordName << ": the saved game does not fit level " << def_.level << " ("
+              << *misfit << "); kept as " << aside << ", starting afresh\n";
+    storage.write(aside, record);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kestrove

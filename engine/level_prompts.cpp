@@ -1,0 +1,96 @@
+// Beside the room: the hint (a walkthrough in the browser), home (leave, saving) and the
+// no-connection popup that pauses play while no network interface is active.
+#include "engine/level_engine.h"
+
+namespace kestrove {
+
+namespace {
+constexpr double kPopupDelayMs = 1000;
+}  // namespace
+
+void LevelEngine::HINT_HOME_FUN() {
+  armButton(child("HOME_BTN"), "HOME_CLICK_FUN", [this] { HOME_CLICK_FUN(); });
+  armButton(child("HomeMc/hmeYesBtn"), "HOME_YES_FUN", [this] { HOME_YES_FUN(); });
+  armButton(child("HomeMc/hmeNoBtn"), "HOME_NO_FUN", [this] { HOME_NO_FUN(); });
+  armButton(child("HINT_BTN"), "HINT_CLICK_FUN", [this] { HINT_CLICK_FUN(); });
+  INTERNETCHECKFUN();
+  isConnectionOn();
+}
+
+void LevelEngine::HINT_CLICK_FUN() {
+  shell_.playSound("Button");
+  // Raised and lowered within this one tap: the timers never see it; the browser in front
+  // deactivates the app, which pauses and saves.
+  shell_.flags().HINT_PRESSED = true;
+  shell_.HINT_CHECK_FUN();
+  if (auto tip = child("watch_vid")) tip->setVisible(false);
+}
+
+void LevelEngine::HOME_CLICK_FUN() {
+  shell_.playSound("Button");
+  shell_.flags().HOME_PRESSED = true;  // stops both timers and every press on an item
+  if (auto dialog = child("HomeMc")) dialog->setVisible(true);
+}
+
+void LevelEngine::HOME_YES_FUN() {
+  shell_.playSound("Button");
+  SAVE_FUN();
+  if (auto dialog = child("HomeMc")) dialog->setVisible(false);
+  release();
+  shell_.flags().HOME_PRESSED = false;
+  shell_.flags().GAME_STARTED = false;
+  shell_.GAME_MC()->gotoAndStop("a4");
+}
+
+void LevelEngine::HOME_NO_FUN() {
+  shell_.playSound("Button");
+  shell_.flags().HOME_PRESSED = false;
+  if (auto dialog = child("HomeMc")) dialog->setVisible(false);
+}
+
+void LevelEngine::INTERNETCHECKFUN() {
+  if (auto popup = child("popUp")) popup->setVisible(false);
+  armButton(child("popUp/okBtn"), "okBtnFun", [this] { okBtnFun(); });
+  if (!listeningForNetwork_) {
+    shell_.services().network.setChangeListener(guarded([this] { onNetwork_ChangeHandler(); }));
+    listeningForNetwork_ = true;
+  }
+}
+
+void LevelEngine::isConnectionOn() {
+  NetworkInfo& network = shell_.services().network;
+  if (network.isSupported()) {
+    // The first active interface decides; inactive ones before it clear the flag, and an
+    // empty list leaves it as it was.
+    for (const NetworkInterface& i : network.interfaces()) {
+      hasWifi_ = i.active;
+      if (i.active) break;
+    }
+  }
+  ShellFlags& flags = shell_.flags();
+  if (hasWifi_) {
+    if (auto popup = child("popUp")) popup->setVisible(false);
+    if (flags.gameInterPause) {
+      flags.gameInterPause = false;
+      shell_.destroyAd();
+      shell_.banner_new();
+    }
+  } else if (GAME_LEVEL_->currentFrame() >= 2) {
+    flags.gameInterPause = true;  // both timers stop counting
+    // The delayed step does not test the connection again.
+    delay(kPopupDelayMs, [this] {
+      shell_.services().sound.stopAll();
+      if (auto popup = child("popUp")) popup->setVisible(true);
+    });
+  }
+}
+
+void LevelEngine::onNetwork_ChangeHandler() { isConnectionOn(); }
+
+void LevelEngine::okBtnFun() {
+  shell_.playSound("Button");
+  SAVE_FUN();  // quitting keeps the progress made since the last save
+  shell_.services().app.quit();
+}
+
+}  // namespace kestrove
