@@ -1,0 +1,293 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/frontend/frontend.h"
+#include "app/frontend/key_map.h"
+#include "app/frontend/pointer_router.h"
+#include "app/frontend/sdl_window.h"
+#include "app/frontend/stage_fit.h"
+#include "platform/render/stage_renderer.h"
+
+namespace kestrove {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Room left for the title bar when the window is sized to fit the desktop.
+constexpr int kDecorationHeight = 48;
+// After a stall (the process stopped, a blocking drag of the window) the game catches up
+// at most this much; beyond it the game's clock falls behind the wall clock instead of
+// racing through hundreds of frames at once.
+constexpr double kMaxCatchUpMs = 250;
+
+double msSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+class FrontendLoop {
+ public:
+  FrontendLoop(const FrontendOptions& options, FrontendHooks& hooks, SdlWindow& window)
+      : options_(options),
+        hooks_(hooks),
+        runtime_(*hooks.runtime),
+        window_(window),
+        renderer_(runtime_.library()),
+        stage_{static_cast<int>(runtime_.library().stage.width),
+               static_cast<int>(runtime_.library().stage.height)},
+        wallStart_(Clock::now()),
+        virtualStart_(runtime_.nowMs()) {}
+
+  void run() {
+    renderer_.setOutputSize(window_.outputSize().width, window_.outputSize().height);
+    while (!done_) {
+      SDL_Event event;
+      while (!done_ && SDL_PollEvent(&event)) handle(event);
+      if (done_) break;
+      if (hooks_.poll) hooks_.poll();
+      advanceClock();
+      checkQuit();
+      if (done_) break;
+      drawIfChanged();
+      if (SDL_WaitEventTimeout(&event, waitMs())) handle(event);
+    }
+    if (options_.stats) printStats();
+  }
+
+ private:
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        // Closing the window is quitting: the game hears it go to the background first,
+        // so a level in play is saved.
+        setActive(false);
+        done_ = true;
+        break;
+      case SDL_WINDOWEVENT: windowEvent(e.window); break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11) {
+          window_.toggleFullscreen();
+        } else if (const auto key = hardwareKeyFor(e.key.keysym.sym); key && hooks_.notices.key) {
+          deliver([&] { hooks_.notices.key(*key); });
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          pointer(router_.down(PointerSource::Mouse, 0, mouseToStage(e.button.x, e.button.y)));
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          pointer(router_.up(PointerSource::Mouse, 0, mouseToStage(e.button.x, e.button.y)));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) {
+          const Point p = mouseToStage(e.motion.x, e.motion.y);
+          mouse_ = p;
+          pointer(router_.move(PointerSource::Mouse, 0, p));
+          updateCursor();
+        }
+        break;
+      case SDL_FINGERDOWN: pointer(router_.down(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger))); break;
+      case SDL_FINGERMOTION: pointer(router_.move(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger))); break;
+      case SDL_FINGERUP: pointer(router_.up(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger))); break;
+      default: break;
+    }
+  }
+
+  void windowEvent(const SDL_WindowEvent& w) {
+    if (w.windowID != window_.id()) return;
+    switch (w.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: resized_ = true; break;
+      case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: setActive(false); break;
+      default: break;
+    }
+  }
+
+  void setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) {
+      SDL_DisableScreenSaver();
+      if (hooks_.notices.activate) deliver(hooks_.notices.activate);
+      if (hooks_.notices.stageActivate) deliver(hooks_.notices.stageActivate);
+    } else {
+      // A press held while the window lost the pointer is released, so no drag hangs.
+      pointer(router_.cancel());
+      if (hooks_.notices.deactivate) deliver(hooks_.notices.deactivate);
+    }
+  }
+
+  void deliver(const std::function<void()>& notice) {
+    runtime_.run(notice);
+    checkQuit();
+  }
+
+  void checkQuit() {
+    if (hooks_.quitRequested && hooks_.quitRequested()) done_ = true;
+  }
+
+  void pointer(const std::optional<PointerStep>& step) {
+    if (!step) return;
+    switch (step->action) {
+      case PointerAction::Down: runtime_.pointerDown(step->stage); break;
+      case PointerAction::Move: runtime_.pointerMove(step->stage); break;
+      case PointerAction::Up: runtime_.pointerUp(step->stage); break;
+    }
+    // Queued input is handled at the next tick; make sure one comes soon.
+    inputQueuedAt_ = runtime_.tickCount();
+  }
+
+  Point mouseToStage(int x, int y) const {
+    return windowToStage({static_cast<double>(x), static_cast<double>(y)}, window_.windowSize(),
+                         stage_);
+  }
+
+  Point fingerToStage(const SDL_TouchFingerEvent& f) const {
+    return {f.x * stage_.width, f.y * stage_.height};
+  }
+
+  void updateCursor() {
+    bool hand = false;
+    for (ClipPtr clip = runtime_.hitTest(mouse_); clip; clip = parentOf(*clip)) {
+      if (clip->buttonMode()) {
+        hand = true;
+        break;
+      }
+    }
+    window_.setHandCursor(hand);
+  }
+
+  static ClipPtr parentOf(const Clip& clip) {
+    return clip.parent() ? clip.parent()->shared_from_this() : nullptr;
+  }
+
+  double virtualTarget() {
+    double target = virtualStart_ + msSince(wallStart_);
+    const auto next = runtime_.nextWakeMs();
+    if (next && target - *next > kMaxCatchUpMs) {
+      virtualStart_ -= target - *next - kMaxCatchUpMs;
+      target = *next + kMaxCatchUpMs;
+    }
+    return target;
+  }
+
+  void advanceClock() {
+    runtime_.advanceTo(virtualTarget());
+    if (inputQueuedAt_ && runtime_.tickCount() > *inputQueuedAt_) inputQueuedAt_.reset();
+  }
+
+  int waitMs() {
+    double until = std::max(1, hooks_.pollIntervalMs);
+    const double now = virtualStart_ + msSince(wallStart_);
+    if (const auto next = runtime_.nextWakeMs()) until = std::min(until, *next - now);
+    if (inputQueuedAt_) until = std::min(until, runtime_.nowMs() + runtime_.frameMs() - now);
+    return static_cast<int>(std::clamp(std::ceil(until), 0.0, 1e6));
+  }
+
+  void drawIfChanged() {
+    const bool changed = runtime_.revision() != shownRevision_;
+    if (resized_) {
+      const WindowSize out = window_.outputSize();
+      renderer_.setOutputSize(out.width, out.height);
+    }
+    if (changed || resized_) {
+      shownRevision_ = runtime_.revision();
+      const auto& rects = renderer_.render(*runtime_.stage());
+      if (!rects.empty()) {
+        pixelsUploaded_ += window_.upload(renderer_, rects);
+        ++framesRendered_;
+        exposed_ = true;
+      }
+      // What is under a still mouse may have changed with the frame.
+      updateCursor();
+    }
+    resized_ = false;
+    if (exposed_) {
+      window_.present();
+      exposed_ = false;
+      if (!firstFrameMs_) firstFrameMs_ = msSince(options_.startedAt);
+    }
+  }
+
+  void printStats() const {
+    std::fprintf(stderr, "frontend: %lld frames rendered, %lld pixels uploaded", framesRendered_,
+                 pixelsUploaded_);
+    if (firstFrameMs_) std::fprintf(stderr, ", first frame shown %.0f ms after start", *firstFrameMs_);
+    std::fprintf(stderr, "\n");
+  }
+
+  const FrontendOptions& options_;
+  FrontendHooks& hooks_;
+  Runtime& runtime_;
+  SdlWindow& window_;
+  StageRenderer renderer_;
+  PointerRouter router_;
+  WindowSize stage_;
+  Clock::time_point wallStart_;
+  double virtualStart_;
+  Point mouse_{-1, -1};
+  bool done_ = false;
+  bool active_ = false;
+  bool resized_ = false;
+  bool exposed_ = false;
+  uint64_t shownRevision_ = ~uint64_t{0};
+  std::optional<uint64_t> inputQueuedAt_;
+  long long framesRendered_ = 0;
+  long long pixelsUploaded_ = 0;
+  std::optional<double> firstFrameMs_;
+};
+
+}  // namespace
+
+int runSdlFrontend(const FrontendOptions& options, FrontendHooks& hooks) {
+  if (!hooks.runtime) {
+    std::fprintf(stderr, "frontend: no game to show\n");
+    return 1;
+  }
+  // One touch must be one press: SDL would otherwise also make mouse events from touches
+  // (and touch events from the mouse).
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "frontend: cannot start the video system: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_StopTextInput();
+  const StageInfo& stageInfo = hooks.runtime->library().stage;
+  const WindowSize stage{static_cast<int>(stageInfo.width), static_cast<int>(stageInfo.height)};
+  WindowSize size = stage;
+  if (options.width && options.height) {
+    size = {*options.width, *options.height};
+  } else if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    size = defaultWindowSize({usable.w, usable.h}, stage, kDecorationHeight);
+  }
+  int status = 0;
+  {
+    SdlWindow window;
+    std::string error;
+    if (window.open("Kestrove", size, options.fullscreen, error)) {
+      FrontendLoop(options, hooks, window).run();
+    } else {
+      std::fprintf(stderr, "frontend: %s\n", error.c_str());
+      status = 1;
+    }
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return status;
+}
+
+}  // namespace kestrove

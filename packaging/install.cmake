@@ -1,0 +1,17 @@
+# `cmake --install`: the game, its content, a desktop entry and an icon. The installed binary
+# finds share/kestrove/content next to its prefix, so it runs from any working directory.
+include(GNUInstallDirs)
+if(TARGET kestrove)
+  install(TARGETS kestrove RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET kestrove-snapshot)
+  install(TARGETS kestrove-snapshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/kestrove/content)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/kestrove.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/kestrove.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/kestrove-256.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME kestrove.png)
