@@ -1,0 +1,130 @@
+"""Level 1's palette and the drawing helpers its art is made of.
+
+The room is an old study: honey wallpaper, walnut furniture, brass fittings. Every surface
+gets a base tone, a lighter face and a darker outline, so the flat shapes read as objects.
+"""
+from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial, eased
+
+INK = "#3a2618"          # outlines
+WALNUT = "#7a4a2a"
+WALNUT_LIGHT = "#9a6338"
+WALNUT_DARK = "#5a3419"
+OAK = "#b07a45"
+OAK_LIGHT = "#cf9a5f"
+BRASS = "#d4a73c"
+BRASS_LIGHT = "#f0cf6e"
+BRASS_DARK = "#9c7420"
+STEEL = "#8d98a3"
+STEEL_LIGHT = "#b9c3cc"
+STEEL_DARK = "#5c6670"
+PAPER = "#f4ead2"
+PAPER_DARK = "#d9c9a3"
+CREAM = "#fff6e0"
+SHADOW = "#00000040"
+
+# The room area: the stage left of the inventory panel (x 675), below the top bar (y 48).
+ROOM_W = 675
+STAGE_H = 480
+CLOSE_CX = 337           # centre of a close-up: the room area between the top bar and Down
+CLOSE_CY = 205
+
+# The colour that ties each lock to its clue (frame, plate and clue card share it).
+THEME = {
+    7: "#4f7da6",    # steel-blue safe; clue: the candle's wall writing
+    8: "#b5512f",    # rust desk drawer; clue: the slot machine's reels
+    10: "#2f8f5b",   # green dice box; clue: the dice on the game table
+    14: "#8a4fa0",   # violet cabinet; clue: behind the painting
+    16: "#a8742a",   # amber trunk with Roman numerals; clue: the projector
+    17: "#c8383a",   # red switch box; clue: the radio's display
+    18: "#3f9d3f",   # green switch panel; clue: the lamp's light
+    20: "#c9a23a",   # brass astronomical lock; clue: the wall clock
+    24: "#2c6fb7",   # music box; clue: the sheet music
+    26: "#d07a1f",   # orange shape box; clue: the flower tags
+    27: "#4a4a4a",   # graphite briefcase; clue: the pencil rubbing
+    31: "#6b4a9e",   # colour-lock cabinet; clue: the stained glass
+    33: "#2f6fcf",   # blue switch lock; clue: the bookcase niche
+    34: "#e0b020",   # yellow switch lock; clue: the postcard under the glass
+    35: "#3a8c8c",   # teal tile board; clue: the scroll
+}
+
+
+def shade(color, f):
+    """The colour lightened (f > 0) or darkened (f < 0) by fraction f."""
+    c = color.lstrip("#")
+    alpha = c[6:8]
+    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
+    if f >= 0:
+        r, g, b = (round(v + (255 - v) * f) for v in (r, g, b))
+    else:
+        r, g, b = (round(v * (1 + f)) for v in (r, g, b))
+    return "#%02x%02x%02x%s" % (r, g, b, alpha)
+
+
+def box(x, y, w, h, color, radius=3, outline=INK, width=2, bevel=True):
+    """A solid block with a darker outline, a light top edge and a shaded lower edge."""
+    out = [rect(x, y, w, h, fill=color, stroke=outline, width=width, radius=radius)]
+    if bevel and h > 10 and w > 10:
+        out.append(rect(x + 3, y + 3, w - 6, max(2, h * 0.12), fill=shade(color, 0.25), radius=min(radius, 2)))
+        out.append(rect(x + 3, y + h - 3 - max(2, h * 0.1), w - 6, max(2, h * 0.1), fill=shade(color, -0.2),
+                        radius=min(radius, 2)))
+    return out
+
+
+def panel(x, y, w, h, color, radius=4):
+    """A flat face with a soft vertical gradient and an outline (doors, drawer fronts)."""
+    return [rect(x, y, w, h, fill=linear(x, y, x, y + h, (0, shade(color, 0.15)), (1, shade(color, -0.15))),
+                 stroke=INK, width=2, radius=radius)]
+
+
+def knob(cx, cy, r=5, color=BRASS):
+    return [ellipse(cx, cy, r, fill=color, stroke=shade(color, -0.45), width=1.5),
+            ellipse(cx - r * 0.3, cy - r * 0.3, r * 0.35, fill=shade(color, 0.5))]
+
+
+def shadow(cx, cy, rx, ry=6):
+    return [ellipse(cx, cy, rx, ry, fill="#00000033")]
+
+
+def keyhole(cx, cy, s=1.0, color="#1c120b"):
+    return [ellipse(cx, cy, 5 * s, fill=color),
+            polygon([(cx - 3 * s, cy + 2 * s), (cx + 3 * s, cy + 2 * s), (cx + 4.5 * s, cy + 13 * s),
+                     (cx - 4.5 * s, cy + 13 * s)], fill=color)]
+
+
+def label_text(s, x, y, size=16, color=INK, bold=True, align="center"):
+    return text(s, x, y, size=size, color=color, align=align, bold=bold)
+
+
+def backdrop(color="#2a1b12"):
+    """The close-up's background: the room darkened behind the object shown large."""
+    return [rect(0, 0, ROOM_W, STAGE_H, fill=radial(CLOSE_CX, CLOSE_CY, 420, (0, shade(color, 0.35)), (1, color)))]
+
+
+def tag_frame(x, y, w, h, theme, radius=10):
+    """A clue card or lock plate in a lock's theme colour: the sign that ties clue and lock."""
+    return [rect(x - 5, y - 5, w + 10, h + 10, fill=theme, stroke=INK, width=3, radius=radius + 4),
+            rect(x, y, w, h, fill=CREAM, stroke=shade(theme, -0.4), width=2, radius=radius)]
+
+
+def steps(n):
+    """Eased progress values for an animation of n frames, ending at 1."""
+    return [eased(i, n) for i in range(1, n + 1)]
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def hit_box(x, y, w, h):
+    """A tap area of at least 44 by 44 pixels, centred on the given box."""
+    if w < 44:
+        x -= (44 - w) / 2
+        w = 44
+    if h < 44:
+        y -= (44 - h) / 2
+        h = 44
+    return hit(x, y, w, h)
+
+
+__all__ = [n for n in dir() if not n.startswith("_")] + ["rect", "ellipse", "polygon", "line", "path", "text",
+                                                         "hit", "linear", "radial"]

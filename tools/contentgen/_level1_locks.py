@@ -1,0 +1,297 @@
+"""Level 1's fourteen dial locks and the tile board: their containers, lock faces and openings.
+
+A lock spot's close-up has four labels: "a1" the closed container (tap the lock plate, the
+`clickmc`), "a2" the lock face filling the close-up (dials `c1`.. or tokens `m1`..), "a3" the
+container opening over eight eased frames, "a4" the open container with the reward item.
+The room shows the same container small, closed or open.
+"""
+from _level1_draw import *  # noqa: F401,F403
+from _level1_build import Inst, build, hit_zone
+from _level1_parts import shapes_at
+from _level1_items import item_symbol_name
+from _level1_values import dial_name, value_name
+
+OPEN_FRAMES = 8
+
+# spot: value set per dial, answer, container, reward item, object size (w, h), body colour, opening
+LOCKS = {
+    7: dict(sets=["digit"] * 4, answer=[7, 3, 5, 8], reward=6, size=(200, 190), body=STEEL_DARK, door="swing",
+            name="wall safe"),
+    8: dict(sets=["digit"] * 3, answer=[4, 9, 7], reward=9, size=(230, 120), body=WALNUT, door="drawer",
+            name="desk drawer"),
+    10: dict(sets=["dice"] * 4, answer=[5, 3, 2, 6], reward=1, size=(220, 130), body="#2a6a45", door="lift",
+             name="dice box"),
+    14: dict(sets=["digit"] * 6, answer=[3, 5, 2, 8, 1, 9], reward=15, size=(170, 230), body="#5c3470",
+             door="swing", name="violet cabinet"),
+    16: dict(sets=["roman"] * 6, answer=[6, 8, 2, 10, 3, 4], reward=16, size=(250, 150), body="#7a5020",
+             door="lift", name="travel trunk"),
+    17: dict(sets=["switch17"] * 9, answer=[1, 2, 1, 2, 1, 2, 2, 2, 1], reward=17, size=(170, 170),
+             body="#8c2426", door="swing", name="red switch box"),
+    18: dict(sets=["switch18"] * 15, answer=[2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2], reward=8,
+             size=(240, 170), body="#2b6b2b", door="slide", name="green switch panel"),
+    20: dict(sets=["hour", "minute", "compass"], answer=[12, 5, 5], reward=18, size=(180, 230), body="#6e4a18",
+             door="swing", name="astronomical clock"),
+    24: dict(sets=["note"] * 3, answer=[7, 3, 5], reward=14, size=(220, 140), body="#1f4f85", door="lift",
+             name="music box"),
+    26: dict(sets=["shape"] * 3, answer=[3, 4, 2], reward=19, size=(200, 140), body="#a85a10", door="lift",
+             name="shape box"),
+    27: dict(sets=["digit"] * 4, answer=[2, 5, 7, 9], reward=20, size=(250, 170), body="#3a3a3a", door="lift",
+             name="briefcase"),
+    31: dict(sets=["colour"] * 4, answer=[5, 4, 2, 6], reward=22, size=(190, 210), body="#4a3270",
+             door="swing", name="colour cabinet"),
+    33: dict(sets=["switch33"] * 12, answer=[2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2], reward=11, size=(200, 170),
+             body="#1f4f95", door="swing", name="blue switch box"),
+    34: dict(sets=["switch34"] * 8, answer=[1, 2, 1, 2, 2, 1, 2, 1], reward=12, size=(200, 150), body="#8a6a10",
+             door="slide", name="yellow switch box"),
+}
+
+# The tile board of spot 35: six tile pictures, start and goal (cells row by row).
+BOARD_START = [1, 2, 3, 4, 5, 6, 5, 3, 2]
+BOARD_GOAL = [5, 4, 2, 2, 6, 3, 3, 1, 5]
+BOARD = dict(reward=25, size=(220, 140), body="#245e5e", door="drawer", name="tile game box")
+
+
+def spec(n):
+    return BOARD if n == 35 else LOCKS[n]
+
+
+# -- the container, drawn in its own frame (0, 0)-(w, h), opening by p from 0 to 1 --------------
+
+def _plate(x, y, w, h, n):
+    """The lock plate on the container: theme colour, with small dial marks."""
+    theme = THEME[n]
+    out = [rect(x, y, w, h, fill=theme, stroke=INK, width=2.5, radius=6),
+           rect(x + 4, y + 4, w - 8, h - 8, fill=shade(theme, -0.35), radius=4)]
+    count = 9 if n == 35 else len(LOCKS[n]["sets"])
+    per_row = min(count, 8)
+    rows = (count + per_row - 1) // per_row
+    cw, ch = (w - 12) / per_row, (h - 12) / rows
+    for i in range(count):
+        cx = x + 6 + cw * (i % per_row) + cw / 2
+        cy = y + 6 + ch * (i // per_row) + ch / 2
+        out.append(rect(cx - cw * 0.35, cy - ch * 0.35, cw * 0.7, ch * 0.7, fill=CREAM, radius=2))
+    return out
+
+
+def plate_box(n):
+    w, h = spec(n)["size"]
+    door = spec(n)["door"]
+    if door == "lift":
+        return (w * 0.3, h * 0.42, w * 0.4, h * 0.3)
+    if door == "drawer":
+        return (w * 0.3, h * 0.45, w * 0.4, h * 0.28)
+    return (w * 0.25, h * 0.35, w * 0.5, h * 0.3)
+
+
+def cavity(n):
+    w, h = spec(n)["size"]
+    return (w * 0.08, h * 0.1, w * 0.84, h * 0.8)
+
+
+def container(n, p):
+    s = spec(n)
+    w, h = s["size"]
+    body = s["body"]
+    cx, cy, cw, ch = cavity(n)
+    px, py, pw, ph = plate_box(n)
+    out = [rect(6, 8, w, h, fill="#00000050", radius=8)]
+    out += box(0, 0, w, h, body, radius=8, width=3)
+    out.append(rect(cx, cy, cw, ch, fill=linear(0, cy, 0, cy + ch, (0, "#120a06"), (1, "#3a2618")), stroke=INK,
+                    width=2, radius=4))
+    door = s["door"]
+    if door == "swing":
+        dw = cw * (1 - 0.86 * p)
+        out += panel(cx, cy, dw, ch, shade(body, 0.12), radius=4)
+        if p > 0.05:  # the door's inner edge shows as it turns
+            out.append(rect(cx + dw, cy - 4 * p, 10 * p, ch + 8 * p, fill=shade(body, -0.35), stroke=INK, width=1.5))
+        if p < 0.3:
+            k = 1 - p / 0.3
+            out += _plate(cx + (px - cx) * (dw / cw), py, pw * (dw / cw) * k + 1, ph, n) if k > 0.2 else []
+        out += [rect(cx + 4, cy + ch * 0.2, 6, 16, fill=BRASS_DARK), rect(cx + 4, cy + ch * 0.7, 6, 16,
+                                                                         fill=BRASS_DARK)]
+    elif door == "slide":
+        shift = cw * 0.92 * p
+        out += panel(cx + shift, cy, cw, ch, shade(body, 0.12), radius=4)
+        out += _plate(px + shift, py, pw, ph, n)
+        out += [rect(cx, cy - 5, cw + shift, 5, fill=STEEL_DARK), rect(cx, cy + ch, cw + shift, 5, fill=STEEL_DARK)]
+    elif door == "lift":
+        lid_h = h * 0.34
+        front = lid_h * (1 - p)
+        inner = lid_h * 1.2 * p
+        if inner > 1:  # the lid's underside rises above the box
+            out.append(polygon([(0, 0), (w, 0), (w * 0.94, -inner), (w * 0.06, -inner)], fill=shade(body, -0.3),
+                               stroke=INK, width=2.5))
+            out.append(polygon([(w * 0.1, -2), (w * 0.9, -2), (w * 0.86, -inner * 0.8), (w * 0.14, -inner * 0.8)],
+                               fill=shade(body, 0.35)))
+        out += box(0, 0, w, max(2, front), shade(body, 0.15), radius=6, width=3)
+        out += _plate(px, py, pw, ph, n) if p < 0.15 else []
+        out += [rect(-4, h * 0.08, 8, 14, fill=BRASS), rect(w - 4, h * 0.08, 8, 14, fill=BRASS)]
+    else:  # drawer: the front comes out towards the viewer and drops a little
+        grow = 1 + 0.12 * p
+        dw, dh = cw * grow, ch * 0.8 * grow
+        dx, dy = cx - (dw - cw) / 2, cy + ch * 0.2 + ch * 0.45 * p
+        if p > 0.02:
+            out.append(polygon([(cx, cy + ch * 0.2), (cx + cw, cy + ch * 0.2), (dx + dw, dy), (dx, dy)],
+                               fill=shade(body, -0.45), stroke=INK, width=1.5))
+        out += panel(dx, dy, dw, dh, shade(body, 0.12), radius=4)
+        ppx = dx + (px - cx) * grow
+        ppy = dy + (py - cy - ch * 0.2) * grow
+        out += _plate(ppx, ppy, pw * grow, ph * grow, n)
+    return out
+
+
+def _container_parts(n, p, x, y, scale, reward_visible, reward_name=None):
+    """A frame's parts: the container at (x, y) scaled, with the reward item inside once open."""
+    parts = [[dict(s) for s in shapes_at(container(n, p), x, y, scale)]]
+    if reward_visible:
+        cx, cy, cw, ch = cavity(n)
+        if spec(n)["door"] == "drawer":
+            cy = cy + ch * 0.2 - ch * 0.15
+            ch = ch * 0.5
+        parts.append(Inst(item_symbol_name(spec(n)["reward"]), reward_name, x + (cx + cw / 2) * scale,
+                          y + (cy + ch / 2) * scale, scale=min(1.4, max(0.55, scale * 0.9))))
+    return parts
+
+
+
+
+# -- room and close-up clips ----------------------------------------------------------------
+
+def close_scale(n):
+    w, h = spec(n)["size"]
+    return min(380 / w, 270 / h)
+
+
+def close_origin(n):
+    w, h = spec(n)["size"]
+    s = close_scale(n)
+    return CLOSE_CX - w * s / 2, CLOSE_CY + 10 - h * s / 2
+
+
+def room_clip(n, x, y, scale):
+    """`m<n>_2`: "a1" the container closed, "a2" open with the reward item's picture."""
+    reward = spec(n)["reward"]
+    frames = [_container_parts(n, 0, x, y, scale, False),
+              _container_parts(n, 1, x, y, scale, True, "obj%d_0" % reward)]
+    return build(frames, labels={"a1": 1, "a2": 2})
+
+
+def room_hit(n, x, y, scale):
+    w, h = spec(n)["size"]
+    return hit_box(x, y, w * scale, h * scale)
+
+
+def _lock_face(n):
+    """Frame "a2": the lock plate filling the close-up, with the dials `c1`.. in rows."""
+    theme = THEME[n]
+    sets = LOCKS[n]["sets"]
+    k = len(sets)
+    switches = sets[0].startswith("switch")
+    per_row = k if k <= 6 else (8 if k == 15 else (k + 1) // 2)
+    rows = (k + per_row - 1) // per_row
+    pitch = 64 if switches else (96 if k <= 3 else 78)
+    row_h = 118 if switches else 104
+    top = CLOSE_CY + 10 - rows * row_h / 2
+    parts = [backdrop(shade(spec(n)["body"], -0.6)),
+             tag_frame(72, 60, 530, 290, theme, radius=16) +
+             [rect(90, 78, 494, 254, fill=shade(theme, 0.8), radius=10),
+              text(spec(n)["name"].upper(), CLOSE_CX, 84, size=15, color=shade(theme, -0.5), align="center",
+                   bold=True)]]
+    numbers = []
+    for i in range(k):
+        r, c = divmod(i, per_row)
+        in_row = min(per_row, k - r * per_row)
+        x = CLOSE_CX + (c - (in_row - 1) / 2) * pitch
+        y = top + r * row_h + row_h / 2 + 6
+        parts.append(Inst(dial_name(sets[i]), "c%d" % (i + 1), x, y))
+        numbers.append(text(str(i + 1), x, y + (40 if switches else 38), size=12, color=shade(theme, -0.5),
+                            align="center", bold=True))
+    if switches or k > 3:
+        parts.append(numbers)
+    return parts
+
+
+def _board_face():
+    theme = THEME[35]
+    parts = [backdrop(shade(BOARD["body"], -0.6)),
+             tag_frame(142, 60, 390, 296, theme, radius=16) +
+             [rect(160, 78, 354, 260, fill=shade(theme, 0.8), radius=10),
+              text("SWAP NEIGHBOURING TILES", CLOSE_CX, 82, size=13, color=shade(theme, -0.5), align="center",
+                   bold=True)]]
+    for i in range(9):
+        r, c = divmod(i, 3)
+        parts.append(Inst("L1Token", "m%d" % (i + 1), CLOSE_CX + (c - 1) * 84, CLOSE_CY + 18 + (r - 1) * 82))
+    return parts
+
+
+def close_clip(n):
+    """`m<n>_1` of a lock spot: labels "a1" closed, "a2" lock face, "a3" opening, "a4" open."""
+    x, y = close_origin(n)
+    s = close_scale(n)
+    reward = spec(n)["reward"]
+    back = backdrop()
+    px, py, pw, ph = plate_box(n)
+    closed = [back] + _container_parts(n, 0, x, y, s, False) + [
+        Inst(hit_zone(max(pw * s, 120), max(ph * s, 90)), "clickmc", x + px * s - max(0, 120 - pw * s) / 2,
+             y + py * s - max(0, 90 - ph * s) / 2)]
+    face = _board_face() if n == 35 else _lock_face(n)
+    opening = [[back] + _container_parts(n, p, x, y, s, p > 0.5) for p in steps(OPEN_FRAMES)]
+    opened = [back] + _container_parts(n, 1, x, y, s, True, "obj%d_0" % reward)
+    frames = [closed, face] + opening + [opened]
+    return build(frames, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + OPEN_FRAMES})
+
+
+TOKEN_COLOURS = ["#e8b020", "#5a7fd8", "#e05050", "#4caf50", "#9b59b6", "#ff8c42"]
+
+
+def token_face(v, size=76):
+    """Tile picture v of the board: a coloured tile with a white glyph (sun, moon, star, heart, leaf, drop)."""
+    import math
+    h = size / 2
+    c = TOKEN_COLOURS[v - 1]
+    out = [rect(-h + 3, -h + 4, size, size, fill="#00000050", radius=10),
+           rect(-h, -h, size, size, fill=linear(0, -h, 0, h, (0, shade(c, 0.3)), (1, shade(c, -0.15))), stroke=INK,
+                width=2.5, radius=10)]
+    w = "#fffdf5"
+    r = size * 0.24
+    if v == 1:
+        out.append(ellipse(0, 0, r * 0.7, fill=w, stroke=INK, width=1.5))
+        for i in range(8):
+            a = math.pi * i / 4
+            out.append(line(math.cos(a) * r * 0.95, math.sin(a) * r * 0.95, math.cos(a) * r * 1.35,
+                            math.sin(a) * r * 1.35, stroke=w, width=3))
+    elif v == 2:
+        out.append(path("M %s %s A %s %s 0 1 0 %s %s A %s %s 0 1 1 %s %s Z" % (
+            r * 0.3, -r, r, r, r * 0.3, r, r * 0.75, r * 0.75, r * 0.3, -r), fill=w, stroke=INK, width=1.5))
+    elif v == 3:
+        pts = []
+        for i in range(10):
+            a = -math.pi / 2 + i * math.pi / 5
+            rr = r * 1.2 if i % 2 == 0 else r * 0.5
+            pts.append((math.cos(a) * rr, math.sin(a) * rr))
+        out.append(polygon(pts, fill=w, stroke=INK, width=1.5))
+    elif v == 4:
+        out.append(path("M 0 %s C %s %s %s %s 0 %s C %s %s %s %s 0 %s Z" % (
+            r * 1.1, -r * 1.6, -r * 0.1, -r * 0.6, -r * 1.3, -r * 0.35, r * 0.6, -r * 1.3, r * 1.6, -r * 0.1,
+            r * 1.1), fill=w, stroke=INK, width=1.5))
+    elif v == 5:
+        out.append(path("M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z" % (
+            -r, r, -r * 1.2, -r * 0.4, r * 0.2, -r * 1.2, r, -r, r * 1.1, 0, 0, r * 1.2, -r, r), fill=w, stroke=INK,
+            width=1.5))
+        out.append(line(-r, r, r * 0.4, -r * 0.4, stroke=INK, width=1.5))
+    else:
+        pts = [(0, -1.3), (0.3, -0.6), (0.95, 0), (0.95, 0.4), (0.95, 1.0), (0.5, 1.2), (0, 1.2), (-0.5, 1.2),
+               (-0.95, 1.0), (-0.95, 0.4), (-0.95, 0), (-0.3, -0.6), (0, -1.3)]
+        d = "M %g %g" % (0, -1.3 * r) + "".join(
+            " C " + " ".join("%g %g" % (x * r, y * r) for x, y in pts[i:i + 3]) for i in range(1, 13, 3)) + " Z"
+        out.append(path(d, fill=w, stroke=INK, width=1.5))
+    return out
+
+
+def symbols():
+    from kit import still
+    out = {"L1Token_%d" % v: still(hit(-38, -38, 76, 76), *token_face(v)) for v in range(1, 7)}
+    out["L1Token"] = build([[Inst("L1Token_%d" % v)] for v in range(1, 7)])
+    for n in list(LOCKS) + [35]:
+        out["L1Close%d" % n] = close_clip(n)
+    return out

@@ -1,0 +1,209 @@
+"""Level 1's 36 zoom spots: the spot clips `m<n>`, their room-view clips `m<n>_2` and their
+close-up clips `m<n>_1`, in the forms the hotspot scripts drive.
+
+Every spot clip stands at (0, 0) in its view clip and draws in view coordinates, so its
+close-up (frame "a2") covers the room area when the spot is brought to the front.
+"""
+from _level1_draw import *  # noqa: F401,F403
+from _level1_build import Inst, build, hit_zone
+from _level1_parts import place
+from _level1_items import item_symbol_name
+import _level1_locks as locks
+import _level1_objects as o
+
+ANIM = 8  # frames of every opening, sliding or reveal
+
+# spot: (view, room x, room y, room scale, close-up scale, drop/tap zone in the object's frame)
+PLACES = {
+    1: (1, 290, 245, 0.36, 1.35, (-80, -120, 160, 240)),
+    2: (1, 438, 150, 0.22, 1.5, (-110, -70, 220, 150)),
+    3: (1, 560, 235, 0.26, 1.5, (-110, -80, 220, 160)),
+    4: (1, 555, 133, 0.36, 1.5, (-110, -90, 220, 180)),
+    5: (1, 0, 0, 1, 1.25, (-120, -120, 240, 240)),
+    6: (1, 310, 112, 0.42, 1.35, (-140, -100, 280, 200)),
+    9: (1, 560, 293, 0.25, 1.0, None),
+    11: (2, 370, 118, 0.32, 1.25, (-80, -130, 160, 260)),
+    12: (2, 410, 245, 0.26, 1.3, (-90, -60, 190, 160)),
+    13: (2, 240, 328, 0.3, 1.3, (-90, -40, 180, 150)),
+    15: (2, 140, 228, 0.4, 1.4, (-74, -50, 148, 110)),
+    19: (2, 490, 240, 0.3, 1.15, (-40, -130, 80, 240)),
+    21: (3, 130, 245, 0.25, 1.3, (-150, -90, 300, 190)),
+    22: (3, 50, 346, 0.2, 1.4, (-60, -40, 120, 120)),
+    23: (3, 335, 120, 0.55, 1.35, (-120, -120, 240, 240)),
+    25: (3, 485, 306, 0.4, 1.05, (-100, -140, 200, 290)),
+    28: (3, 300, 252, 0.22, 1.3, None),
+    29: (4, 170, 353, 0.26, 1.4, (-140, -90, 280, 180)),
+    30: (4, 375, 160, 0.48, 0.92, (-200, -230, 400, 360)),
+    32: (4, 300, 300, 0.3, 1.2, (-90, -124, 180, 244)),
+    36: (4, 170, 250, 0.42, 1.25, (-200, -60, 400, 170)),
+}
+
+# Lock spots: (view, room x, room y, room scale)
+LOCK_PLACES = {
+    7: (1, 400, 200, 0.45), 8: (1, 502, 335, 0.48), 10: (2, 280, 220, 0.38), 14: (2, 525, 250, 0.5),
+    16: (2, 310, 298, 0.44), 17: (2, 225, 80, 0.4), 18: (2, 540, 86, 0.4), 20: (2, 440, 56, 0.42),
+    24: (3, 180, 214, 0.4), 26: (3, 540, 262, 0.38), 27: (3, 335, 298, 0.4), 31: (4, 540, 272, 0.45),
+    33: (4, 56, 80, 0.4), 34: (4, 150, 86, 0.4), 35: (4, 440, 262, 0.36),
+}
+
+REWARDS = {2: 3, 3: 5, 4: 7, 12: 13, 22: 2, 29: 4, 32: 24, 9: 10, 28: 21}
+
+ONE_SHOTS = {1: o.obj_1, 2: o.obj_2, 3: o.obj_3, 4: o.obj_4, 11: o.obj_11, 12: o.obj_12, 13: o.obj_13,
+             19: o.obj_19, 21: o.obj_21, 22: o.obj_22, 23: o.obj_23, 25: o.obj_25, 29: o.obj_29, 30: o.obj_30,
+             32: o.obj_32, 36: o.obj_36}
+CLUES = {1: o.clue_1, 6: o.clue_6, 19: o.clue_19}
+
+
+def view_of(n):
+    return (PLACES.get(n) or LOCK_PLACES[n])[0]
+
+
+def spots_of_view(v):
+    return sorted(n for n in list(PLACES) + list(LOCK_PLACES) if view_of(n) == v) if v else []
+
+
+def _name_reward(parts, k):
+    """The reward's picture in a rest frame becomes the named pick-up `obj<k>_0`."""
+    for part in parts:
+        if isinstance(part, Inst) and part.symbol_name == item_symbol_name(k):
+            part.name = "obj%d_0" % k
+    return parts
+
+
+def _close(n, obj, p, *more):
+    _, _, _, _, cs, _ = PLACES[n]
+    clue = CLUES.get(n)
+    parts = [backdrop()] + place(obj(p, *more) if more else obj(p), CLOSE_CX, CLOSE_CY + 10, cs)
+    return parts + (clue(p) if clue else [])
+
+
+def _zone(n, name):
+    _, _, _, _, cs, (zx, zy, zw, zh) = PLACES[n]
+    return Inst(hit_zone(zw * cs, zh * cs), name, CLOSE_CX + zx * cs, CLOSE_CY + 10 + zy * cs)
+
+
+def _room(n, obj, p, *more):
+    _, rx, ry, rs, _, _ = PLACES[n]
+    return place(obj(p, *more) if more else obj(p), rx, ry, rs)
+
+
+def _room_hit(n):
+    _, rx, ry, rs, _, zone = PLACES[n]
+    zx, zy, zw, zh = zone or (-60, -60, 120, 120)
+    return [hit_box(rx + zx * rs, ry + zy * rs, zw * rs, zh * rs)]
+
+
+def one_shot(n, tap=False):
+    """Close-up "a1" rest (drop zone, or tap zone), "a2" animation, "a3" final rest."""
+    obj = ONE_SHOTS.get(n) or o.obj_6
+    reward = REWARDS.get(n)
+    first = _close(n, obj, 0) + [_zone(n, "clickmc" if tap else "hitMc")]
+    anim = [_close(n, obj, p) for p in steps(ANIM)]
+    last = _close(n, obj, 1)
+    if reward:
+        _name_reward(last, reward)
+    close = build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    room_a2 = _room(n, obj, 1)
+    if reward:
+        _name_reward(room_a2, reward)
+    room = build([_room(n, obj, 0), room_a2], labels={"a1": 1, "a2": 2})
+    return close, room
+
+
+def two_stage_15():
+    """"a1" books (tap), "a2" books swing aside, "a3" niche (gem goes in), "a4" it lights, "a5"."""
+    obj = o.obj_15
+    frames = [_close(15, obj, 0, 0) + [_zone(15, "clickmc")]]
+    frames += [_close(15, obj, p, 0) for p in steps(ANIM)]
+    frames.append(_close(15, obj, 1, 0) + [_zone(15, "hitMc")])
+    frames += [_close(15, obj, 1, q) for q in steps(ANIM)]
+    frames.append(_close(15, obj, 1, 1))
+    close = build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM, "a5": 3 + 2 * ANIM})
+    room = build([_room(15, obj, 0, 0), _room(15, obj, 1, 1)], labels={"a1": 1, "a2": 2})
+    return close, room
+
+
+def item_in_view(n, surface):
+    """Close-up with "a1" only: the item lying large on its surface, ready to take."""
+    reward = REWARDS[n]
+    frame = [backdrop(), surface, Inst(item_symbol_name(reward), "obj%d_0" % reward, CLOSE_CX, CLOSE_CY + 20,
+                                       scale=2.4)]
+    return build([frame], labels={"a1": 1})
+
+
+def exit_door_symbol():
+    """The door `door` in the opened exit spot: "a1" shut, "a2" swinging open, "a3" and "a4" open."""
+    def door(p):
+        w = 134 * (1 - 0.8 * p)
+        return [[rect(72, 118, 134, 248, fill=linear(0, 118, 0, 366, (0, "#fff8d8"), (1, "#f0c060")), stroke=INK,
+                      width=3),
+                 ellipse(139, 250, 90, 120, fill="#ffffff", alpha=0.35 * p)],
+                panel(72, 118, w, 248, "#7a4424", radius=3) +
+                [rect(72 + w, 114, 14 * p + 1, 256, fill="#4a2410", stroke=INK, width=1.5)] +
+                (knob(72 + w - 16, 250, 6) if p < 0.6 else [])]
+    frames = [door(0)] + [door(p) for p in steps(ANIM)] + [door(1)]
+    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM})
+
+
+def _door_closed():
+    return [rect(60, 106, 158, 262, fill=WALNUT_DARK, stroke=INK, width=3, radius=4)] + \
+        panel(72, 118, 134, 248, "#7a4424", radius=3) + \
+        [rect(86, 134, 106, 90, fill="none", stroke=shade("#7a4424", -0.35), width=3, radius=4),
+         rect(86, 240, 106, 110, fill="none", stroke=shade("#7a4424", -0.35), width=3, radius=4),
+         rect(180, 232, 18, 44, fill=BRASS, stroke=INK, width=2, radius=4)] + knob(189, 244, 6) + keyhole(189, 258, 0.6)
+
+
+def exit_spot():
+    close_first = _close(5, o.obj_5, 0) + [_zone(5, "hitMc")]
+    close = build([close_first] + [_close(5, o.obj_5, p) for p in steps(ANIM)] + [_close(5, o.obj_5, 1)],
+                  labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    frame_a2 = [[rect(60, 106, 158, 262, fill=WALNUT_DARK, stroke=INK, width=3, radius=4)],
+                Inst("L1ExitDoor", "door")]
+    room = build([[_door_closed()], frame_a2], labels={"a1": 1, "a2": 2})
+    return close, room
+
+
+def spot_clip(n, room_symbol, close_symbol, room_hit, room_name=True, room_shapes=None):
+    """`m<n>`: "a1" the room look (with its tap area), "a2" the close-up clip."""
+    a1 = [room_shapes] if room_shapes else [Inst(room_symbol, "m%d_2" % n if room_name else None)]
+    a1.append(room_hit)
+    a2 = [None, None, Inst(close_symbol, "m%d_1" % n)]
+    return build([a1, a2], labels={"a1": 1, "a2": 2})
+
+
+def symbols():
+    out = {"L1ExitDoor": exit_door_symbol()}
+    for n in sorted(list(PLACES) + list(LOCK_PLACES)):
+        close_name, room_name = "L1Close%d" % n, "L1Room%d" % n
+        if n in LOCK_PLACES:
+            _, x, y, s = LOCK_PLACES[n]
+            out[room_name] = locks.room_clip(n, x, y, s)
+            out["L1Spot%d" % n] = spot_clip(n, room_name, close_name, [locks.room_hit(n, x, y, s)])
+            continue  # the close-up comes from the locks module
+        if n == 5:
+            out[close_name], out[room_name] = exit_spot()
+            out["L1Spot5"] = spot_clip(5, room_name, close_name, [hit_box(72, 118, 134, 248)])
+        elif n == 15:
+            out[close_name], out[room_name] = two_stage_15()
+            out["L1Spot15"] = spot_clip(15, room_name, close_name, _room_hit(15))
+        elif n == 6:
+            out[close_name], _ = one_shot(6, tap=True)
+            art = [sh for part in _room(6, o.obj_6, 0) if isinstance(part, list) for sh in part]
+            out["L1Spot6"] = spot_clip(6, None, close_name, _room_hit(6), room_shapes=art)
+        elif n == 9:
+            out[close_name] = item_in_view(9, [rect(100, 250, 490, 150, fill=OAK, stroke=INK, width=3, radius=6)])
+            room = build([place([Inst(item_symbol_name(10), None, 0, 0, scale=1.0)], 560, 293, 0.7), []],
+                         labels={"a1": 1, "a2": 2})
+            out[room_name] = room
+            out["L1Spot9"] = spot_clip(9, room_name, close_name, [hit_box(535, 278, 50, 30)])
+        elif n == 28:
+            out[close_name] = build([[backdrop()] + place(o.obj_28(0), CLOSE_CX, CLOSE_CY + 20, 1.3) +
+                                     [Inst(item_symbol_name(21), "obj21_0", CLOSE_CX + 10, CLOSE_CY - 110,
+                                           scale=2.0, rotation=-80)]], labels={"a1": 1})
+            art = [sh for part in _room(28, o.obj_28, 0) if isinstance(part, list) for sh in part]
+            out["L1Spot28"] = spot_clip(28, None, close_name, _room_hit(28), room_shapes=art)
+        else:
+            out[close_name], out[room_name] = one_shot(n)
+            out["L1Spot%d" % n] = spot_clip(n, room_name, close_name, _room_hit(n))
+    out.update(locks.symbols())
+    return out

@@ -1,0 +1,155 @@
+"""Level 1's five close-up windows (`in_1` .. `in_5`), each drawn in a 500 by 360 box that
+the chrome puts on its window card.
+
+1 the postcard (the magnifying glass brings out its tiny print), 2 the sheet music,
+3 the scroll with the tile board's goal, 4 the notepad (the pencil rubbing shows the
+pressed-in digits), 5 the film canister (tap the lid; the slide inside can be taken).
+"""
+from _level1_draw import *  # noqa: F401,F403
+from _level1_build import Inst, build, hit_zone
+from _level1_items import item_symbol_name
+from _level1_locks import BOARD_GOAL
+from _level1_objects import value_row, fade
+
+ANIM = 8
+CX, CY = 250, 185
+
+
+def _title(s, theme):
+    return text(s, CX, 8, size=16, color=shade(theme, -0.45), align="center", bold=True)
+
+
+def _postcard(p):
+    """The postcard; the glass slides over its corner, where the tiny print becomes switches."""
+    theme = THEME[34]
+    grow = fade(p, 0.3)
+    card = [rect(40, 40, 420, 290, fill=PAPER, stroke=INK, width=3, radius=4),
+            rect(40, 40, 420, 14, fill=theme),
+            rect(370, 64, 70, 84, fill="#e07a5f", stroke=INK, width=2),
+            text("Greetings from the coast", 60, 70, size=18, color="#6a4a2a", bold=True),
+            line(250, 100, 250, 310, stroke="#b0a080", width=2)]
+    for i in range(5):
+        card.append(line(270, 180 + i * 26, 440, 180 + i * 26, stroke="#9a8a6a", width=1.5))
+    card += [rect(70, 120 + i * 10, 150 - (i * 37) % 60, 3, fill="#8a7a5a") for i in range(3)]
+    parts = [card, [rect(64, 200, 170, 34, fill="#8a7a5a", alpha=0.25, radius=3),
+                    text("tiny print", 149, 236, size=10, color="#8a7a5a", align="center")]]
+    if grow > 0:
+        parts.append([ellipse(150, 215, 20 + 90 * grow, 20 + 72 * grow, fill="#f6f1de", stroke=BRASS_DARK,
+                              width=6 * grow + 1)])
+        parts += value_row("switch34", [1, 2, 1, 2, 2, 1, 2, 1], 150, 200, 22 * grow, 0.32 * grow + 0.01,
+                           numbers=False, alpha=grow)
+        parts.append([rect(70, 248, 160, 20, fill=theme, alpha=grow, radius=4),
+                      text("YELLOW SWITCHES", 150, 251, size=max(6, round(11 * grow)), color=INK, align="center",
+                           bold=True, alpha=grow)])
+    else:
+        parts += [None] * 10
+    gx = lerp(470, 150, min(1, p / 0.3)) if p < 1 else 290
+    gy = lerp(330, 215, min(1, p / 0.3)) if p < 1 else 320
+    if 0 < p < 1:
+        parts.append(Inst(item_symbol_name(7), None, gx + 50, gy + 50, scale=2.2))
+    else:
+        parts.append(None)
+    return parts
+
+
+def window_1():
+    frames = [_postcard(0) + [Inst(hit_zone(420, 290), "hitMc", 40, 40)]]
+    frames += [_postcard(p) for p in steps(ANIM)] + [_postcard(1)]
+    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+
+
+def window_2():
+    """The sheet music: three notes on the music box's blue staff."""
+    theme = THEME[24]
+    sheet = [rect(60, 30, 380, 300, fill=PAPER, stroke=INK, width=3, radius=4),
+             rect(60, 30, 380, 16, fill=theme),
+             text("Music box melody", CX, 58, size=22, color=shade(theme, -0.4), align="center", bold=True)]
+    for i in range(5):
+        sheet.append(line(90, 120 + i * 14, 410, 120 + i * 14, stroke="#555555", width=1.5))
+    sheet.append(text("&", 100, 108, size=60, color=INK, bold=True))
+    return build([[sheet] + value_row("note", [7, 3, 5], CX + 20, 250, 110, 1.25, theme=shade(theme, -0.4))],
+                 labels={"a1": 1})
+
+
+def window_3():
+    """The scroll: the tile board's goal, cell by cell, in the board's own tiles."""
+    theme = THEME[35]
+    out = [[rect(90, 36, 320, 300, fill=PAPER, stroke=INK, width=3),
+            rect(76, 22, 348, 22, fill=OAK, stroke=INK, width=3, radius=8),
+            rect(76, 328, 348, 22, fill=OAK, stroke=INK, width=3, radius=8),
+            text("The tiles in order", CX, 52, size=18, color=shade(theme, -0.4), align="center", bold=True),
+            rect(136, 80, 228, 228, fill=theme, stroke=INK, width=3, radius=10)]]
+    for i, v in enumerate(BOARD_GOAL):
+        r, c = divmod(i, 3)
+        out.append(Inst("L1Token_%d" % v, None, CX + (c - 1) * 72, 194 + (r - 1) * 72, scale=0.86))
+    return build([out], labels={"a1": 1})
+
+
+def _notepad(p):
+    """The blank notepad; pencil shading brings out the digits pressed into it."""
+    theme = THEME[27]
+    shaded = fade(p, 0.0)
+    pad = [rect(110, 20, 280, 320, fill="#f7f3e6", stroke=INK, width=3, radius=4),
+           rect(110, 20, 280, 26, fill=theme, stroke=INK, width=3, radius=4)]
+    for x in range(130, 380, 30):
+        pad.append(ellipse(x, 20, 5, 8, fill=STEEL_DARK))
+    for y in range(80, 330, 26):
+        pad.append(line(126, y, 374, y, stroke="#c8d6e6", width=1.5))
+    pad.append(text("pressed-in marks...", CX, 300, size=12, color="#b8b0a0", align="center"))
+    parts = [pad]
+    if shaded > 0:
+        w = 240 * shaded
+        parts.append([rect(130, 120, w, 140, fill="#4a4a4a", alpha=0.85, radius=6)])
+        parts += [Inst("L1NoteDigit_%d" % d, None, 160 + i * 60, 190) for i, d in enumerate((2, 5, 7, 9))
+                  if 160 + i * 60 < 130 + w]
+    else:
+        parts.append(None)
+    parts += [None] * (4 - (len(parts) - 2))
+    parts.append(Inst(item_symbol_name(21), None, 130 + 240 * min(1, p) + 10, 200 + 30 * ((p * 6) % 1), scale=2.0,
+                      rotation=-60) if 0 < p < 1 else None)
+    return parts
+
+
+def _pressed_digit(d):
+    """A digit that the pencil rubbing brings out: pale on graphite, in the briefcase's frame."""
+    from kit import still
+    return still(rect(-24, -30, 48, 60, fill="none", stroke=THEME[27], width=3, radius=6),
+                 text(str(d), 0, -24, size=40, color="#f0f0f0", align="center", bold=True))
+
+
+def window_4():
+    frames = [_notepad(0) + [Inst(hit_zone(280, 320), "hitMc", 110, 20)]]
+    frames += [_notepad(p) for p in steps(ANIM)] + [_notepad(1)]
+    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+
+
+def _canister(p):
+    lid_y = -140 * p
+    lid_x = 120 * p
+    parts = [[ellipse(CX, 300, 150, 26, fill="#00000040"),
+              rect(CX - 130, 150, 260, 150, fill=linear(CX - 130, 0, CX + 130, 0, (0, STEEL_DARK), (0.4, STEEL_LIGHT),
+                                                        (1, STEEL_DARK)), stroke=INK, width=3),
+              ellipse(CX, 300, 130, 24, fill=STEEL_DARK, stroke=INK, width=3),
+              ellipse(CX, 150, 130, 24, fill="#1c1c1c", stroke=INK, width=3)]]
+    parts.append(None)
+    parts.append([ellipse(CX + lid_x, 150 + lid_y, 138, 28, fill=STEEL_LIGHT, stroke=INK, width=3),
+                  ellipse(CX + lid_x, 146 + lid_y, 40, 8, fill=STEEL, stroke=INK, width=2),
+                  rect(CX - 70 + lid_x, 120 + lid_y, 140, 20, fill="#d8322f", alpha=0.9, radius=4),
+                  text("FILM", CX + lid_x, 121 + lid_y, size=14, color="#ffffff", align="center", bold=True)])
+    return parts
+
+
+def window_5():
+    first = _canister(0) + [Inst(hit_zone(300, 110), "clickmc", CX - 150, 100)]
+    anim = [_canister(p) for p in steps(ANIM)]
+    last = _canister(1)
+    last[1] = Inst(item_symbol_name(23), "obj23_0", CX, 150, scale=2.2)
+    return build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+
+
+def symbols():
+    out = {"L1Window1": window_1(), "L1Window2": window_2(), "L1Window3": window_3(), "L1Window4": window_4(),
+           "L1Window5": window_5()}
+    for d in (2, 5, 7, 9):
+        out["L1NoteDigit_%d" % d] = _pressed_digit(d)
+    return out
