@@ -146,8 +146,6 @@ class FrontendLoop {
       case PointerAction::Move: runtime_.pointerMove(step->stage); break;
       case PointerAction::Up: runtime_.pointerUp(step->stage); break;
     }
-    // Queued input is handled at the next tick; make sure one comes soon.
-    inputQueuedAt_ = runtime_.tickCount();
   }
 
   Point mouseToStage(int x, int y) const {
@@ -186,14 +184,13 @@ class FrontendLoop {
 
   void advanceClock() {
     runtime_.advanceTo(virtualTarget());
-    if (inputQueuedAt_ && runtime_.tickCount() > *inputQueuedAt_) inputQueuedAt_.reset();
   }
 
+  // Queued pointer input counts as work for nextWakeMs, so it is handled at the next tick.
   int waitMs() {
     double until = std::max(1, hooks_.pollIntervalMs);
     const double now = virtualStart_ + msSince(wallStart_);
     if (const auto next = runtime_.nextWakeMs()) until = std::min(until, *next - now);
-    if (inputQueuedAt_) until = std::min(until, runtime_.nowMs() + runtime_.frameMs() - now);
     return static_cast<int>(std::clamp(std::ceil(until), 0.0, 1e6));
   }
 
@@ -244,7 +241,6 @@ class FrontendLoop {
   bool resized_ = false;
   bool exposed_ = false;
   uint64_t shownRevision_ = ~uint64_t{0};
-  std::optional<uint64_t> inputQueuedAt_;
   long long framesRendered_ = 0;
   long long pixelsUploaded_ = 0;
   std::optional<double> firstFrameMs_;

@@ -16,10 +16,11 @@ Rect textBounds(const TextLayout& layout, const TextStyle& style, const Rect& an
 }
 
 Rect textFieldAnchor(const TextFieldRef& field) {
-  double x = kTextFieldGutter;
-  if (field.style.align == TextAlign::Center) x = field.box.w / 2;
-  if (field.style.align == TextAlign::Right) x = field.box.w - kTextFieldGutter;
-  return {x, kTextFieldGutter, 0, 0};
+  const Rect& box = field.box;
+  double x = box.x + kTextFieldGutter;
+  if (field.style.align == TextAlign::Center) x = box.x + box.w / 2;
+  if (field.style.align == TextAlign::Right) x = box.x + box.w - kTextFieldGutter;
+  return {x, box.y + kTextFieldGutter, 0, 0};
 }
 
 Rect shapeBounds(const Shape& shape, DrawBackend& backend) {

@@ -19,7 +19,7 @@ Rect shapeBounds(const Shape& shape, DrawBackend& backend);
 constexpr double kTextFieldGutter = 2;
 
 // Where a text field's one line (or lines, at its newlines) is anchored, in the field
-// clip's own coordinates (the clip stands at the box's top-left corner): inside the box's
+// clip's own coordinates (where its box is given): inside the box's
 // gutter, at the left edge, the centre or the right edge by alignment. Fields do not wrap.
 Rect textFieldAnchor(const TextFieldRef& field);
 
