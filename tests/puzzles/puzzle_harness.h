@@ -1,0 +1,99 @@
+#pragma once
+// A running fixture level for the hotspot script tests: the real runtime and level engine
+// on tests/fixtures/puzzles/ content, a stand-in shell, and the steps a player takes (tap
+// a clip, zoom a spot, Down, turn to a view, use an item, open a window, continue a save).
+#include <memory>
+#include <string>
+
+#include "engine/level_engine.h"
+#include "platform/display/runtime.h"
+#include "platform/services/doubles/counting_sound.h"
+#include "platform/services/doubles/memory_storage.h"
+#include "platform/services/doubles/recording_app_platform.h"
+#include "platform/services/doubles/recording_browser.h"
+#include "platform/services/doubles/scripted_ads.h"
+#include "platform/services/doubles/switchable_network.h"
+#include "platform/services/settings.h"
+
+namespace kestrove {
+
+class StandInShell : public Shell {
+ public:
+  StandInShell(Runtime& runtime, const Services& services)
+      : runtime_(runtime), services_(services) {}
+  Runtime& runtime() override { return runtime_; }
+  const Services& services() override { return services_; }
+  ShellFlags& flags() override { return flags_; }
+  ClipPtr GAME_MC() override { return runtime_.mainTimeline(); }
+  void playSound(std::string_view linkage) override { services_.sound.play(linkage); }
+  void Main_DisabledFunc() override { runtime_.setInputLocked(true); }
+  void Main_EnabledFunc() override { runtime_.setInputLocked(false); }
+  void rateBtnFun() override {}
+  void Level_next() override {}
+  void HINT_CHECK_FUN() override {}
+  void preloadInterstitialAd() override {}
+  void destroyAd() override {}
+  void banner_new() override {}
+  void InterstitialAdFun() override {}
+  void releaseLevelController(int) override { ++releases; }
+  int releases = 0;
+
+ private:
+  Runtime& runtime_;
+  const Services& services_;
+  ShellFlags flags_;
+};
+
+class PuzzleHarness {
+ public:
+  PuzzleHarness();  // a new game, showing view "a1"
+  ~PuzzleHarness();
+
+  Runtime& rt() { return *runtime_; }
+  LevelEngine& engine() { return *engine_; }
+  LevelState& state() { return engine_->state(); }
+  StandInShell& shell() { return *shell_; }
+  ClipPtr level() const { return level_; }
+  ClipPtr spot(int n) const;      // `m<n>` in the view shown
+  ClipPtr closeUp(int n) const;   // `m<n>_1`
+  ClipPtr roomClip(int n) const;  // `m<n>_2`
+  ClipPtr window(int k) const;    // `in_<k>`
+
+  bool flag(int k) { return state().flagSet(k); }
+  void setFlag(int k);            // as a clue found elsewhere would
+  bool tap(const ClipPtr& clip);  // false: nothing of it could be hit (hidden or covered)
+  void tapTimes(const ClipPtr& clip, int times);
+  void settle();  // until no clip plays, no tween runs, no delay is pending
+  void wait(double ms) { runtime_->advance(ms); }
+  void view(int v);  // arrive at view "a<v>" (nothing zoomed)
+  void zoom(int n);  // tap spot n and settle
+  void down();       // tap Down and settle
+  // What a matching zoom-spot rule does: the flag set, input locked, the close-up played on.
+  void useItemOn(int spot, int flag);
+  void useItemInWindow(int k, int flag);
+  void openWindow(int k);
+  void give(int item);   // the item taken and in the inventory
+  void continueSaved();  // save, leave, come back and continue
+
+ private:
+  void startEngine();
+  template <class F>
+  void run(F fn) {
+    runtime_->run(fn);
+  }
+
+  std::unique_ptr<Runtime> runtime_;
+  MemoryStorage storage_;
+  CountingSound sound_;
+  RecordingBrowser browser_;
+  SwitchableNetwork network_;
+  std::unique_ptr<ScriptedAdService> ads_;
+  RecordingAppPlatform app_;
+  Settings settings_;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<StandInShell> shell_;
+  ClipPtr level_;
+  std::shared_ptr<LevelEngine> engine_;
+};
+
+}  // namespace kestrove
