@@ -20,8 +20,9 @@ kestrove_warnings(kestrove_system_services)
 
 # The advert services draw with and schedule on the runtime core.
 add_library(kestrove_services
-  services/simulated_ads.cpp
+  services/demo_ad_content.cpp
   services/demo_ads.cpp
+  services/simulated_ads.cpp
   services/doubles/scripted_ads.cpp
 )
 target_link_libraries(kestrove_services PUBLIC kestrove_system_services kestrove_platform)

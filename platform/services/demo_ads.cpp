@@ -1,45 +1,28 @@
 #include "platform/services/demo_ads.h"
 
+#include "platform/services/demo_ad_content.h"
+
 #include <string>
 #include <utility>
 
 namespace kestrove {
 namespace {
 
-constexpr const char* kBannerSymbol = "DemoAdBanner";
-constexpr const char* kInterstitialSymbol = "DemoAdInterstitial";
-constexpr const char* kRewardedSymbol = "DemoAdRewarded";
-constexpr const char* kCloseButton = "closeBtn";
-constexpr const char* kUnitText = "unitTxt";
-constexpr const char* kCountText = "countTxt";
 constexpr const char* kCloseKey = "demoAdClose";
 constexpr double kBannerWidth = 320;  // the banner symbol is drawn in this box from (0, 0)
 constexpr double kBannerHeight = 50;
 
 const char* symbolOf(AdKind kind) {
   switch (kind) {
-    case AdKind::Banner: return kBannerSymbol;
-    case AdKind::Interstitial: return kInterstitialSymbol;
-    case AdKind::Rewarded: return kRewardedSymbol;
+    case AdKind::Banner: return kDemoAdBannerSymbol;
+    case AdKind::Interstitial: return kDemoAdInterstitialSymbol;
+    case AdKind::Rewarded: return kDemoAdRewardedSymbol;
   }
-  return kBannerSymbol;
+  return kDemoAdBannerSymbol;
 }
 
 std::string countdownText(int seconds) {
   return "Reward in " + std::to_string(seconds) + " s";
-}
-
-// Whether `symbol` holds a child instance or text field of that name on some frame.
-bool symbolHasChild(const Symbol& symbol, std::string_view name) {
-  for (const Layer& layer : symbol.layers) {
-    for (const Keyframe& key : layer.keyframes) {
-      if ((key.instance && key.instance->name == name) ||
-          (key.textField && key.textField->name == name)) {
-        return true;
-      }
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -82,13 +65,13 @@ ClipPtr DemoAdService::overlayOf(const SimulatedAd& ad) const {
 
 ClipPtr DemoAdService::makeOverlay(SimulatedAd& ad) {
   ClipPtr overlay = runtime_.instantiate(symbolOf(ad.kind()));
-  if (ClipPtr unit = overlay->findChild(kUnitText)) unit->setText(ad.adUnitId());
+  if (ClipPtr unit = overlay->findChild(kDemoAdUnitText)) unit->setText(ad.adUnitId());
   if (ad.kind() == AdKind::Banner) {
     const StageInfo& stage = runtime_.library().stage;
     overlay->setPosition((stage.width - kBannerWidth) / 2, stage.height - kBannerHeight);
     return overlay;
   }
-  if (ClipPtr close = overlay->findChild(kCloseButton)) {
+  if (ClipPtr close = overlay->findChild(kDemoAdCloseButton)) {
     close->setButtonMode(true);
     std::weak_ptr<SimulatedAdNetwork> network = network_;
     close->on(PointerEventType::Tap, kCloseKey, [network](const PointerEvent&) {
@@ -100,8 +83,8 @@ ClipPtr DemoAdService::makeOverlay(SimulatedAd& ad) {
 }
 
 void DemoAdService::startCountdown(const ClipPtr& overlay) {
-  ClipPtr close = overlay->findChild(kCloseButton);
-  ClipPtr count = overlay->findChild(kCountText);
+  ClipPtr close = overlay->findChild(kDemoAdCloseButton);
+  ClipPtr count = overlay->findChild(kDemoAdCountText);
   if (close) close->setVisible(false);
   if (count) count->setText(countdownText(kRewardSeconds));
   auto left = std::make_shared<int>(kRewardSeconds);
@@ -137,27 +120,6 @@ void DemoAdService::withdraw(SimulatedAd& ad) {
   if (it == overlays_.end()) return;
   if (Clip* parent = it->second->parent()) parent->removeChild(*it->second);
   overlays_.erase(it);
-}
-
-void checkDemoAdContent(ContentCheck& check) {
-  struct Need {
-    const char* symbol;
-    std::vector<const char*> children;
-  };
-  const Need needs[] = {
-      {kBannerSymbol, {kUnitText}},
-      {kInterstitialSymbol, {kCloseButton, kUnitText}},
-      {kRewardedSymbol, {kCloseButton, kUnitText, kCountText}},
-  };
-  for (const Need& need : needs) {
-    if (!check.requireSymbol(need.symbol)) continue;
-    const Symbol& symbol = *check.library().find(need.symbol);
-    for (const char* child : need.children) {
-      if (!symbolHasChild(symbol, child)) {
-        check.fail(std::string(need.symbol) + ": no child \"" + child + "\"");
-      }
-    }
-  }
 }
 
 }  // namespace kestrove

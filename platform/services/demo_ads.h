@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 
-#include "platform/content/content_check.h"
 #include "platform/display/runtime.h"
 #include "platform/services/adverts.h"
 #include "platform/services/simulated_ads.h"
@@ -50,8 +49,5 @@ class DemoAdService : public AdService, private AdPresenter {
   std::shared_ptr<SimulatedAdNetwork> network_;
   std::map<const SimulatedAd*, ClipPtr> overlays_;
 };
-
-// The symbols, children and labels the demo service draws with (for --check-content).
-void checkDemoAdContent(ContentCheck& check);
 
 }  // namespace kestrove
