@@ -1,0 +1,182 @@
+#include "tests/engine/engine_harness.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/content/loader.h"
+
+namespace kestrove {
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::shared_ptr<const Library> fixtureLibrary() {
+  const std::string root = KESTROVE_SOURCE_DIR;
+  const ContentSource manifest{
+      "engine manifest",
+      R"({"stage": {"width": 800, "height": 480, "fps": 30, "background": "#202020"},
+          "main": "FixMain",
+          "font": {"regular": "fonts/DejaVuSans.ttf", "bold": "fonts/DejaVuSans-Bold.ttf"},
+          "files": []})"};
+  const std::vector<ContentSource> files = {
+      {"content/chrome.json", readFile(root + "/content/chrome.json")},
+      {"tests/fixtures/engine/engine_level.json", readFile(root + "/tests/fixtures/engine/engine_level.json")}};
+  return std::make_shared<const Library>(loadContent(manifest, files, root + "/content"));
+}
+
+bool isInside(const Clip* hit, const Clip& clip) {
+  for (const Clip* c = hit; c; c = c->parent()) {
+    if (c == &clip) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int FakeShell::count(const std::string& call) const {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+LevelDefinition fixtureDefinition(std::shared_ptr<LevelScripts> scripts) {
+  LevelDefinition def = levelDefinitionFor(1);
+  def.GME_TOTAL = 8;
+  def.flagCount = 10;
+  def.spotCount = 5;
+  def.views = {
+      {.buttons = {1, 0, 0, 0}, .targets = {"a2", "", "", ""}, .firstSpot = 1, .lastSpot = 3},
+      {.buttons = {0, 1, 0, 0}, .targets = {"", "a1", "", ""}, .firstSpot = 4, .lastSpot = 5,
+       .extraScriptSpots = {6}, .viewPickups = {5}},
+  };
+  def.OBJECT_PROC_ARR = {
+      zoomSpotRule({1}, {1}, {"a1"}),                  // 1: one target, used up
+      zoomSpotRule({2, 3}, {2, 4}, {"a1", "a1"}),      // 2: two targets, kept
+      noUseRule(),                                     // 3: opens window 1
+      noUseRule(),                                     // 4: taken in window 1
+      viewSpotRule({5}, {6}, {"a1"}, {3}),             // 5: m6 in the room of "a2"
+      partPlacingRule({6}, {3}, {"a1"}, {8}, {6, 7}),  // 6 and 7: parts of spot 3
+      partPlacingRule({7}, {3}, {"a1"}, {8}, {6, 7}),
+      windowRule({9}, {1}, {"a1"}),                    // 8: used in window 1
+  };
+  def.windows = {{.item = 3, .kinds = {0}, .values = {4}}, {.item = 8}};
+  def.completion = {
+      {Condition::flag(1)},
+      {Condition::taken(2)},
+      {Condition::flag(8)},
+      {Condition::flag(3)},
+      {Condition::flag(9), Condition::taken(8)},
+  };
+  def.scripts = std::move(scripts);
+  return def;
+}
+
+EngineHarness::EngineHarness() {
+  runtime_ = std::make_unique<Runtime>(fixtureLibrary());
+  ads_ = std::make_unique<ScriptedAdService>(*runtime_);
+  settings_.walkthroughUrls = {"", "https://walkthrough.example/level1", "", ""};
+  services_ = std::make_unique<Services>(Services{storage_, sound_, browser_, network_, *ads_, app_, settings_});
+  shell_ = std::make_unique<FakeShell>(*runtime_, *services_);
+  scripts_ = std::make_shared<RecordingScripts>();
+  runtime_->start();
+  level_ = runtime_->mainTimeline()->child("StartGameMc/MainGameMc1");
+  reenter();
+}
+
+EngineHarness::~EngineHarness() {
+  engine_.reset();
+  level_.reset();
+}
+
+void EngineHarness::reenter() {
+  engine_.reset();
+  run([&] {
+    level_->gotoAndStop("PLAYPAGE");
+    engine_ = std::make_shared<LevelEngine>(*shell_, level_, fixtureDefinition(scripts_));
+  });
+  settle();
+}
+
+void EngineHarness::newGame() {
+  if (!tap(child("Play_level"))) throw std::runtime_error("New game cannot be tapped");
+  settle();
+}
+
+ClipPtr EngineHarness::spot(int n) const {
+  const int view = level_->currentFrame() - 1;
+  return level_->findChild("Clip" + std::to_string(view) + "/m" + std::to_string(n));
+}
+
+bool EngineHarness::tap(const ClipPtr& clip) {
+  if (!clip || !clip->attached()) return false;
+  const Rect b = clip->stageBounds();
+  for (int step = 0; step < 26; ++step) {
+    const Point p = step == 0 ? Point{b.x + b.w / 2, b.y + b.h / 2}
+                              : Point{b.x + b.w * (0.1 + 0.2 * ((step - 1) % 5)),
+                                      b.y + b.h * (0.1 + 0.2 * ((step - 1) / 5))};
+    const ClipPtr hit = runtime_->hitTest(p);
+    if (!hit || !isInside(hit.get(), *clip)) continue;
+    tapAt(p);
+    return true;
+  }
+  return false;
+}
+
+void EngineHarness::tapAt(Point p) {
+  runtime_->pointerDown(p);
+  runtime_->tick();
+  runtime_->pointerUp(p);
+  runtime_->tick();
+}
+
+void EngineHarness::settle() {
+  for (int i = 0; i < 30 * 60 && !runtime_->busyReasons().empty(); ++i) runtime_->tick();
+  if (!runtime_->busyReasons().empty()) throw std::runtime_error("the fixture level never settles");
+}
+
+void EngineHarness::zoom(int n) {
+  if (!tap(spot(n))) throw std::runtime_error("spot " + std::to_string(n) + " cannot be tapped");
+  settle();
+}
+
+void EngineHarness::down() {
+  if (!tap(child("DownBtn"))) throw std::runtime_error("Down cannot be tapped");
+  settle();
+}
+
+void EngineHarness::give(int n) {
+  run([&] {
+    state().OBJECTTAKE_ARR[n][1] = 1;
+    state().GME_ARRAY.insert(state().GME_ARRAY.begin(), n);
+    engine_->OBJ_ARRANGE_FUN();
+  });
+}
+
+void EngineHarness::drag(int n, Point to, bool release) {
+  const ClipPtr md = item(n);
+  const Rect b = md->stageBounds();
+  const Point from{b.x + b.w / 2, b.y + b.h / 2};
+  runtime_->pointerDown(from);
+  runtime_->tick();
+  for (int step = 1; step <= 6; ++step) {
+    const double t = step / 6.0;
+    runtime_->pointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    runtime_->tick();
+  }
+  for (int i = 0; i < 6; ++i) runtime_->tick();  // the image catches up with the finger
+  if (release) releaseAt(to);
+}
+
+void EngineHarness::releaseAt(Point p) {
+  runtime_->pointerMove(p);
+  runtime_->pointerUp(p);
+  runtime_->tick();
+}
+
+}  // namespace kestrove
