@@ -98,6 +98,10 @@ struct TextFieldRef {
 
 struct Keyframe {
   int frame = 1;  // first frame (1-based); lasts until the layer's next keyframe
+  int lastFrame = 1;  // its last frame (set by the loader)
+  // Index (in its layer) of the first keyframe of the span this keyframe belongs to: the
+  // consecutive keyframes holding the same instance, which keep one live clip (set by the loader).
+  int spanStart = 0;
   std::vector<Shape> shapes;            // a keyframe holds shapes,
   std::optional<InstanceRef> instance;  // or one instance,
   std::optional<TextFieldRef> textField;  // or one text field, or nothing (an empty keyframe)

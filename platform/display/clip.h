@@ -179,14 +179,18 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const Symbol* symbol_ = nullptr;
   const TextFieldRef* textField_ = nullptr;
   Clip* parent_ = nullptr;
-  Runtime* runtime_ = nullptr;
+  Runtime* runtime_ = nullptr;  // null once killed (left the tree by its parent's timeline)
+  bool onStage_ = false;
   std::vector<DisplayItem> display_;
-  std::vector<int> displayLayer_;   // layer index of each display_ entry (stacking on re-entry)
-  std::vector<int> displayKeyframe_;  // keyframe index of each entry within its layer
+  std::vector<int> displayLayer_;   // layer index of each display_ entry; kCodeLayer for addChild
+  std::vector<int> layerKeyframe_;  // the keyframe each layer shows now (-1: none yet)
   int frame_ = 1;
   bool playing_ = false;
-  std::vector<FrameAction> actions_;  // index frame-1
-  uint64_t actionSerial_ = 0;         // bumps each time an action of this clip runs
+  struct ActionSlot {
+    std::shared_ptr<FrameAction> fn;  // shared, so an action that replaces itself keeps running
+    uint64_t lastRun = 0;             // the runtime's serial when it last ran
+  };
+  std::vector<ActionSlot> actions_;  // index frame-1, grown on demand
   bool visible_ = true;
   double x_ = 0, y_ = 0, alpha_ = 1, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
   bool placedByScript_ = false;  // once code moves it, the timeline no longer tweens it

@@ -90,6 +90,9 @@ class Runtime {
   void pointerUp(Point stage);
   Point pointer() const;
   bool pointerIsDown() const;
+  // Whether the clip under the pointer, or one it lies in, shows as a button (the frontend
+  // shows the hand cursor).
+  bool pointerOverButton() const;
   // The topmost clip that takes input at the point (masks, visibility, mouseEnabled,
   // mouseChildren respected; the input lock is not consulted here).
   ClipPtr hitTest(Point stage) const;

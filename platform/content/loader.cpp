@@ -1,0 +1,134 @@
+#include "platform/content/loader.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/content/json_reader.h"
+#include "platform/content/library_check.h"
+#include "platform/content/shape_reader.h"
+#include "platform/content/symbol_reader.h"
+
+namespace kestrove {
+
+namespace fs = std::filesystem;
+
+ContentError::ContentError(std::string file, std::string pointer, std::string reason)
+    : std::runtime_error(file + ": " + (pointer.empty() ? "" : pointer + ": ") + reason),
+      file_(std::move(file)),
+      pointer_(std::move(pointer)),
+      reason_(std::move(reason)) {}
+
+namespace {
+
+// Asset paths stay inside the content folder: relative, without "..".
+fs::path assetPath(const JsonNode& node, const fs::path& baseDir) {
+  const std::string& text = node.string();
+  const fs::path p(text);
+  if (text.empty() || p.is_absolute()) node.fail("\"" + text + "\" must be a path relative to the content folder");
+  for (const auto& part : p)
+    if (part == "..") node.fail("\"" + text + "\" must stay inside the content folder");
+  return baseDir.empty() ? p : baseDir / p;
+}
+
+struct ManifestInfo {
+  std::vector<std::string> files;
+};
+
+ManifestInfo readManifest(const JsonNode& root, Library& lib, const fs::path& baseDir) {
+  root.allowOnly({"stage", "main", "font", "files"});
+  if (auto stage = root.find("stage")) {
+    stage->allowOnly({"width", "height", "fps", "background"});
+    if (auto v = stage->find("width")) lib.stage.width = v->integer(1, 10000);
+    if (auto v = stage->find("height")) lib.stage.height = v->integer(1, 10000);
+    if (auto v = stage->find("fps")) lib.stage.fps = v->number(1, 240);
+    if (auto v = stage->find("background")) lib.stage.background = readColor(*v);
+  }
+  lib.mainSymbol = root["main"].string();
+  if (auto font = root.find("font")) {
+    font->allowOnly({"regular", "bold"});
+    if (auto v = font->find("regular")) lib.fontRegular = assetPath(*v, baseDir).string();
+    if (auto v = font->find("bold")) lib.fontBold = assetPath(*v, baseDir).string();
+  }
+  ManifestInfo info;
+  if (auto files = root.find("files"))
+    files->forEachElement([&](size_t, const JsonNode& f) { info.files.push_back(assetPath(f, {}).string()); });
+  return info;
+}
+
+void readContentFile(const ContentSource& src, Library& lib, std::vector<SymbolUses>& uses,
+                     std::map<std::string, std::string>& soundFiles, const fs::path& baseDir) {
+  const nlohmann::json doc = readContentJson(src.name, src.text);
+  const JsonNode root(doc, src.name, "");
+  root.allowOnly({"symbols", "sounds"});
+  if (auto sounds = root.find("sounds")) {
+    sounds->forEachMember([&](const std::string& linkage, const JsonNode& file) {
+      if (auto [it, fresh] = soundFiles.emplace(linkage, src.name); !fresh)
+        file.fail("sound \"" + linkage + "\" is already defined in " + it->second);
+      lib.sounds[linkage] = assetPath(file, baseDir).string();
+    });
+  }
+  if (auto symbols = root.find("symbols")) {
+    symbols->forEachMember([&](const std::string& name, const JsonNode& node) {
+      if (name.empty()) node.fail("a symbol needs a name");
+      if (lib.find(name)) node.fail("symbol \"" + name + "\" is already defined in another file");
+      std::vector<SymbolReference> refs;
+      Symbol sym = readSymbol(node, name, refs);
+      auto it = lib.symbols.emplace(name, std::move(sym)).first;
+      uses.push_back({&it->second, std::move(refs)});
+    });
+  }
+}
+
+std::string readFile(const fs::path& p) {
+  std::error_code ec;
+  const auto size = fs::file_size(p, ec);
+  if (ec) throw ContentError(p.string(), "", "cannot read the file (" + ec.message() + ")");
+  if (size > kMaxContentBytes)
+    throw ContentError(p.string(), "", "file is larger than " + std::to_string(kMaxContentBytes >> 20) + " MiB");
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw ContentError(p.string(), "", "cannot open the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The manifest's own document, read into `lib` (stage, main symbol, font); returns its file list.
+ManifestInfo readManifestSource(const ContentSource& manifest, Library& lib, const fs::path& baseDir) {
+  const nlohmann::json doc = readContentJson(manifest.name, manifest.text);
+  return readManifest(JsonNode(doc, manifest.name, ""), lib, baseDir);
+}
+
+}  // namespace
+
+Library loadContent(const ContentSource& manifest, const std::vector<ContentSource>& files, const fs::path& baseDir) {
+  Library lib;
+  readManifestSource(manifest, lib, baseDir);
+  std::vector<SymbolUses> uses;
+  std::map<std::string, std::string> soundFiles;
+  for (const auto& f : files) readContentFile(f, lib, uses, soundFiles, baseDir);
+  checkSymbolGraph(lib, uses);
+  if (!lib.find(lib.mainSymbol)) throw ContentError(manifest.name, "/main", "unknown symbol \"" + lib.mainSymbol + "\"");
+  return lib;
+}
+
+Library loadContentDir(const fs::path& dir) {
+  const fs::path manifestPath = dir / "manifest.json";
+  const ContentSource manifest{manifestPath.string(), readFile(manifestPath)};
+  Library scratch;
+  std::vector<ContentSource> files;
+  for (const auto& name : readManifestSource(manifest, scratch, dir).files)
+    files.push_back({(dir / name).string(), readFile(dir / name)});
+  Library lib = loadContent(manifest, files, dir);
+  // Assets must be there, or the game would fail later with a vaguer message.
+  auto mustExist = [&](const std::string& path, const std::string& what) {
+    if (!path.empty() && !fs::is_regular_file(path))
+      throw ContentError(manifestPath.string(), "", what + " \"" + path + "\" is missing");
+  };
+  mustExist(lib.fontRegular, "font file");
+  mustExist(lib.fontBold, "font file");
+  for (const auto& [linkage, path] : lib.sounds) mustExist(path, "the sound file of \"" + linkage + "\"");
+  return lib;
+}
+
+}  // namespace kestrove

@@ -1,0 +1,51 @@
+#pragma once
+// Drives a runtime without a window, for tests: load content, start the main timeline,
+// advance time by milliseconds or frames, inject pointer input at a point or on a clip.
+//
+//   HeadlessDriver d(HeadlessDriver::loadText(manifest, {file}));
+//   d.tapOn("StartGameMc/play_btn");
+//   d.frames(10);
+//   EXPECT_EQ(d.clip("StartGameMc")->currentLabel(), "a3");
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/model.h"
+#include "platform/display/runtime.h"
+
+namespace kestrove {
+
+class HeadlessDriver {
+ public:
+  explicit HeadlessDriver(std::shared_ptr<const Library> library);
+
+  static std::shared_ptr<const Library> loadDir(const std::filesystem::path& contentDir);
+  // A manifest and content files given as JSON text (named "manifest" and "file<i>" in errors).
+  static std::shared_ptr<const Library> loadText(const std::string& manifest, const std::vector<std::string>& files);
+
+  Runtime& runtime() { return runtime_; }
+  ClipPtr root() const { return runtime_.mainTimeline(); }
+  ClipPtr clip(std::string_view path) const { return path.empty() ? root() : root()->child(path); }
+
+  void frames(int n = 1);
+  void ms(double ms) { runtime_.advance(ms); }
+
+  // Each injects one pointer event and runs one tick, in which it is handled.
+  void press(Point stage);
+  void move(Point stage);
+  void release(Point stage);
+  void tap(Point stage);  // press, tick, release, tick
+  // A tap on a point where the clip (or something inside it) takes the hit; throws if the
+  // clip cannot be hit anywhere (hidden, covered, input disabled).
+  void tapOn(const ClipPtr& clip);
+  void tapOn(std::string_view path) { tapOn(clip(path)); }
+  std::optional<Point> pointOn(const Clip& clip) const;
+
+ private:
+  Runtime runtime_;
+};
+
+}  // namespace kestrove

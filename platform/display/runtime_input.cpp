@@ -1,0 +1,84 @@
+// Pointer input: the queue the frontend fills, hit testing and the dispatch of press,
+// release and tap.
+//
+// How one pointer gesture is delivered (P: the press target, R: the release target):
+//   down on P            Press bubbles from P (dropped if the input lock is on and P is
+//                        inside the main timeline; then P is forgotten)
+//   move                 the pointer position only
+//   up on R              Release reaches the bubble chains of R and of P (each clip once)
+//                        and the stage, lock or no lock, wherever the pointer is
+//   up on R == P         then Tap bubbles from P (dropped while the lock is on, as Press)
+//   up on R != P         no Tap
+#include <algorithm>
+
+#include "platform/display/hit_geometry.h"
+#include "platform/display/runtime.h"
+#include "platform/display/runtime_impl.h"
+
+namespace kestrove {
+
+namespace {
+
+std::vector<ClipPtr> bubbleChain(Clip* target) {
+  std::vector<ClipPtr> chain;
+  for (Clip* p = target; p; p = p->parent()) chain.push_back(p->shared_from_this());
+  return chain;
+}
+
+}  // namespace
+
+void Runtime::pointerDown(Point stage) { impl_->inputQueue.push_back({Impl::PointerInput::Kind::Down, stage}); }
+void Runtime::pointerMove(Point stage) { impl_->inputQueue.push_back({Impl::PointerInput::Kind::Move, stage}); }
+void Runtime::pointerUp(Point stage) { impl_->inputQueue.push_back({Impl::PointerInput::Kind::Up, stage}); }
+Point Runtime::pointer() const { return impl_->pointer; }
+bool Runtime::pointerIsDown() const { return impl_->pointerDown; }
+
+ClipPtr Runtime::hitTest(Point stage) const {
+  const auto& items = impl_->stage->displayList();
+  for (auto it = items.rbegin(); it != items.rend(); ++it)
+    if (it->clip)
+      if (Clip* t = hitTarget(*it->clip, stage)) return t->shared_from_this();
+  return nullptr;
+}
+
+bool Runtime::pointerOverButton() const {
+  for (ClipPtr c = hitTest(impl_->pointer); c; c = c->parent() ? c->parent()->shared_from_this() : nullptr)
+    if (c->buttonMode()) return true;
+  return false;
+}
+
+void Runtime::Impl::processInput() {
+  // Handlers may queue more input (tests do): that waits for the next tick.
+  std::vector<PointerInput> queue;
+  queue.swap(inputQueue);
+  for (const auto& in : queue) {
+    pointer = in.at;
+    if (in.kind == PointerInput::Kind::Move) continue;
+    ClipPtr hit = self.hitTest(in.at);
+    Clip* target = hit ? hit.get() : stage.get();
+    auto send = [&](Clip& to, PointerEventType type) {
+      ClipInternals::dispatch(to, {type, target->shared_from_this(), nullptr, in.at});
+    };
+    if (in.kind == PointerInput::Kind::Down) {
+      pointerDown = true;
+      pressTarget.reset();
+      if (inputLocked && insideMainTimeline(*target)) continue;
+      pressTarget = target->weak_from_this();
+      for (const ClipPtr& c : bubbleChain(target)) send(*c, PointerEventType::Press);
+      continue;
+    }
+    pointerDown = false;
+    ClipPtr press = pressTarget.lock();
+    pressTarget.reset();
+    std::vector<ClipPtr> reached = bubbleChain(target);
+    if (press)
+      for (const ClipPtr& c : bubbleChain(press.get()))
+        if (std::find(reached.begin(), reached.end(), c) == reached.end()) reached.push_back(c);
+    if (std::find(reached.begin(), reached.end(), stage) == reached.end()) reached.push_back(stage);
+    for (const ClipPtr& c : reached) send(*c, PointerEventType::Release);
+    if (press && press.get() == target && !(inputLocked && insideMainTimeline(*target)))
+      for (const ClipPtr& c : bubbleChain(target)) send(*c, PointerEventType::Tap);
+  }
+}
+
+}  // namespace kestrove
