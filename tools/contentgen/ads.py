@@ -39,7 +39,7 @@ def banner():
         rect(38, 7, 36, 36, fill=linear(38, 7, 74, 43, (0, "#5fb3f0"), (1, BLUE)), radius=8),
         polygon([(49, 33), (56, 17), (63, 33)], fill="#ffffff", alpha=0.9),
         text("Demo advert", 84, 7, size=15, color=INK, bold=True),
-        text("A banner advert would show here", 84, 27, size=11, color=MUTED),
+        text("Banner advert space", 84, 28, size=11, color=MUTED),
         rect(254, 12, 58, 26, fill=BLUE, radius=13),
         text("Open", 283, 17, size=12, color="#ffffff", align="center", bold=True),
     ))])
