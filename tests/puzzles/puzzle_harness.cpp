@@ -50,6 +50,7 @@ PuzzleHarness::PuzzleHarness() {
   shell_ = std::make_unique<StandInShell>(*runtime_, *services_);
   runtime_->start();
   level_ = runtime_->mainTimeline()->child("MainGameMc9");
+  standInEndOfLevel();
   startEngine();
   run([&] { engine_->Play_level_Fun(); });
   settle();
@@ -58,6 +59,17 @@ PuzzleHarness::PuzzleHarness() {
 PuzzleHarness::~PuzzleHarness() {
   engine_.reset();
   level_.reset();
+}
+
+// The shell's end-of-level clip `nMc/ins` counts its starts and stops at its last frame, as
+// the real sequence does when it ends the level.
+void PuzzleHarness::standInEndOfLevel() {
+  ClipPtr ads = runtime_->mainTimeline()->child("nMc/ins");
+  std::weak_ptr<Clip> weak = ads;
+  ads->setFrameAction("a2", [this] { ++shell_->endOfLevelStarts; });
+  ads->setFrameAction(ads->totalFrames(), [weak] {
+    if (auto c = weak.lock()) c->stop();
+  });
 }
 
 void PuzzleHarness::startEngine() {

@@ -37,6 +37,7 @@ class StandInShell : public Shell {
   void InterstitialAdFun() override {}
   void releaseLevelController(int) override { ++releases; }
   int releases = 0;
+  int endOfLevelStarts = 0;  // `ADS_SUBCLIP` played from "a2"
 
  private:
   Runtime& runtime_;
@@ -77,6 +78,7 @@ class PuzzleHarness {
 
  private:
   void startEngine();
+  void standInEndOfLevel();
   template <class F>
   void run(F fn) {
     runtime_->run(fn);
