@@ -1,0 +1,57 @@
+#include "app/game.h"
+
+#include "platform/content/loader.h"
+#include "shell/main_class.h"
+
+#if KESTROVE_HAVE_LEVELS
+#include "levels/level_factory.h"
+#endif
+
+namespace kestrove {
+
+GameContent loadGameContent(const std::filesystem::path& dir) {
+  GameContent content;
+  content.dir = dir;
+  content.library = std::make_shared<const Library>(loadContentDir(dir));
+  content.settings = loadSettings(dir / "settings.json");
+  return content;
+}
+
+LevelFactory gameLevelFactory() {
+#if KESTROVE_HAVE_LEVELS
+  return makeLevelFactory();
+#else
+  // No level is built into this program yet: every entry stops at the level holder.
+  return [](int, Shell&, ClipPtr) { return std::shared_ptr<LevelController>(); };
+#endif
+}
+
+Game::Game(const GameContent& content, const RunServicesMaker& makeServices, bool bare)
+    : runtime_(std::make_unique<Runtime>(content.library)) {
+  runtime_->start();
+  services_ = makeServices(*runtime_);
+  if (bare) return;
+
+  shell_ = std::make_unique<MainClass>(*runtime_, services_->services(), gameLevelFactory());
+  // A full-screen advert covers the app as on a phone: the game hears it go to the
+  // background while the advert shows and come back when it closes.
+  services_->services().ads.setCoverListener([this](bool covering) {
+    AppNotices& n = shell_->notices();
+    if (covering) {
+      if (n.deactivate) n.deactivate();
+      return;
+    }
+    if (n.activate) n.activate();
+    if (n.stageActivate) n.stageActivate();
+  });
+  runtime_->run([this] { shell_->start(); });
+}
+
+Game::~Game() {
+  // The advert service outlives nothing of the shell's: stop its notices first.
+  if (services_) services_->services().ads.setCoverListener({});
+}
+
+AppNotices& Game::notices() { return shell_ ? shell_->notices() : bareNotices_; }
+
+}  // namespace kestrove

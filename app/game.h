@@ -1,0 +1,65 @@
+#pragma once
+// The game's assembly, shared by the window and the replay runner: the content loaded once,
+// then for each run a fresh runtime, the services of that run (made for its runtime, since
+// the advert services schedule on it) and the shell `MainClass` with the level factory.
+// A restart of the replay runner is a new Game on the same content and the same storage.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/shell_link.h"
+#include "platform/content/model.h"
+#include "platform/display/runtime.h"
+#include "platform/services/services.h"
+#include "platform/services/settings.h"
+
+namespace kestrove {
+
+class MainClass;
+
+struct GameContent {
+  std::filesystem::path dir;
+  std::shared_ptr<const Library> library;
+  Settings settings;
+};
+
+// Loads `dir`: the manifest's content files into one library, and settings.json. Throws
+// ContentError or SettingsError, whose messages name the file, the place and the reason.
+GameContent loadGameContent(const std::filesystem::path& dir);
+
+// The levels that are built; a level without a controller leaves its entry at the level holder.
+LevelFactory gameLevelFactory();
+
+// The services of one run. Whoever makes them keeps what it needs to reach (the runner its
+// doubles); the Game owns them for the run's length.
+class RunServices {
+ public:
+  virtual ~RunServices() = default;
+  virtual const Services& services() const = 0;
+};
+using RunServicesMaker = std::function<std::unique_ptr<RunServices>(Runtime&)>;
+
+class Game {
+ public:
+  // Starts the main timeline and, unless `bare`, puts the shell on it and starts it. With
+  // `bare`, the content's main timeline runs alone (fixture content for tests).
+  Game(const GameContent& content, const RunServicesMaker& makeServices, bool bare);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Runtime& runtime() { return *runtime_; }
+  const Services& services() const { return services_->services(); }
+  MainClass* shell() { return shell_.get(); }
+  // The host's notices: the shell's, or ones that do nothing when bare.
+  AppNotices& notices();
+
+ private:
+  // Declared in this order so that the shell goes first, then its services, then the runtime.
+  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<RunServices> services_;
+  std::unique_ptr<MainClass> shell_;
+  AppNotices bareNotices_;
+};
+
+}  // namespace kestrove

@@ -1,0 +1,90 @@
+#include "app/replay/pointer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kestrove::replay {
+namespace {
+
+bool isInside(const Clip& inner, const Clip& outer) {
+  for (const Clip* c = &inner; c; c = c->parent()) {
+    if (c == &outer) return true;
+  }
+  return false;
+}
+
+// The hit belongs to `clip`: it is the clip or inside it, or a parent that takes its
+// children's hits and the point is on the clip's own shapes.
+bool hitBelongsTo(const ClipPtr& hit, const Clip& clip, Point p) {
+  if (!hit) return false;
+  if (isInside(*hit, clip)) return true;
+  if (hit->mouseChildren() || !isInside(clip, *hit)) return false;
+  return clip.hitTestPoint(p);
+}
+
+}  // namespace
+
+std::optional<Point> PointerDriver::hitPoint(const ClipPtr& clip, std::string& why) const {
+  const StageInfo& stage = runtime_.library().stage;
+  const Rect bounds = clip->stageBounds();
+  const double left = std::max(bounds.x, 0.0), top = std::max(bounds.y, 0.0);
+  const double right = std::min(bounds.x + bounds.w, stage.width);
+  const double bottom = std::min(bounds.y + bounds.h, stage.height);
+  if (bounds.empty() || right <= left || bottom <= top) {
+    why = "nothing of it is on the stage";
+    return std::nullopt;
+  }
+  // Cell centres of a fine grid over the visible bounds, nearest the centre first.
+  constexpr int kGrid = 33;
+  const Point centre{(left + right) / 2, (top + bottom) / 2};
+  std::vector<Point> candidates{centre};
+  for (int i = 0; i < kGrid; ++i) {
+    for (int j = 0; j < kGrid; ++j) {
+      candidates.push_back({left + (right - left) * (i + 0.5) / kGrid,
+                            top + (bottom - top) * (j + 0.5) / kGrid});
+    }
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [&](Point a, Point b) {
+    return std::hypot(a.x - centre.x, a.y - centre.y) < std::hypot(b.x - centre.x, b.y - centre.y);
+  });
+  for (const Point p : candidates) {
+    if (hitBelongsTo(runtime_.hitTest(p), *clip, p)) return p;
+  }
+  const ClipPtr topmost = runtime_.hitTest(centre);
+  why = topmost ? "it is covered everywhere (at its centre the topmost is " +
+                   (topmost->path().empty() ? std::string("the stage") : topmost->path()) + ")"
+             : "it takes no input anywhere";
+  return std::nullopt;
+}
+
+void PointerDriver::tap(Point p) {
+  press(p);
+  runtime_.pointerUp(p);
+  runtime_.tick();
+  runtime_.tick();
+}
+
+void PointerDriver::press(Point p) {
+  runtime_.pointerMove(p);
+  runtime_.pointerDown(p);
+  runtime_.tick();
+}
+
+void PointerDriver::moveTo(Point p) {
+  const Point from = runtime_.pointer();
+  const double distance = std::hypot(p.x - from.x, p.y - from.y);
+  const int steps = std::max(1, static_cast<int>(std::ceil(distance / kStepPx)));
+  for (int i = 1; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    runtime_.pointerMove({from.x + (p.x - from.x) * t, from.y + (p.y - from.y) * t});
+    runtime_.tick();
+  }
+}
+
+void PointerDriver::release() {
+  runtime_.pointerUp(runtime_.pointer());
+  runtime_.tick();
+}
+
+}  // namespace kestrove::replay

@@ -1,0 +1,34 @@
+#pragma once
+// The pointer as a player moves it, one frame per step: the runner's taps, presses, moves,
+// releases and drags. Input is queued and handled at the next tick, so every step ticks.
+#include <optional>
+#include <string>
+
+#include "platform/display/runtime.h"
+
+namespace kestrove::replay {
+
+class PointerDriver {
+ public:
+  explicit PointerDriver(Runtime& runtime) : runtime_(runtime) {}
+
+  // A stage point at which `clip` or a clip inside it is the topmost hit (or a parent that
+  // takes its children's hits), as near its centre as there is one; else nullopt and `why`.
+  std::optional<Point> hitPoint(const ClipPtr& clip, std::string& why) const;
+
+  // Press, a frame, release, a frame, then one more frame.
+  void tap(Point p);
+  // Moves there and presses; one frame.
+  void press(Point p);
+  // Moves in steps of at most kStepPx, one frame each, ending exactly at `p`.
+  void moveTo(Point p);
+  // Releases where the pointer is; one frame.
+  void release();
+
+  static constexpr double kStepPx = 40;
+
+ private:
+  Runtime& runtime_;
+};
+
+}  // namespace kestrove::replay

@@ -1,0 +1,50 @@
+// `kestrove --script FILE`: parse the whole script (every error reported, nothing run unless
+// there are none), load the content, run it on a fresh session.
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/content_location.h"
+#include "app/modes.h"
+#include "app/replay/runner.h"
+#include "app/replay/script.h"
+#include "app/replay/session.h"
+#include "platform/content/loader.h"
+
+namespace kestrove {
+
+int runScript(const Options& options, std::ostream& out, std::ostream& err) {
+  const std::string file = options.scriptFile.string();
+  std::ifstream in(options.scriptFile, std::ios::binary);
+  if (!in) {
+    err << "kestrove: cannot read the script " << file << "\n";
+    return 2;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  const replay::Script script = replay::parseScript(text.str(), file);
+  if (!script.ok()) {
+    for (const auto& e : script.errors) err << file << ":" << e.line << ": " << e.message << "\n";
+    return 2;
+  }
+
+  GameContent content;
+  try {
+    content = loadGameContent(findContentDir(options.contentDir));
+  } catch (const std::exception& e) {
+    err << "kestrove: " << e.what() << "\n";
+    return 1;
+  }
+  try {
+    replay::ReplaySession session({std::move(content), options.saveDir, options.bare});
+    replay::RunnerSettings settings;
+    settings.screenshotDir = options.screenshotDir;
+    replay::Runner runner(session, out, err, settings);
+    return runner.run(script);
+  } catch (const std::exception& e) {
+    err << "kestrove: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace kestrove

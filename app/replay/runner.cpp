@@ -1,0 +1,228 @@
+#include "app/replay/runner.h"
+
+#include <chrono>
+#include <ostream>
+
+#include "app/replay/clip_paths.h"
+#include "app/replay/dump.h"
+#include "app/replay/inventory_moves.h"
+#include "app/replay/query_eval.h"
+#include "app/replay/screenshot.h"
+#include "app/replay/settle.h"
+#include "app/replay/step_failure.h"
+
+namespace kestrove::replay {
+namespace {
+
+AdMode adModeOf(AdsMode mode) {
+  switch (mode) {
+    case AdsMode::Fill: return AdMode::Fill;
+    case AdsMode::NoFill: return AdMode::NoFill;
+    case AdsMode::None: break;
+  }
+  return AdMode::None;
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+Runner::Runner(ReplaySession& session, std::ostream& out, std::ostream& err, RunnerSettings settings)
+    : session_(session), out_(out), err_(err), settings_(std::move(settings)) {}
+
+double Runner::virtualMs() const {
+  return finishedRunsMs_ + (session_.running() ? session_.runtime().nowMs() : 0);
+}
+
+int Runner::run(const Script& script) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  size_t next = 0;
+  // The device as the script sets it up before the game starts.
+  for (; next < script.commands.size() && configuresDevice(script.commands[next].action); ++next) {
+    const Action& a = script.commands[next].action;
+    if (const auto* net = std::get_if<NetCommand>(&a)) session_.setOnline(net->online);
+    if (const auto* ads = std::get_if<AdsCommand>(&a); ads && ads->mode) {
+      session_.setAdMode(adModeOf(*ads->mode));
+    }
+  }
+  try {
+    startGame(false);
+  } catch (const std::exception& e) {
+    err_ << script.file << ": the game did not start: " << e.what() << "\n";
+    return 1;
+  }
+
+  for (; next < script.commands.size(); ++next) {
+    const Command& command = script.commands[next];
+    try {
+      execute(command);
+    } catch (const std::exception& e) {
+      // StepFailure is a command that could not do what it says; anything else is the game
+      // failing while the command ran.
+      const bool step = dynamic_cast<const StepFailure*>(&e) != nullptr;
+      err_ << script.file << ":" << command.line << ": " << command.text << ": "
+           << (step ? "" : "the game failed: ") << e.what() << "\n";
+      saveFailureScreenshot(script, command);
+      return 1;
+    }
+  }
+  if (settings_.summary) {
+    const double wallS =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double virtualS = virtualMs() / 1000;
+    out_ << script.file << ": " << script.commands.size() << " commands ran, "
+         << formatNumber(virtualS) << " s of game time in " << formatNumber(wallS) << " s";
+    if (wallS > 0) out_ << " (" << formatNumber(virtualS / wallS) << " game s per s)";
+    out_ << "\n";
+  }
+  return 0;
+}
+
+void Runner::execute(const Command& command) {
+  if (session_.quit() && !runsAfterQuit(command.action)) {
+    throw StepFailure("the game has quit; only expect, dump, screenshot, echo and restart run now");
+  }
+  std::visit([this](const auto& action) { on(action); }, command.action);
+}
+
+void Runner::saveFailureScreenshot(const Script& script, const Command& command) {
+  if (!settings_.screenshotDir || !session_.running()) return;
+  const auto file = *settings_.screenshotDir /
+                    (std::filesystem::path(script.file).stem().string() + "-line" +
+                     std::to_string(command.line) + ".png");
+  std::string error;
+  if (saveScreenshot(session_.runtime(), file, 1, error)) {
+    err_ << "  the stage at the failure: " << file.string() << "\n";
+  } else {
+    err_ << "  no screenshot of the failure: " << error << "\n";
+  }
+}
+
+ClipPtr Runner::clipAt(const std::string& path) {
+  PathLookup found = resolvePath(session_, path);
+  if (!found.clip) throw StepFailure(found.problem);
+  return found.clip;
+}
+
+Point Runner::tapPointOf(const std::string& path) {
+  const ClipPtr clip = clipAt(path);
+  if (!shownOnStage(*clip)) throw StepFailure(path + " is not visible");
+  std::string why;
+  const auto at = pointer_->hitPoint(clip, why);
+  if (!at) throw StepFailure("cannot tap " + path + ": " + why);
+  return *at;
+}
+
+Point Runner::targetPoint(const PointerTarget& target) {
+  if (target.point) return *target.point;
+  const Rect r = clipAt(target.path)->stageBounds();
+  if (r.empty()) throw StepFailure(target.path + " has nothing drawn");
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+void Runner::deliver(const std::function<void()>& notice) {
+  if (notice) session_.runtime().run(notice);
+}
+
+// Pointer --------------------------------------------------------------------------------------
+
+void Runner::on(const TapCommand& c) {
+  for (int i = 0; i < c.times; ++i) {
+    pointer_->tap(tapPointOf(c.path));
+    if (c.repeated) settleOrFail(session_.runtime(), kDefaultSettleMs);
+  }
+}
+
+void Runner::on(const TapAtCommand& c) {
+  const StageInfo& stage = session_.runtime().library().stage;
+  if (!Rect{0, 0, stage.width, stage.height}.contains(c.point)) {
+    throw StepFailure(formatNumber(c.point.x) + " " + formatNumber(c.point.y) +
+                      " is outside the stage");
+  }
+  pointer_->tap(c.point);
+}
+
+void Runner::on(const PressCommand& c) {
+  pointer_->press(c.target.point ? *c.target.point : tapPointOf(c.target.path));
+}
+
+void Runner::on(const MoveCommand& c) { pointer_->moveTo(targetPoint(c.target)); }
+
+void Runner::on(const ReleaseCommand&) { pointer_->release(); }
+
+void Runner::on(const DragCommand& c) {
+  dragItem(session_, *pointer_, c.item, clipAt(c.path), c.path);
+}
+
+void Runner::on(const ItemCommand& c) { tapItem(session_, *pointer_, c.item); }
+
+// Time -------------------------------------------------------------------------------------------
+
+void Runner::on(const WaitCommand& c) { session_.runtime().advance(c.ms); }
+
+void Runner::on(const SettleCommand& c) { settleOrFail(session_.runtime(), c.limitMs); }
+
+// The device -------------------------------------------------------------------------------------
+
+void Runner::on(const KeyCommand& c) {
+  AppNotices& notices = session_.game().notices();
+  if (notices.key) deliver([&] { notices.key(c.key); });
+}
+
+void Runner::on(const AppCommand& c) {
+  AppNotices& notices = session_.game().notices();
+  if (!c.foreground) {
+    deliver(notices.deactivate);
+    return;
+  }
+  deliver(notices.activate);
+  deliver(notices.stageActivate);
+}
+
+void Runner::on(const NetCommand& c) { session_.setOnline(c.online); }
+
+void Runner::on(const AdsCommand& c) {
+  if (c.mode) {
+    session_.setAdMode(adModeOf(*c.mode));
+    return;
+  }
+  // Its dismissed notice, then (through the cover listener) the game's activate notices.
+  deliver([this] { session_.ads().close(); });
+}
+
+void Runner::on(const RestartCommand&) { startGame(true); }
+
+void Runner::startGame(bool again) {
+  pointer_.reset();
+  if (again) {
+    finishedRunsMs_ += session_.runtime().nowMs();
+    session_.restart();
+  } else {
+    session_.start();
+  }
+  pointer_.emplace(session_.runtime());
+  if (settings_.onStart) settings_.onStart(session_);
+}
+
+// Looking ------------------------------------------------------------------------------------------
+
+void Runner::on(const ExpectCommand& c) {
+  const QueryValue actual = evaluateQuery(session_, c.query);
+  if (compare(actual, c.op, c.value)) return;
+  if (!actual.available) throw StepFailure(c.query.describe() + ": " + actual.text);
+  throw StepFailure(c.query.describe() + " is " + quoted(actual.text) + ", expected " +
+                    std::string(compareOpText(c.op)) + " " + quoted(c.value));
+}
+
+void Runner::on(const ScreenshotCommand& c) {
+  std::string error;
+  if (!saveScreenshot(session_.runtime(), c.file, c.scale, error)) {
+    throw StepFailure("no screenshot: " + error);
+  }
+}
+
+void Runner::on(const DumpCommand&) { out_ << dumpState(session_).dump(2) << "\n"; }
+
+void Runner::on(const EchoCommand& c) { out_ << c.text << "\n"; }
+
+}  // namespace kestrove::replay

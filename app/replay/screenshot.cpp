@@ -1,0 +1,31 @@
+#include "app/replay/screenshot.h"
+
+#include <system_error>
+
+#if KESTROVE_HAVE_RENDER
+#include "platform/render/stage_renderer.h"
+#endif
+
+namespace kestrove::replay {
+
+bool saveScreenshot(Runtime& runtime, const std::filesystem::path& file, double scale,
+                    std::string& error) {
+  if (file.has_parent_path()) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+      error = "cannot make " + file.parent_path().string() + ": " + ec.message();
+      return false;
+    }
+  }
+#if KESTROVE_HAVE_RENDER
+  return writeStagePng(*runtime.stage(), runtime.library(), scale, file, &error);
+#else
+  (void)runtime;
+  (void)scale;
+  error = "this build has no renderer";
+  return false;
+#endif
+}
+
+}  // namespace kestrove::replay

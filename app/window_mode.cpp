@@ -1,0 +1,104 @@
+// The game in its window: the real services (SQLite save records, SDL_mixer sound, the
+// xdg-open browser, getifaddrs network information, the demo adverts unless --no-ads) and the
+// SDL frontend's loop.
+#include <iostream>
+
+#include "app/modes.h"
+
+#if KESTROVE_HAVE_WINDOW
+#include "app/content_location.h"
+#include "app/frontend/frontend.h"
+#include "app/game.h"
+#include "app/save_storage.h"
+#include "platform/sdl/sdl_app_platform.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/services/demo_ads.h"
+#include "platform/services/ifaddrs_network.h"
+#include "platform/services/no_ads.h"
+#include "platform/services/save_location.h"
+#include "platform/services/xdg_browser.h"
+#endif
+
+namespace kestrove {
+
+#if KESTROVE_HAVE_WINDOW
+namespace {
+
+class DesktopServices : public RunServices {
+ public:
+  DesktopServices(Runtime& runtime, const GameContent& content, Storage& storage, bool noAds)
+      : sound_(content.library->sounds),
+        ads_(noAds ? std::unique_ptr<AdService>(std::make_unique<NoAdService>())
+                   : std::make_unique<DemoAdService>(runtime)),
+        services_{storage, sound_, browser_, network_, *ads_, host_, content.settings} {}
+
+  const Services& services() const override { return services_; }
+  NetworkInfo& network() { return network_; }
+  AppPlatform& host() { return host_; }
+
+ private:
+  SdlSound sound_;
+  XdgOpenBrowser browser_;
+  IfaddrsNetwork network_;
+  std::unique_ptr<AdService> ads_;
+  SdlAppPlatform host_;
+  Services services_;
+};
+
+}  // namespace
+
+int runWindow(const Options& options) {
+  const auto startedAt = std::chrono::steady_clock::now();
+  GameContent content;
+  std::unique_ptr<Storage> storage;
+  try {
+    content = loadGameContent(findContentDir(options.contentDir));
+    storage = openSaveStorage(options.saveDir ? *options.saveDir : defaultSaveDirectory());
+  } catch (const std::exception& e) {
+    std::cerr << "kestrove: " << e.what() << "\n";
+    return 1;
+  }
+
+  DesktopServices* desktop = nullptr;
+  std::unique_ptr<Game> game;
+  try {
+    game = std::make_unique<Game>(
+        content,
+        [&](Runtime& runtime) {
+          auto services = std::make_unique<DesktopServices>(runtime, content, *storage, options.noAds);
+          desktop = services.get();
+          return services;
+        },
+        false);
+  } catch (const std::exception& e) {
+    std::cerr << "kestrove: the game did not start: " << e.what() << "\n";
+    return 1;
+  }
+
+  FrontendOptions frontend;
+  frontend.fullscreen = options.fullscreen;
+  if (options.size) {
+    frontend.width = options.size->width;
+    frontend.height = options.size->height;
+  }
+  frontend.stats = options.stats;
+  frontend.startedAt = startedAt;
+
+  FrontendHooks hooks;
+  hooks.runtime = &game->runtime();
+  hooks.notices = game->notices();
+  hooks.poll = [desktop] { desktop->network().poll(); };
+  hooks.quitRequested = [desktop] { return desktop->host().quitRequested(); };
+  return runSdlFrontend(frontend, hooks);
+}
+
+#else
+
+int runWindow(const Options&) {
+  std::cerr << "kestrove: this build has no window (the SDL frontend is not built in); "
+               "--script and --check-content work\n";
+  return 1;
+}
+#endif
+
+}  // namespace kestrove

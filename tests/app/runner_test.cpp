@@ -1,0 +1,206 @@
+// The replay runner on its fixture content (tests/fixtures/replay), run bare: each test gives
+// the fixture's clips a little behaviour and checks what the commands did.
+#include "app/replay/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/replay/query_eval.h"
+#include "platform/content/loader.h"
+
+namespace kestrove::replay {
+namespace {
+
+ClipPtr clip(ReplaySession& s, std::string_view path) { return s.runtime().mainTimeline()->child(path); }
+void setScore(ReplaySession& s, std::string text) { clip(s, "score")->setText(std::move(text)); }
+
+struct Outcome {
+  int status = 0;
+  std::string out, err;
+};
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  RunnerTest() : session_(SessionConfig{loadGameContent(KESTROVE_REPLAY_FIXTURE), std::nullopt, true}) {}
+
+  Outcome run(const std::string& text, std::function<void(ReplaySession&)> onStart = {}) {
+    const Script script = parseScript(text, "t.txt");
+    EXPECT_TRUE(script.ok()) << (script.ok() ? "" : script.errors[0].message);
+    std::ostringstream out, err;
+    RunnerSettings settings;
+    settings.summary = false;
+    settings.onStart = std::move(onStart);
+    Runner runner(session_, out, err, settings);
+    Outcome o;
+    o.status = runner.run(script);
+    o.out = out.str();
+    o.err = err.str();
+    return o;
+  }
+
+  ReplaySession session_;
+};
+
+TEST_F(RunnerTest, TapsReachTheTopmostClip) {
+  const auto o = run(
+      "tap btn\n"
+      "expect label btn = down\n"
+      "tap partly\n"            // its left part is under `half`: the tap lands on the rest
+      "expect text score = partly\n"
+      "tap btn x3\n"
+      "expect frame btn = 1\n", [](ReplaySession& s) {
+        clip(s, "btn")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) {
+          auto b = clip(s, "btn");
+          b->gotoAndStop(b->currentFrame() == 1 ? 2 : 1);
+        });
+        clip(s, "partly")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) {
+          setScore(s, "partly");
+        });
+      });
+  EXPECT_EQ(o.status, 0) << o.err;
+}
+
+TEST_F(RunnerTest, FailuresNameTheLineAndWhy) {
+  struct Case {
+    std::string script;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"echo x\ntap under\n",
+       "t.txt:2: tap under: cannot tap under: it is covered everywhere (at its centre the topmost "
+       "is lid)"},
+      {"tap nothing\n",
+       "t.txt:1: tap nothing: no clip at nothing (the main timeline has no child nothing on its "
+       "frame 1)"},
+      {"tap StartGameMc/MainGameMc1/Clip1/m7\n",
+       "no clip at StartGameMc/MainGameMc1/Clip1/m7 (StartGameMc/MainGameMc1/Clip1 has no child m7"},
+      {"tap offstage\n", "cannot tap offstage: nothing of it is on the stage"},
+      {"tap btn\n", "t.txt:1: tap btn: btn is not visible"},
+      {"tapat 800 10\n", "800 10 is outside the stage"},
+      {"expect frame btn = 2\n", "t.txt:1: expect frame btn = 2: frame btn is \"1\", expected = \"2\""},
+      {"expect score = 5\n", "expect score = 5: score: no level"},
+      {"expect shell GAME_STARTED = true\n", "shell GAME_STARTED: no shell on a bare run"},
+      {"expect inventory contains 3\n", "inventory: no level"},
+      {"expect text btn = x\n", "text btn: btn is not a text field"},
+      {"drag 1 ~/hitMc\n", "t.txt:1: drag 1 ~/hitMc: the drag image never came over ~/hitMc"},
+      {"item 3\n",
+       "item 3: md3 is outside the panel's visible part and tapping ~/PAN_MC/Up_Arr did not scroll it"},
+      {"item 9\n", "item 9: the inventory panel has no item clip md9"},
+      {"settle 100\n", "settle 100: still busy after 100 ms: "},
+  };
+  for (const auto& c : cases) {
+    const auto o = run(c.script, [](ReplaySession& s) {
+      if (auto hidden = s.runtime().mainTimeline()->findChild("btn"); hidden) hidden->setVisible(false);
+      clip(s, "under")->on(PointerEventType::Tap, "t", [](const PointerEvent&) {});
+      s.runtime().delay(60000, [] {});  // keeps `settle` busy
+    });
+    EXPECT_EQ(o.status, 1) << c.script;
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << c.script << "\ngot: " << o.err;
+  }
+}
+
+TEST_F(RunnerTest, SettleWaitsForDelaysNotRepeatingTimers) {
+  const auto o = run(
+      "settle\n"
+      "expect text score = later\n"
+      "expect x btn = 51\n"  // the repeating timer ran once and kept running
+      "wait 1000\n"
+      "expect x btn = 52\n", [](ReplaySession& s) {
+        s.runtime().delay(1500, [&s] { setScore(s, "later"); });
+        s.runtime().every(1000, [&s] { clip(s, "btn")->setX(clip(s, "btn")->x() + 1); });
+      });
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_NEAR(session_.runtime().nowMs(), 2500, 2 * session_.runtime().frameMs());
+}
+
+TEST_F(RunnerTest, PressMoveReleaseFollowThePointer) {
+  auto releasedAt = std::make_shared<Point>();
+  const auto o = run("press btn\nmove 400 300\nrelease\n", [releasedAt](ReplaySession& s) {
+    s.runtime().stage()->on(PointerEventType::Release, "r",
+                            [releasedAt](const PointerEvent& e) { *releasedAt = e.stage; });
+  });
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_DOUBLE_EQ(releasedAt->x, 400);
+  EXPECT_DOUBLE_EQ(releasedAt->y, 300);
+}
+
+// A stand-in for the engine's panel: the drag image follows the pointer while an item is
+// held; Up_Arr scrolls the content 399 pixels up in half a second.
+void panelBehaviour(ReplaySession& s) {
+  const ClipPtr level = clip(s, "StartGameMc/MainGameMc1");
+  const ClipPtr image = level->child("called");
+  const ClipPtr target = level->child("hitMc");
+  const ClipPtr content = level->child("PAN_MC/CONT_MC");
+  auto held = std::make_shared<bool>(false);
+  content->child("md1")->on(PointerEventType::Press, "p", [held](const PointerEvent&) { *held = true; });
+  content->child("md3")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) { setScore(s, "md3"); });
+  image->on(PointerEventType::EnterFrame, "f", [&s, image, held](const PointerEvent&) {
+    if (*held) image->setPosition(s.runtime().pointer().x - 30, s.runtime().pointer().y - 30);
+  });
+  s.runtime().stage()->on(PointerEventType::Release, "r", [&s, held, image, target](const PointerEvent&) {
+    if (*held && image->hitTestObject(*target)) setScore(s, "dropped");
+    *held = false;
+  });
+  level->child("PAN_MC/Up_Arr")->on(PointerEventType::Tap, "t", [&s, content](const PointerEvent&) {
+    s.runtime().tween(content, std::nullopt, content->y() - 399, 0.5);
+  });
+}
+
+TEST_F(RunnerTest, DragAndItemUseThePanelAsAPlayerDoes) {
+  const auto o = run(
+      "drag 1 ~/hitMc\n"
+      "expect text score = dropped\n"
+      "item 3\n"  // below the visible part: one tap of Up_Arr brings it into view
+      "expect text score = md3\n"
+      "expect y ~/PAN_MC/CONT_MC = -349\n",
+      panelBehaviour);
+  EXPECT_EQ(o.status, 0) << o.err;
+}
+
+TEST_F(RunnerTest, RestartKeepsStorageAndTheDevice) {
+  const auto o = run(
+      "ads fill\n"
+      "net offline\n"
+      "tap btn\n"
+      "expect record 1 = saved\n"
+      "net online\n"
+      "restart\n"
+      "expect label btn = up\n"
+      "expect record 1 = saved\n"
+      "expect record 2 = empty\n", [](ReplaySession& s) {
+        clip(s, "btn")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) {
+          clip(s, "btn")->gotoAndStop(2);
+          s.storage().write("Kestrove_01", {{"Score", {int32_t{7}}}});
+        });
+      });
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(session_.ads().mode(), AdMode::Fill);
+  EXPECT_TRUE(session_.network().online());
+}
+
+TEST_F(RunnerTest, AfterQuitOnlyLookingAndRestartRun) {
+  const auto o = run(
+      "tap btn\n"
+      "expect quit = true\n"
+      "echo still here\n"
+      "dump\n"
+      "tap btn\n", [](ReplaySession& s) {
+        clip(s, "btn")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) { s.host().quit(); });
+      });
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.out.find("still here"), std::string::npos);
+  EXPECT_NE(o.out.find("\"quit\": true"), std::string::npos);
+  EXPECT_NE(o.err.find("t.txt:5: tap btn: the game has quit"), std::string::npos) << o.err;
+}
+
+TEST_F(RunnerTest, EveryQueryIsAnswered) {
+  ASSERT_EQ(run("echo started\n").status, 0);
+  for (const auto& spec : queryTable()) {
+    Query q{&spec, spec.arg == QueryArg::Path ? "btn" : spec.arg == QueryArg::None ? "" : "1"};
+    EXPECT_NE(evaluateQuery(session_, q).text, "no such query") << spec.name;
+  }
+}
+
+}  // namespace
+}  // namespace kestrove::replay
