@@ -85,13 +85,15 @@ ClipPtr DemoAdService::makeOverlay(SimulatedAd& ad) {
 void DemoAdService::startCountdown(const ClipPtr& overlay) {
   ClipPtr close = overlay->findChild(kDemoAdCloseButton);
   ClipPtr count = overlay->findChild(kDemoAdCountText);
+  ClipPtr progress = overlay->findChild(kDemoAdProgress);
   if (close) close->setVisible(false);
   if (count) count->setText(countdownText(kRewardSeconds));
   auto left = std::make_shared<int>(kRewardSeconds);
   auto timer = std::make_shared<TimerHandle>();
   // The timer dies with the overlay: a video closed early stops counting.
-  *timer = runtime_.every(1000, [left, timer, close, count] {
+  *timer = runtime_.every(1000, [left, timer, close, count, progress] {
     --*left;
+    if (progress) progress->gotoAndStop(kRewardSeconds - *left + 1);
     if (*left > 0) {
       if (count) count->setText(countdownText(*left));
       return;

@@ -106,14 +106,18 @@ TEST_F(DemoAds, RewardedVideoCountsDownBeforeItCanBeClosed) {
   EXPECT_FALSE(close->visible());
   EXPECT_EQ(count->text(), "Reward in 5 s");
 
+  ClipPtr progress = overlay->child("progress");
+  EXPECT_EQ(progress->currentFrame(), 1);
   scene.runtime.advance(1000);
   EXPECT_EQ(count->text(), "Reward in 4 s");
+  EXPECT_EQ(progress->currentFrame(), 2);
   scene.tap(centreOf(*close));  // hidden: it takes no tap yet
   scene.runtime.tick();
   EXPECT_EQ(scene.take(), Log{});
 
   scene.runtime.advance(4000);
   EXPECT_EQ(count->text(), "Reward earned");
+  EXPECT_EQ(progress->currentFrame(), DemoAdService::kRewardSeconds + 1);
   EXPECT_TRUE(close->visible());
   scene.tap(centreOf(*close));
   scene.runtime.tick();

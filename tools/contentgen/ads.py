@@ -4,8 +4,9 @@ content/ads.json.
 
   DemoAdBanner        320 x 50 strip, placed at the bottom centre of the stage
   DemoAdInterstitial  full screen, with the close button `closeBtn` and the ad unit `unitTxt`
-  DemoAdRewarded      full screen, a looping "video", the countdown `countTxt`, `closeBtn`
-                      (shown when the countdown ends) and `unitTxt`
+  DemoAdRewarded      full screen, a looping "video", its bar `progress` (one frame per
+                      second watched), the countdown `countTxt`, `closeBtn` (shown when
+                      the countdown ends) and `unitTxt`
 
 They are meant to read at once as demo adverts, not as part of the game: cool blues and
 a yellow "Demo advert" tag against the game's warm rooms.
@@ -21,6 +22,7 @@ BLUE = "#2f7dd1"
 PAPER = "#f7f9fc"
 MUTED = "#5d6b7a"
 VIDEO_FRAMES = 48
+REWARD_SECONDS = 5  # DemoAdService::kRewardSeconds
 
 
 def tag(x, y, label, w=None):
@@ -102,23 +104,30 @@ def video_loop():
                   frames=VIDEO_FRAMES, plays_by_itself=True)
 
 
+def progress():
+    """The rewarded video's progress bar: frame 1 empty, frame REWARD_SECONDS + 1 full."""
+    frames = [shapes(f, rect(0, 0, 560, 8, fill="#3d3458", radius=4),
+                     *([rect(0, 0, 560 * (f - 1) / REWARD_SECONDS, 8, fill=TAG, radius=4)] if f > 1 else []))
+              for f in range(1, REWARD_SECONDS + 2)]
+    return symbol([layer("bar", *frames)], frames=REWARD_SECONDS + 1)
+
+
 def rewarded():
     art = shapes(
         1,
         backdrop("#2a2140", "#110d1c"),
         *tag(20, 18, "Demo advert: rewarded video", w=236),
     )
-    bar = shapes(
+    caption = shapes(
         1,
-        rect(120, 358, 560, 8, fill="#3d3458", radius=4),
-        rect(120, 358, 190, 8, fill=TAG, radius=4),
         text("Watch to the end to unlock the level", 400, 436, size=14, color="#c9c2dc",
              align="center"),
     )
     return symbol([
         layer("art", art),
         layer("video", inst(1, "DemoAdVideoLoop")),
-        layer("bar", bar),
+        layer("progress", inst(1, "DemoAdProgress", "progress", 120, 358)),
+        layer("caption", caption),
         layer("count", textfield(1, "countTxt", (120, 380, 560, 40), size=24, color="#ffffff",
                                  align="center", bold=True, text="Reward in 5 s")),
         layer("unit", textfield(1, "unitTxt", (120, 458, 560, 18), size=11, color="#8a80a6",
@@ -133,5 +142,6 @@ def build():
         "DemoAdCloseButton": close_button(),
         "DemoAdInterstitial": interstitial(),
         "DemoAdVideoLoop": video_loop(),
+        "DemoAdProgress": progress(),
         "DemoAdRewarded": rewarded(),
     }}
