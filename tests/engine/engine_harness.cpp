@@ -59,13 +59,13 @@ LevelDefinition fixtureDefinition(std::shared_ptr<LevelScripts> scripts) {
       zoomSpotRule({1}, {1}, {"a1"}),                  // 1: one target, used up
       zoomSpotRule({2, 3}, {2, 4}, {"a1", "a1"}),      // 2: two targets, kept
       noUseRule(),                                     // 3: opens window 1
-      noUseRule(),                                     // 4: taken in window 1
+      noUseRule(),                                     // 4: offered in window 1, opens window 2
       viewSpotRule({5}, {6}, {"a1"}, {3}),             // 5: m6 in the room of "a2"
       partPlacingRule({6}, {3}, {"a1"}, {8}, {6, 7}),  // 6 and 7: parts of spot 3
       partPlacingRule({7}, {3}, {"a1"}, {8}, {6, 7}),
       windowRule({9}, {1}, {"a1"}),                    // 8: used in window 1
   };
-  def.windows = {{.item = 3, .kinds = {0}, .values = {4}}, {.item = 8}};
+  def.windows = {{.item = 3, .kinds = {0}, .values = {4}}, {.item = 4}};
   def.completion = {
       {Condition::flag(1)},
       {Condition::taken(2)},
@@ -103,9 +103,9 @@ void EngineHarness::reenter() {
   settle();
 }
 
-void EngineHarness::newGame() {
+void EngineHarness::newGame(bool andSettle) {
   if (!tap(child("Play_level"))) throw std::runtime_error("New game cannot be tapped");
-  settle();
+  if (andSettle) settle();
 }
 
 ClipPtr EngineHarness::spot(int n) const {

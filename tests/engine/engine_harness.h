@@ -88,7 +88,7 @@ class EngineHarness {
 
   template <class F>
   void run(F fn) { runtime_->run(fn); }
-  void newGame();      // a tap on "New game"
+  void newGame(bool settle = true);  // a tap on "New game"
   void reenter();      // a fresh controller for the same clip, at the play page
   bool tap(const ClipPtr& clip);      // false: no part of it takes the tap
   void tapAt(Point p);
