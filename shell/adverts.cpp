@@ -106,6 +106,9 @@ void MainClass::showPendingInterstitial() {
   if (interstitial_ && interstitial_->isLoaded()) {
     ++adCounts_.interstitialsShown;
     interstitial_->show();
+    // The advert stays on screen until the player closes it, even when the game disposes
+    // of it meanwhile (deactivation does): keep the object alive until the next show.
+    interstitialOnScreen_ = interstitial_;
   }
   fields_.OnAdComplete = true;
   later(kFollowUpMs, [this] {

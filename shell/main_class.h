@@ -160,6 +160,7 @@ class MainClass final : public Shell {
   std::shared_ptr<BannerView> banner_;
   std::shared_ptr<FullScreenAd> interstitial_;
   std::shared_ptr<FullScreenAd> rewardedVideo_;
+  std::shared_ptr<FullScreenAd> interstitialOnScreen_;  // the interstitial shown last
   struct AdCounts {
     int bannersCreated = 0;
     int bannersDestroyed = 0;

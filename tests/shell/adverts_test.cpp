@@ -8,13 +8,16 @@ namespace {
 TEST(Adverts, TheLoaderShowsItsInterstitialAndThePlayPageFollowsByTheFallback) {
   ShellHarness h(AdMode::Fill);
   while (h.clip("mainloadmc")->currentLabel() != "a4") h.runtime.tick();
+  h.advance(100);
   EXPECT_EQ(h.ads.fullScreenOnScreen(), AdKind::Interstitial);
   EXPECT_EQ(h.field("GAME_DEACTIVE"), "true");  // the advert covers the game
-  h.advance(1300);
+  h.advance(1200);
   EXPECT_EQ(h.screen(), "a1");
   h.advance(150);
   EXPECT_EQ(h.screen(), "a2");  // 1.4 s after the advert moment, the loader still frozen
   EXPECT_EQ(h.field("OnLoaderComplete"), "false");
+  // Disposed of on deactivation, the advert still stays until the player closes it.
+  EXPECT_EQ(h.ads.fullScreenOnScreen(), AdKind::Interstitial);
   h.closeAdvert();
   h.advance(500);
   EXPECT_EQ(h.screen(), "a2");

@@ -126,6 +126,8 @@ class ShellHarness {
   // From the start to the level-select page, as a player gets there.
   void toLevelSelect() {
     advance(6000);
+    closeAdvert();  // the loader's interstitial, if one was shown
+    advance(100);
     ASSERT_EQ(screen(), "a2");
     tap("play_btn");
     tap("next_btns");

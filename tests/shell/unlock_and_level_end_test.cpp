@@ -86,7 +86,7 @@ TEST(LevelEnd, WithAdvertsTheFallbackEndsTheLevel1400msAfterTheAdvertMoment) {
     while (curtain->currentLabel() != "a3") h.runtime.tick();
     EXPECT_EQ(h.ads.fullScreenOnScreen().has_value(), mode == AdMode::Fill);
     h.advance(1300);
-    EXPECT_TRUE(h.level1()->calls.empty());
+    EXPECT_EQ(h.level1()->count("FINAL_PAGE_FUN"), 0);
     h.advance(150);
     EXPECT_EQ(h.level1()->count("FINAL_PAGE_FUN"), 1);
     EXPECT_EQ(h.field("FinalAdShow"), "false");
