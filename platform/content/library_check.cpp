@@ -15,10 +15,14 @@ class GraphWalk {
     for (const auto& s : all) uses_[s.symbol->name] = &s.uses;
   }
 
-  // The depth of the deepest instance chain below `name` (1: no instances). The recursion is
-  // bounded: it stops with an error once the chain passes kMaxInstanceDepth.
-  int height(const std::string& name, const SymbolReference* via) {
-    if (auto done = heights_.find(name); done != heights_.end()) return done->second;
+  struct Measure {
+    int height = 1;     // the deepest instance chain below (1: no instances)
+    long clips = 1;     // the most clips one live instance can hold at once, capped
+  };
+
+  // The recursion is bounded: it stops with an error once the chain passes kMaxInstanceDepth.
+  Measure measure(const std::string& name, const SymbolReference* via) {
+    if (auto done = measures_.find(name); done != measures_.end()) return done->second;
     for (size_t i = 0; i < stack_.size(); ++i) {
       if (stack_[i] != name) continue;
       std::string chain;
@@ -27,20 +31,28 @@ class GraphWalk {
     }
     if (static_cast<int>(stack_.size()) >= kMaxInstanceDepth) tooDeep(*via);
     stack_.push_back(name);
-    int h = 1;
+    Measure m;
     if (auto it = uses_.find(name); it != uses_.end()) {
+      // Each layer holds at most one instance at a time: count its largest.
+      std::map<size_t, long> largestPerLayer;
       for (const auto& use : *it->second) {
         if (!library_.find(use.symbol))
           throw ContentError(use.file, use.pointer, "unknown symbol \"" + use.symbol + "\"");
-        const int below = height(use.symbol, &use);
+        const Measure below = measure(use.symbol, &use);
         // A chain found earlier may be fine alone and too deep under this one.
-        if (static_cast<int>(stack_.size()) + below > kMaxInstanceDepth) tooDeep(use);
-        h = std::max(h, 1 + below);
+        if (static_cast<int>(stack_.size()) + below.height > kMaxInstanceDepth) tooDeep(use);
+        m.height = std::max(m.height, 1 + below.height);
+        long& largest = largestPerLayer[use.layer];
+        largest = std::max(largest, below.clips);
       }
+      for (const auto& [layer, clips] : largestPerLayer) m.clips = std::min(m.clips + clips, kMaxClips + 1);
+      if (m.clips > kMaxClips)
+        throw ContentError(it->second->front().file, it->second->front().pointer,
+                           "symbol \"" + name + "\" would hold more than " + std::to_string(kMaxClips) + " clips");
     }
     stack_.pop_back();
-    heights_[name] = h;
-    return h;
+    measures_[name] = m;
+    return m;
   }
 
  private:
@@ -50,7 +62,7 @@ class GraphWalk {
 
   const Library& library_;
   std::map<std::string, const std::vector<SymbolReference>*> uses_;
-  std::map<std::string, int> heights_;
+  std::map<std::string, Measure> measures_;
   std::vector<std::string> stack_;
 };
 
@@ -58,7 +70,7 @@ class GraphWalk {
 
 void checkSymbolGraph(const Library& library, const std::vector<SymbolUses>& all) {
   GraphWalk walk(library, all);
-  for (const auto& s : all) walk.height(s.symbol->name, nullptr);
+  for (const auto& s : all) walk.measure(s.symbol->name, nullptr);
 }
 
 }  // namespace kestrove

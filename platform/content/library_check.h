@@ -1,6 +1,7 @@
 #pragma once
 // Checks that need the whole library: every instance names a symbol that exists, no symbol
-// contains itself through its instances, and instance chains stay within kMaxInstanceDepth.
+// contains itself through its instances, instance chains stay within kMaxInstanceDepth and
+// no instance would create more than kMaxClips clips (nesting multiplies them).
 #include <vector>
 
 #include "platform/content/model.h"
@@ -9,6 +10,7 @@
 namespace kestrove {
 
 inline constexpr int kMaxInstanceDepth = 32;
+inline constexpr long kMaxClips = 100000;
 
 struct SymbolUses {
   const Symbol* symbol;

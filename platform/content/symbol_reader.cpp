@@ -16,13 +16,13 @@ Rect readBox(const JsonNode& node) {
   return {v[0], v[1], v[2], v[3]};
 }
 
-InstanceRef readInstance(const JsonNode& node, std::vector<SymbolReference>& uses) {
+InstanceRef readInstance(const JsonNode& node, size_t layer, std::vector<SymbolReference>& uses) {
   node.allowOnly({"symbol", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "mask", "tween"});
   InstanceRef ref;
   const JsonNode symbol = node["symbol"];
   ref.symbol = symbol.string();
   if (ref.symbol.empty()) symbol.fail("the symbol name is empty");
-  uses.push_back({ref.symbol, symbol.file(), symbol.pointer()});
+  uses.push_back({ref.symbol, layer, symbol.file(), symbol.pointer()});
   if (auto v = node.find("name")) ref.name = v->string();
   Placement& p = ref.placement;
   if (auto v = node.find("x")) p.x = v->number();
@@ -47,7 +47,7 @@ TextFieldRef readTextField(const JsonNode& node) {
   return field;
 }
 
-Keyframe readKeyframe(const JsonNode& node, int frames, std::vector<SymbolReference>& uses) {
+Keyframe readKeyframe(const JsonNode& node, int frames, size_t layer, std::vector<SymbolReference>& uses) {
   node.allowOnly({"frame", "shapes", "instance", "textField"});
   Keyframe kf;
   const JsonNode frame = node["frame"];
@@ -57,7 +57,7 @@ Keyframe readKeyframe(const JsonNode& node, int frames, std::vector<SymbolRefere
   if (node.has("shapes") + node.has("instance") + node.has("textField") > 1)
     node.fail("a keyframe holds shapes, an instance or a text field, not several");
   if (auto v = node.find("shapes")) v->forEachElement([&](size_t, const JsonNode& s) { kf.shapes.push_back(readShape(s)); });
-  if (auto v = node.find("instance")) kf.instance = readInstance(*v, uses);
+  if (auto v = node.find("instance")) kf.instance = readInstance(*v, layer, uses);
   if (auto v = node.find("textField")) kf.textField = readTextField(*v);
   return kf;
 }
@@ -90,7 +90,7 @@ void readLayers(const JsonNode& layers, Symbol& sym, std::vector<SymbolReference
     std::vector<std::string> pointers;
     if (auto kfs = ln.find("keyframes")) {
       kfs->forEachElement([&](size_t, const JsonNode& kn) {
-        Keyframe kf = readKeyframe(kn, sym.frameCount, uses);
+        Keyframe kf = readKeyframe(kn, sym.frameCount, li, uses);
         if (!layer.keyframes.empty() && kf.frame <= layer.keyframes.back().frame)
           kn["frame"].fail("keyframe at frame " + std::to_string(kf.frame) + " must come after frame " +
                            std::to_string(layer.keyframes.back().frame));

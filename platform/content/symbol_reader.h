@@ -14,6 +14,7 @@ inline constexpr int kMaxFrames = 100000;
 
 struct SymbolReference {
   std::string symbol;   // the symbol used
+  size_t layer = 0;     // the layer of the using symbol that holds it
   std::string file;     // where the instance is written
   std::string pointer;
 };

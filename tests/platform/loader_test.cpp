@@ -120,6 +120,18 @@ std::string chainOf(int n) {
   return s + "}}";
 }
 
+// Symbols S0..S<levels-1>, each holding `width` layers of the next: nesting multiplies clips.
+std::string fanOut(int levels, int width) {
+  std::string s = R"({"symbols": {"Main": {})";
+  for (int i = 0; i < levels; ++i) {
+    s += ", \"S" + std::to_string(i) + "\": {\"layers\": [";
+    for (int w = 0; i + 1 < levels && w < width; ++w)
+      s += std::string(w ? ", " : "") + "{\"keyframes\": [{\"frame\": 1, \"instance\": {\"symbol\": \"S" + std::to_string(i + 1) + "\"}}]}";
+    s += "]}";
+  }
+  return s + "}}";
+}
+
 class LoaderRejects : public testing::TestWithParam<BadInput> {};
 
 TEST_P(LoaderRejects, NamingFilePointerAndReason) {
@@ -191,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "/symbols/B/layers/0/keyframes/0/instance/symbol", "symbol \"A\" contains itself (A > B > A)"},
         BadInput{"instances nested too deep", chainOf(40), "/symbols/S31/layers/0/keyframes/0/instance/symbol",
                  "deeper than 32 symbols"},
+        BadInput{"an instance tree too large", fanOut(6, 10), "/symbols/S0/layers/0/keyframes/0/instance/symbol",
+                 "would hold more than 100000 clips"},
         BadInput{"sound outside the content folder", R"({"sounds": {"Button": "../../etc/passwd"}})", "/sounds/Button",
                  "must stay inside the content folder"},
         BadInput{"absolute sound path", R"({"sounds": {"Button": "/tmp/x.wav"}})", "/sounds/Button", "relative"}));
