@@ -1,4 +1,7 @@
 # Warnings are errors on our own code only; third-party headers come in as SYSTEM.
+# GCC 12 reports maybe-uninitialized falsely inside std::variant's move constructor at -O2
+# (our stored values are variants), so that one warning is left to clang and the sanitizers.
 function(kestrove_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+                         $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endfunction()
