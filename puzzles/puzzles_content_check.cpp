@@ -15,9 +15,9 @@ std::vector<std::string> labels(int count) {
 
 std::string pickup(int item) { return "obj" + std::to_string(item) + "_0"; }
 
-// A clip's child shown on one of its labelled frames: "parent/child@a3".
+// A clip's child shown on one of its labelled frames: "parent@a3/child".
 std::string on(const std::string& parent, int labelNumber, const std::string& child) {
-  return parent + "/" + child + "@a" + std::to_string(labelNumber);
+  return parent + "@a" + std::to_string(labelNumber) + "/" + child;
 }
 
 void requirePickups(ContentCheck& check, const std::string& clip, int labelNumber,
@@ -131,7 +131,7 @@ void requireRoomLook(ContentCheck& check, const std::string& spotClip, const Spo
 void checkSpot(ContentCheck& check, std::string_view levelClip, const SpotRow& row) {
   const std::string n = std::to_string(row.spot);
   const std::string view =
-      std::string(levelClip) + "/Clip" + std::to_string(row.view) + "@a" + std::to_string(row.view);
+      std::string(levelClip) + "@a" + std::to_string(row.view) + "/Clip" + std::to_string(row.view);
   const std::string spotClip = view + "/m" + n;
   if (!check.requireClip(spotClip)) return;
   if (row.form == SpotForm::RoomViewTarget) {
@@ -149,7 +149,7 @@ void checkSpot(ContentCheck& check, std::string_view levelClip, const SpotRow& r
 
 void checkWindow(ContentCheck& check, std::string_view levelClip, const WindowRow& row) {
   const std::string k = std::to_string(row.window);
-  const std::string content = std::string(levelClip) + "/IN_WIN_PAN/in_" + k + "@a" + k;
+  const std::string content = std::string(levelClip) + "/IN_WIN_PAN@a" + k + "/in_" + k;
   if (!check.requireClip(content)) return;
   switch (row.form) {
     case WindowForm::LookToLearn:

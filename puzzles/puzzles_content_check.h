@@ -11,8 +11,8 @@
 
 namespace kestrove {
 
-// `levelClip` is the level clip's path from the main timeline in ContentCheck's path form (a step
-// "child@a2" is looked for on its parent's frame "a2"), e.g. "StartGameMc/MainGameMc1@1".
+// `levelClip` is the level clip's path from the main timeline in ContentCheck's path form
+// ("parent@a2/child": the child on the parent's frame "a2"), e.g. "StartGameMc@1/MainGameMc1".
 void checkSpotContent(ContentCheck& check, std::string_view levelClip, const SpotTable& spots,
                       const WindowTable& windows);
 

@@ -60,7 +60,7 @@ TEST(SpotContentCheck, ReportsWhatAFormNeedsAndTheContentLacks) {
   const Case cases[] = {
       {"a tap form without a tap zone",
        [&](SpotTable& t, WindowTable&) { row(t, 1).form = SpotForm::TapOneShot; },
-       "m1_1@a2/clickmc@a1"},
+       "m1_1@a1/clickmc"},
       {"a fourth dial",
        [&](SpotTable& t, WindowTable&) {
          std::get<DialLock>(row(t, 7).lock).answer.push_back(1);
@@ -69,7 +69,7 @@ TEST(SpotContentCheck, ReportsWhatAFormNeedsAndTheContentLacks) {
        "c4"},
       {"a dial with too few frames",
        [&](SpotTable& t, WindowTable&) { std::get<DialLock>(row(t, 7).lock).wrap = {9}; },
-       "m7_1@a2/c1@a2\": has 6 frames, needs at least 9"},
+       "m7_1@a2/c1\": has 6 frames, needs at least 9"},
       {"a click-cycle answer past the element's frames",
        [&](SpotTable& t, WindowTable&) { std::get<ClickCycle>(row(t, 8).lock).answer[13] = 3; },
        "c14"},
@@ -84,9 +84,9 @@ TEST(SpotContentCheck, ReportsWhatAFormNeedsAndTheContentLacks) {
        },
        "a5"},
       {"a window reward missing", [&](SpotTable&, WindowTable& w) { w[0].reward = {7}; },
-       "in_1@a1/obj7_0@a1"},
+       "in_1@a1/obj7_0"},
       {"a spot clip missing", [&](SpotTable& t, WindowTable&) { row(t, 12).view = 1; },
-       "Clip1@a1/m12"},
+       "@a1/Clip1/m12"},
   };
   for (const auto& c : cases) {
     SpotTable spots = fixture::spots();
