@@ -43,4 +43,29 @@ nlohmann::json dumpState(ReplaySession& session) {
   return state;
 }
 
+namespace {
+void formatInto(const nlohmann::json& value, int depth, std::string& out) {
+  if (!value.is_object() || value.empty()) {
+    out += value.dump();
+    return;
+  }
+  const std::string indent(2 * (depth + 1), ' ');
+  out += "{\n";
+  bool first = true;
+  for (const auto& [key, member] : value.items()) {
+    if (!first) out += ",\n";
+    first = false;
+    out += indent + nlohmann::json(key).dump() + ": ";
+    formatInto(member, depth + 1, out);
+  }
+  out += "\n" + std::string(2 * depth, ' ') + "}";
+}
+}  // namespace
+
+std::string formatDump(const nlohmann::json& state) {
+  std::string out;
+  formatInto(state, 0, out);
+  return out;
+}
+
 }  // namespace kestrove::replay

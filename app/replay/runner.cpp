@@ -1,6 +1,7 @@
 #include "app/replay/runner.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ostream>
 
 #include "app/replay/clip_paths.h"
@@ -24,6 +25,12 @@ AdMode adModeOf(AdsMode mode) {
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string formatSeconds(double s) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f", s);
+  return buf;
+}
 
 }  // namespace
 
@@ -71,8 +78,8 @@ int Runner::run(const Script& script) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double virtualS = virtualMs() / 1000;
     out_ << script.file << ": " << script.commands.size() << " commands ran, "
-         << formatNumber(virtualS) << " s of game time in " << formatNumber(wallS) << " s";
-    if (wallS > 0) out_ << " (" << formatNumber(virtualS / wallS) << " game s per s)";
+         << formatNumber(virtualS) << " s of game time in " << formatSeconds(wallS) << " s";
+    if (wallS > 0) out_ << " (" << formatSeconds(virtualS / wallS) << " game s per s)";
     out_ << "\n";
   }
   return 0;
@@ -221,7 +228,7 @@ void Runner::on(const ScreenshotCommand& c) {
   }
 }
 
-void Runner::on(const DumpCommand&) { out_ << dumpState(session_).dump(2) << "\n"; }
+void Runner::on(const DumpCommand&) { out_ << formatDump(dumpState(session_)) << "\n"; }
 
 void Runner::on(const EchoCommand& c) { out_ << c.text << "\n"; }
 
