@@ -9,7 +9,7 @@ from _shell_art import (CREAM, GREY_DARK, INK, INK_SOFT, MOSS, MOSS_DARK, TERRAC
 
 CARD_X, CARD_Y, CARD_W, CARD_H = 190, 96, 420, 280
 BUTTON_W, BUTTON_H = 170, 58
-YES_X, NO_X, BUTTON_Y = 210, 420, 292
+YES_X, NO_X, BUTTON_Y = 210, 420, 298
 
 
 def dialog(art_name, yes, no, yes_name, no_name):
@@ -33,20 +33,20 @@ def dialog_symbols():
     unlock_art = still(
         dim_layer(),
         *card(CARD_X, CARD_Y, CARD_W, CARD_H),
-        text("Unlock this room?", 400, CARD_Y + 24, size=28, color=INK, align="center", bold=True),
-        *video_badge(400, CARD_Y + 106),
-        text("Watch a short video and the room", 400, CARD_Y + 148, size=18, color=INK_SOFT,
+        text("Unlock this room?", 400, CARD_Y + 20, size=28, color=INK, align="center", bold=True),
+        *video_badge(400, CARD_Y + 92),
+        text("Watch a short video and the room", 400, CARD_Y + 134, size=18, color=INK_SOFT,
              align="center"),
-        text("stays open until you close the game.", 400, CARD_Y + 172, size=18, color=INK_SOFT,
+        text("stays open until you close the game.", 400, CARD_Y + 158, size=18, color=INK_SOFT,
              align="center"),
     )
     exit_art = still(
         dim_layer(),
         *card(CARD_X, CARD_Y, CARD_W, CARD_H),
-        text("Leave the game?", 400, CARD_Y + 30, size=30, color=INK, align="center", bold=True),
-        ellipse(400, CARD_Y + 110, 34, fill=TERRACOTTA, stroke=INK, width=3),
-        text("?", 400, CARD_Y + 88, size=38, color=CREAM, align="center", bold=True),
-        text("Your progress in this room is saved.", 400, CARD_Y + 160, size=18, color=INK_SOFT,
+        text("Leave the game?", 400, CARD_Y + 22, size=30, color=INK, align="center", bold=True),
+        ellipse(400, CARD_Y + 96, 32, fill=TERRACOTTA, stroke=INK, width=3),
+        text("?", 400, CARD_Y + 74, size=38, color=CREAM, align="center", bold=True),
+        text("Your progress in this room is saved.", 400, CARD_Y + 146, size=18, color=INK_SOFT,
              align="center"),
     )
     return {

@@ -32,9 +32,9 @@ def panel_door(side):
 
 def loading_panel():
     plaque = still(
-        rect(-150, -44, 300, 88, fill="#3b271d", stroke=HONEY, width=3, radius=16),
-        *key_icon(-118, 0, 0.55),
-        text("Opening the room", 22, -13, size=22, color=CREAM, align="center", bold=True),
+        rect(-170, -44, 340, 88, fill="#3b271d", stroke=HONEY, width=3, radius=16),
+        *key_icon(-140, 0, 0.55),
+        text("Opening the room", 28, -13, size=22, color=CREAM, align="center", bold=True),
     )
     open_frames = PANEL_LABELS["a4"] - PANEL_LABELS["a3"]
     doors = [
@@ -111,20 +111,20 @@ def placeholder_room(n):
         rect(600, 300, 70, 60, fill="#d9d2ca", stroke=INK, width=3, radius=6),
         rect(600, 300, 70, 14, fill=accent, stroke=INK, width=3, radius=6),
         # the sign
-        rect(262, 86, 276, 170, fill="#00000030", radius=14),
-        rect(256, 80, 276, 170, fill="#f6d35a", stroke=INK, width=4, radius=14),
-        *[polygon([(270 + 44 * i, 230), (292 + 44 * i, 230), (270 + 44 * i + 36, 246),
-                   (270 + 44 * i + 14, 246)], fill=INK) for i in range(6)],
-        text(f"Room {n}: {name}", 394, 96, size=20, color=INK, align="center", bold=True),
-        text("This room is", 394, 132, size=24, color=INK, align="center", bold=True),
-        text("being built", 394, 162, size=24, color=INK, align="center", bold=True),
-        text("Come back soon!", 394, 198, size=16, color=INK_SOFT, align="center"),
+        rect(236, 86, 330, 170, fill="#00000030", radius=14),
+        rect(230, 80, 330, 170, fill="#f6d35a", stroke=INK, width=4, radius=14),
+        *[polygon([(246 + 44 * i, 230), (268 + 44 * i, 230), (246 + 44 * i + 36, 246),
+                   (246 + 44 * i + 14, 246)], fill=INK) for i in range(7)],
+        text(f"Room {n}: {name}", 395, 96, size=19, color=INK, align="center", bold=True),
+        text("This room is", 395, 132, size=24, color=INK, align="center", bold=True),
+        text("being built", 395, 162, size=24, color=INK, align="center", bold=True),
+        text("Come back soon!", 395, 198, size=16, color=INK_SOFT, align="center"),
     )
     return {
         f"ShellBuildingRoom{n}Art": art,
         f"Level{n}Clip": symbol([
             layer("art", inst(1, f"ShellBuildingRoom{n}Art")),
-            layer("back", inst(1, "ShellBackToRoomsButton", "backBtn", 300, 282)),
+            layer("back", inst(1, "ShellBackToRoomsButton", "backBtn", 295, 282)),
         ]),
     }
 

@@ -52,7 +52,7 @@ def loader_symbols():
         last = i == len(steps) - 1
         grow.append(inst(f, "ShellLoaderFill", None, BAR_X, BAR_Y, tween=not last,
                          scaleX=round(0.04 + 0.96 * t, 4)))
-        ride.append(inst(f, "ShellLoaderKey", None, round(BAR_X + 8 + (BAR_W - 40) * t, 2),
+        ride.append(inst(f, "ShellLoaderKey", None, max(BAR_X + 8, round(BAR_X + BAR_W * (0.04 + 0.96 * t) - 44, 2)),
                          BAR_Y - 22, tween=not last))
     loader = symbol([
         layer("art", inst(1, "ShellLoaderArt")),
@@ -94,9 +94,8 @@ def lamp(x, floor_y):
 def page_symbols():
     play_art = still(
         *backdrop(),
-        *door(84, 120, 128, 238),
+        *door(56, 150, 116, 208),
         *lamp(676, 358),
-        # a framed picture above the button
         *title(44, color=TERRACOTTA_DARK, shadow="#ffffff80"),
         text("Find the clues. Open the locks. Escape.", 400, 124, size=20, color=INK_SOFT,
              align="center"),
@@ -197,9 +196,9 @@ def level_card(n):
         *padlock(CARD_W / 2, 88, 1.0),
         text(f"Room {n}", CARD_W / 2, 146, size=26, color=GREY_DARK, align="center", bold=True),
         text("Locked", CARD_W / 2, 178, size=16, color=GREY_DARK, align="center", bold=True),
-        rect(22, 206, CARD_W - 44, 30, fill=HONEY, stroke=INK, width=2, radius=15),
-        *play_icon(44, 221, 7, color=INK),
-        text("Watch to unlock", CARD_W / 2 + 10, 213, size=13, color=INK, align="center", bold=True),
+        rect(16, 206, CARD_W - 32, 30, fill=HONEY, stroke=INK, width=2, radius=15),
+        *play_icon(34, 221, 7, color=INK),
+        text("Watch to unlock", 106, 213, size=13, color=INK, align="center", bold=True),
         hit(0, 0, CARD_W, CARD_H),
     ]
     return symbol([layer("card", shapes(1, *open_look), shapes(2, *locked_look))], frames=2)
