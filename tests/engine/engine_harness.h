@@ -71,6 +71,7 @@ class EngineHarness {
   ~EngineHarness();
 
   Runtime& rt() { return *runtime_; }
+  const Library& library() const { return runtime_->library(); }
   LevelEngine& engine() { return *engine_; }
   LevelState& state() { return engine_->state(); }
   FakeShell& shell() { return *shell_; }

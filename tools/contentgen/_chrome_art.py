@@ -164,7 +164,7 @@ def window_frame():
 
 def home_dialog_card():
     """`HomeMc` without its buttons: 360 by 210 at its origin."""
-    return still(*card(360, 210, "Leave the room?", ["Your progress is saved;", "Continue it from the level's page."]))
+    return still(*card(360, 210, "Leave the room?", ["Your progress is kept: continue it", "from the level's page."]))
 
 
 def no_connection_card():
