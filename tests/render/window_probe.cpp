@@ -1,13 +1,15 @@
 // The window frontend on the fixture scene, reporting what reaches the game on standard
 // output, one line each: "press NAME X Y" and "release X Y" (stage coordinates), "activate",
 // "stage-activate", "deactivate", "key back|menu|search". The window test drives it under
-// Xvfb; run by hand, it shows the fixture scene.
+// Xvfb; run by hand, it shows the fixture scene. With --png FILE it writes the scene (glow
+// included) headless instead, at --scale S times the stage size.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "app/frontend/frontend.h"
+#include "platform/render/stage_renderer.h"
 #include "tests/render/render_fixture.h"
 
 namespace {
@@ -27,10 +29,16 @@ std::string point(const kestrove::Point& p) {
 
 int main(int argc, char** argv) {
   kestrove::FrontendOptions options;
+  std::string png;
+  double scale = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     int w = 0, h = 0;
-    if (arg == "--stats") {
+    if (arg == "--png" && i + 1 < argc) {
+      png = argv[++i];
+    } else if (arg == "--scale" && i + 1 < argc) {
+      scale = std::atof(argv[++i]);
+    } else if (arg == "--stats") {
       options.stats = true;
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
@@ -38,11 +46,19 @@ int main(int argc, char** argv) {
       options.width = w;
       options.height = h;
     } else {
-      std::fprintf(stderr, "usage: window_probe [--size WxH] [--fullscreen] [--stats]\n");
+      std::fprintf(stderr,
+                   "usage: window_probe [--size WxH] [--fullscreen] [--stats] | --png FILE "
+                   "[--scale S]\n");
       return 2;
     }
   }
   kestrove::test::RenderScene scene = kestrove::test::makeRenderScene();
+  if (!png.empty()) {
+    std::string error;
+    if (kestrove::writeStagePng(*scene.runtime->stage(), *scene.library, scale, png, &error)) return 0;
+    std::fprintf(stderr, "window_probe: %s\n", error.c_str());
+    return 1;
+  }
   kestrove::Runtime& runtime = *scene.runtime;
   scene.mover->setButtonMode(true);
   const auto stage = runtime.stage();
