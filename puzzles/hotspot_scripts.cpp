@@ -1,7 +1,10 @@
 #include "puzzles/hotspot_scripts.h"
 
+#include <stdexcept>
+
 #include "puzzles/lock_spot.h"
 #include "puzzles/room_look.h"
+#include "puzzles/spot_table_check.h"
 #include "puzzles/stage_chain.h"
 
 namespace kestrove {
@@ -53,7 +56,13 @@ ChainSpec::Stage stage(int flag, Trigger trigger) { return {flag, trigger}; }
 }  // namespace
 
 HotspotScripts::HotspotScripts(SpotTable spots, WindowTable windows)
-    : spots_(std::move(spots)), windows_(std::move(windows)) {}
+    : spots_(std::move(spots)), windows_(std::move(windows)) {
+  const auto problems = spotTableProblems(spots_, windows_);
+  if (problems.empty()) return;
+  std::string message = "spot table:";
+  for (const auto& p : problems) message += "\n  " + p;
+  throw std::invalid_argument(message);
+}
 
 const SpotRow* HotspotScripts::spotRow(int spot) const {
   for (const auto& row : spots_) {

@@ -14,6 +14,7 @@ namespace kestrove {
 
 class HotspotScripts : public LevelScripts {
  public:
+  // Throws std::invalid_argument listing every fault of the tables (spot_table_check.h).
   HotspotScripts(SpotTable spots, WindowTable windows);
 
   void runSpotScript(LevelEngine& engine, int spot, const ClipPtr& spotClip) override;

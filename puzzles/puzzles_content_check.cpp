@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzles/spot_table_check.h"
+
 namespace kestrove {
 namespace {
 
@@ -170,6 +172,8 @@ void checkWindow(ContentCheck& check, std::string_view levelClip, const WindowRo
 
 void checkSpotContent(ContentCheck& check, std::string_view levelClip, const SpotTable& spots,
                       const WindowTable& windows) {
+  for (const auto& problem : spotTableProblems(spots, windows))
+    check.fail("spot table: " + problem);
   for (const SpotRow& row : spots) checkSpot(check, levelClip, row);
   for (const WindowRow& row : windows) checkWindow(check, levelClip, row);
 }
