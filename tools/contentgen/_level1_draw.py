@@ -102,7 +102,7 @@ def backdrop(color="#2a1b12"):
 
 def tag_frame(x, y, w, h, theme, radius=10):
     """A clue card or lock plate in a lock's theme colour: the sign that ties clue and lock."""
-    return [rect(x - 5, y - 5, w + 10, h + 10, fill=theme, stroke=INK, width=3, radius=radius + 4),
+    return [rect(x - 12, y - 12, w + 24, h + 24, fill=theme, stroke=INK, width=3, radius=radius + 8),
             rect(x, y, w, h, fill=CREAM, stroke=shade(theme, -0.4), width=2, radius=radius)]
 
 
@@ -126,5 +126,14 @@ def hit_box(x, y, w, h):
     return hit(x, y, w, h)
 
 
-__all__ = [n for n in dir() if not n.startswith("_")] + ["rect", "ellipse", "polygon", "line", "path", "text",
-                                                         "hit", "linear", "radial"]
+
+
+def arc_points(cx, cy, r, a0, a1, n=16):
+    """Points along a circle from angle a0 to a1 (radians), for wedges and crescents."""
+    import math
+    return [(round(cx + r * math.cos(a0 + (a1 - a0) * i / n), 2), round(cy + r * math.sin(a0 + (a1 - a0) * i / n), 2))
+            for i in range(n + 1)]
+
+
+def wedge(cx, cy, r, a0, a1, **style):
+    return polygon([(cx, cy)] + arc_points(cx, cy, r, a0, a1), **style)

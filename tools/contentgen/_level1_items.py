@@ -135,9 +135,9 @@ def _watering_can():
 def _stained_disc():
     cols = ["#2c6fd0", "#3fa34d", "#e08a2a", "#8a3fb0"]
     out = [ellipse(0, 0, 25, fill="#555555", stroke=INK, width=2)]
-    out += [path("M 0 0 L %s Z" % seg, fill=c, stroke="#333333", width=2) for seg, c in zip(
-        ["0 -21 A 21 21 0 0 1 21 0", "21 0 A 21 21 0 0 1 0 21", "0 21 A 21 21 0 0 1 -21 0", "-21 0 A 21 21 0 0 1 0 -21"],
-        cols)]
+    import math
+    out += [wedge(0, 0, 21, math.pi * (i / 2 - 0.5), math.pi * (i / 2), fill=c, stroke="#333333", width=2)
+            for i, c in enumerate(cols)]
     return out
 
 

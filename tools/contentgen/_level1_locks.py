@@ -73,6 +73,55 @@ def _plate(x, y, w, h, n):
     return out
 
 
+def _emblem(n, w, h, p):
+    """What makes each container its own object: a safe's wheel, a trunk's straps..."""
+    import math
+    if n == 7:
+        out = [ellipse(w * 0.72, h * 0.72, 16, fill=STEEL_LIGHT, stroke=INK, width=3)]
+        for i in range(3):
+            a = math.pi * i / 3
+            out.append(line(w * 0.72 - 20 * math.cos(a), h * 0.72 - 20 * math.sin(a), w * 0.72 + 20 * math.cos(a),
+                            h * 0.72 + 20 * math.sin(a), stroke=INK, width=4))
+        return out
+    if n in (8, 35):
+        return []
+    if n == 10:
+        return [rect(w * 0.44, h * 0.05, 28, 28, fill="#ffffff", stroke=INK, width=2, radius=5)] + \
+            [ellipse(w * 0.44 + x, h * 0.05 + y, 3, fill=INK) for x, y in ((8, 8), (14, 14), (20, 20))] \
+            if p < 0.02 else []
+    if n == 16:
+        return [rect(w * 0.12, 0, 16, h, fill="#5a3010", stroke=INK, width=2),
+                rect(w * 0.82, 0, 16, h, fill="#5a3010", stroke=INK, width=2)] + \
+            [rect(x, y, 18, 18, fill=BRASS, stroke=INK, width=1.5) for x in (0, w - 18) for y in (h - 18,)]
+    if n in (17, 18, 33, 34):
+        x, y = w * 0.5, h * 0.16
+        return [polygon([(x - 14, y - 12), (x + 14, y - 12), (x, y + 14)], fill="#f2d22e", stroke=INK, width=2),
+                polygon([(x + 2, y - 8), (x - 4, y + 1), (x + 1, y + 1), (x - 3, y + 9), (x + 5, y - 2), (x, y - 2)],
+                        fill=INK)]
+    if n == 20:
+        return [ellipse(w * 0.5, h * 0.2, 26, fill="#fffaf0", stroke=BRASS, width=4),
+                line(w * 0.5, h * 0.2, w * 0.5, h * 0.2 - 18, stroke=INK, width=3),
+                line(w * 0.5, h * 0.2, w * 0.5 + 12, h * 0.2 + 6, stroke=INK, width=3)]
+    if n == 24:
+        return [ellipse(w + 10, h * 0.6, 8, fill=BRASS, stroke=INK, width=2),
+                rect(w + 6, h * 0.6 - 30, 8, 30, fill=BRASS, stroke=INK, width=2)] + \
+            ([ellipse(w * 0.45, h * 0.2, 9, 7, fill=CREAM), line(w * 0.45 + 8, h * 0.2, w * 0.45 + 8, h * 0.2 - 26,
+                                                               stroke=CREAM, width=4)] if p < 0.02 else [])
+    if n == 26:
+        from _level1_values import shape_glyph
+        return [shape_glyph(v, w * (0.2 + 0.2 * (v - 1)), h * 0.15, 12, CREAM) for v in range(1, 5)] if p < 0.02 else []
+    if n == 27:
+        return [path("M %g 0 C %g %g %g %g %g 0" % (w * 0.36, w * 0.36, -h * 0.25, w * 0.64, -h * 0.25, w * 0.64),
+                     stroke=INK, width=9),
+                rect(w * 0.15, h * 0.22, 22, 14, fill=BRASS, stroke=INK, width=2),
+                rect(w * 0.85 - 22, h * 0.22, 22, 14, fill=BRASS, stroke=INK, width=2)]
+    if n == 31:
+        from _level1_values import COLOURS
+        return [ellipse(w * (0.3 + 0.13 * i), h * 0.2, 9, fill=c, stroke=INK, width=2)
+                for i, (c, _) in enumerate(COLOURS[:4])]
+    return knob(w * 0.8, h * 0.55, 8)
+
+
 def plate_box(n):
     w, h = spec(n)["size"]
     door = spec(n)["door"]
@@ -96,9 +145,10 @@ def container(n, p):
     px, py, pw, ph = plate_box(n)
     out = [rect(6, 8, w, h, fill="#00000050", radius=8)]
     out += box(0, 0, w, h, body, radius=8, width=3)
-    out.append(rect(cx, cy, cw, ch, fill=linear(0, cy, 0, cy + ch, (0, "#120a06"), (1, "#3a2618")), stroke=INK,
-                    width=2, radius=4))
     door = s["door"]
+    if door != "lift":  # the inside, seen once the door or drawer moves
+        out.append(rect(cx, cy, cw, ch, fill=linear(0, cy, 0, cy + ch, (0, "#120a06"), (1, "#3a2618")), stroke=INK,
+                        width=2, radius=4))
     if door == "swing":
         dw = cw * (1 - 0.86 * p)
         out += panel(cx, cy, dw, ch, shade(body, 0.12), radius=4)
@@ -110,33 +160,35 @@ def container(n, p):
         out += [rect(cx + 4, cy + ch * 0.2, 6, 16, fill=BRASS_DARK), rect(cx + 4, cy + ch * 0.7, 6, 16,
                                                                          fill=BRASS_DARK)]
     elif door == "slide":
-        shift = cw * 0.92 * p
+        shift = cw * 0.7 * p
         out += panel(cx + shift, cy, cw, ch, shade(body, 0.12), radius=4)
         out += _plate(px + shift, py, pw, ph, n)
         out += [rect(cx, cy - 5, cw + shift, 5, fill=STEEL_DARK), rect(cx, cy + ch, cw + shift, 5, fill=STEEL_DARK)]
     elif door == "lift":
-        lid_h = h * 0.34
-        front = lid_h * (1 - p)
-        inner = lid_h * 1.2 * p
-        if inner > 1:  # the lid's underside rises above the box
-            out.append(polygon([(0, 0), (w, 0), (w * 0.94, -inner), (w * 0.06, -inner)], fill=shade(body, -0.3),
+        band = h * 0.3
+        if p > 0.02:  # the lid swings back: its underside rises above the box, the inside shows
+            up = band * 1.5 * p
+            out.append(polygon([(0, 2), (w, 2), (w * 0.95, -up), (w * 0.05, -up)], fill=shade(body, -0.3),
                                stroke=INK, width=2.5))
-            out.append(polygon([(w * 0.1, -2), (w * 0.9, -2), (w * 0.86, -inner * 0.8), (w * 0.14, -inner * 0.8)],
-                               fill=shade(body, 0.35)))
-        out += box(0, 0, w, max(2, front), shade(body, 0.15), radius=6, width=3)
-        out += _plate(px, py, pw, ph, n) if p < 0.15 else []
-        out += [rect(-4, h * 0.08, 8, 14, fill=BRASS), rect(w - 4, h * 0.08, 8, 14, fill=BRASS)]
+            out.append(polygon([(w * 0.1, 0), (w * 0.9, 0), (w * 0.87, -up * 0.8), (w * 0.13, -up * 0.8)],
+                               fill=shade(body, 0.3)))
+            out.append(rect(w * 0.05, 0, w * 0.9, band * 0.5 * p + 2, fill="#1c130c", stroke=INK, width=2))
+        else:
+            out += box(0, 0, w, band, shade(body, 0.15), radius=6, width=3)
+            out.append(line(4, band, w - 4, band, stroke=INK, width=2))
+        out += _plate(px, py, pw, ph, n)
+        out += [rect(-4, band * 0.3, 8, 14, fill=BRASS), rect(w - 4, band * 0.3, 8, 14, fill=BRASS)]
     else:  # drawer: the front comes out towards the viewer and drops a little
         grow = 1 + 0.12 * p
-        dw, dh = cw * grow, ch * 0.8 * grow
-        dx, dy = cx - (dw - cw) / 2, cy + ch * 0.2 + ch * 0.45 * p
+        dw, dh = cw * grow, ch * grow
+        dx, dy = cx - (dw - cw) / 2, cy + ch * 0.45 * p
         if p > 0.02:
-            out.append(polygon([(cx, cy + ch * 0.2), (cx + cw, cy + ch * 0.2), (dx + dw, dy), (dx, dy)],
-                               fill=shade(body, -0.45), stroke=INK, width=1.5))
+            out.append(polygon([(cx, cy), (cx + cw, cy), (dx + dw, dy), (dx, dy)], fill=shade(body, -0.45),
+                               stroke=INK, width=1.5))
         out += panel(dx, dy, dw, dh, shade(body, 0.12), radius=4)
-        ppx = dx + (px - cx) * grow
-        ppy = dy + (py - cy - ch * 0.2) * grow
-        out += _plate(ppx, ppy, pw * grow, ph * grow, n)
+        out += _plate(dx + (px - cx) * grow, dy + (py - cy) * grow, pw * grow, ph * grow, n)
+    if door in ("lift", "drawer") or p < 0.3:
+        out += _emblem(n, w, h, p if door in ("lift", "drawer") else 0)
     return out
 
 
@@ -145,9 +197,12 @@ def _container_parts(n, p, x, y, scale, reward_visible, reward_name=None):
     parts = [[dict(s) for s in shapes_at(container(n, p), x, y, scale)]]
     if reward_visible:
         cx, cy, cw, ch = cavity(n)
-        if spec(n)["door"] == "drawer":
-            cy = cy + ch * 0.2 - ch * 0.15
-            ch = ch * 0.5
+        if spec(n)["door"] == "drawer":  # in the gap above the pulled-out front
+            ch = ch * 0.45
+        elif spec(n)["door"] == "slide":  # in the part the panel has uncovered
+            cw = cw * 0.7
+        elif spec(n)["door"] == "lift":  # peeking out of the open top
+            cy, ch = -cw * 0.08, cw * 0.2
         parts.append(Inst(item_symbol_name(spec(n)["reward"]), reward_name, x + (cx + cw / 2) * scale,
                           y + (cy + ch / 2) * scale, scale=min(1.4, max(0.55, scale * 0.9))))
     return parts
@@ -159,7 +214,7 @@ def _container_parts(n, p, x, y, scale, reward_visible, reward_name=None):
 
 def close_scale(n):
     w, h = spec(n)["size"]
-    return min(380 / w, 270 / h)
+    return min(430 / w, 290 / h)
 
 
 def close_origin(n):
@@ -187,11 +242,12 @@ def _lock_face(n):
     sets = LOCKS[n]["sets"]
     k = len(sets)
     switches = sets[0].startswith("switch")
-    per_row = k if k <= 6 else (8 if k == 15 else (k + 1) // 2)
+    per_row = {15: 8, 12: 6, 9: 5, 8: 4}.get(k, k)
     rows = (k + per_row - 1) // per_row
-    pitch = 64 if switches else (96 if k <= 3 else 78)
-    row_h = 118 if switches else 104
-    top = CLOSE_CY + 10 - rows * row_h / 2
+    sc = 0.95 if k > 12 else (1.1 if switches else (1.5 if k <= 3 else 1.35 if k <= 4 else 1.1))
+    pitch = (62 if switches else 66) * sc + 6
+    row_h = (84 if switches else 90) * sc + 28
+    top = CLOSE_CY + 14 - rows * row_h / 2
     parts = [backdrop(shade(spec(n)["body"], -0.6)),
              tag_frame(72, 60, 530, 290, theme, radius=16) +
              [rect(90, 78, 494, 254, fill=shade(theme, 0.8), radius=10),
@@ -203,8 +259,8 @@ def _lock_face(n):
         in_row = min(per_row, k - r * per_row)
         x = CLOSE_CX + (c - (in_row - 1) / 2) * pitch
         y = top + r * row_h + row_h / 2 + 6
-        parts.append(Inst(dial_name(sets[i]), "c%d" % (i + 1), x, y))
-        numbers.append(text(str(i + 1), x, y + (40 if switches else 38), size=12, color=shade(theme, -0.5),
+        parts.append(Inst(dial_name(sets[i]), "c%d" % (i + 1), x, y, scale=sc))
+        numbers.append(text(str(i + 1), x, y + 39 * sc + 2, size=12, color=shade(theme, -0.5),
                             align="center", bold=True))
     if switches or k > 3:
         parts.append(numbers)
@@ -261,8 +317,9 @@ def token_face(v, size=76):
             out.append(line(math.cos(a) * r * 0.95, math.sin(a) * r * 0.95, math.cos(a) * r * 1.35,
                             math.sin(a) * r * 1.35, stroke=w, width=3))
     elif v == 2:
-        out.append(path("M %s %s A %s %s 0 1 0 %s %s A %s %s 0 1 1 %s %s Z" % (
-            r * 0.3, -r, r, r, r * 0.3, r, r * 0.75, r * 0.75, r * 0.3, -r), fill=w, stroke=INK, width=1.5))
+        outer = arc_points(0, 0, r, -math.pi * 0.4, math.pi * 1.4)
+        inner = arc_points(r * 0.45, -r * 0.2, r * 0.8, math.pi * 1.15, -math.pi * 0.35)
+        out.append(polygon(outer + inner, fill=w, stroke=INK, width=1.5))
     elif v == 3:
         pts = []
         for i in range(10):

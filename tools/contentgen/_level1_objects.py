@@ -78,9 +78,9 @@ def clue_1(p):
     if a <= 0:
         return []
     answer = [2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2]
-    return [[polygon([(330, 130), (90, 70), (90, 390), (330, 300)], fill="#fff6b040", alpha=a)] +
-            [dict(s, alpha=a) if "alpha" not in s else s for s in clue_card(100, 90, 330, 270, GREEN, "GREEN PANEL")]] + \
-        value_row("switch18", answer, 265, 225, 40, 0.62, per_row=8, row_h=96, theme=shade(GREEN, -0.5), alpha=a)
+    return [[polygon([(420, 150), (40, 80), (40, 360), (420, 190)], fill="#fff6b040", alpha=a)] +
+            [dict(s, alpha=a) if "alpha" not in s else s for s in clue_card(40, 90, 330, 250, GREEN, "GREEN PANEL")]] + \
+        value_row("switch18", answer, 205, 222, 40, 0.6, per_row=8, row_h=100, theme=shade(GREEN, -0.5), alpha=a)
 
 
 def obj_2(p):
@@ -183,11 +183,6 @@ def clue_6(p):
     return [[rect(206, 164, 280, 100, fill=THEME[14], alpha=0.35 * a, radius=10)]] if a > 0 else []
 
 
-def obj_9(p):
-    """A postcard lying on the chest of drawers."""
-    return [[rect(-60, -40, 120, 80, fill="#00000000")], item(10, 0, 0, 1.8, name=None) if p < 1 else None]
-
-
 # -- view "a2" ---------------------------------------------------------------------------------
 
 def obj_11(p):
@@ -219,7 +214,7 @@ def obj_12(p):
              [polygon([(-80, 20), (0, -40), (80, 20), (0, 80)], fill="#f2c12e", alpha=0.6),
               ellipse(86, 30, 8, fill=STEEL_DARK, stroke=INK, width=2)]]
     if pop > 0:
-        y = -40 - 110 * pop
+        y = -40 - 80 * pop
         parts.append([path("M -20 -40 C -40 %s 40 %s -10 %s" % (-40 - 40 * pop, -40 - 70 * pop, y + 30),
                            stroke="#888888", width=6),
                       ellipse(-10, y, 32, fill="#ffe0c0", stroke=INK, width=3),
@@ -228,10 +223,10 @@ def obj_12(p):
                                                                                                     fill=RED)])
     else:
         parts.append(None)
-    parts.append(item(13, 50, -40 - 110 * pop, 0.9) if p >= 1 else None)
-    parts.append([polygon([(-80, -40), (80, -40), (80 - 20 * pop, -40 - 150 * pop), (-80, -40 - 20 * pop)],
+    parts.append([polygon([(66, -40), (84, -40), (84 + 30 * pop, -40 - 140 * pop), (66 + 30 * pop, -40 - 140 * pop)],
                           fill="#b83a2e", stroke=INK, width=3)] if pop > 0 else
                  box(-84, -52, 168, 16, "#b83a2e", radius=4, width=3))
+    parts.append(item(13, 40, -10 - 60 * pop, 0.9) if p >= 1 else None)
     ang = p * 4 * math.pi
     parts.append(item(12, 96 + 10 * math.cos(ang), 30 + 10 * math.sin(ang), 1.0) if p > 0 else None)
     return parts
@@ -277,17 +272,17 @@ def obj_15(p, q):
     with the blue gem set in (q) the back of the niche lights up with switch positions."""
     out = box(-150, -110, 300, 220, WALNUT_DARK, radius=4, width=3) + \
         [rect(-134, -94, 268, 188, fill="#2a1b12", stroke=INK, width=2)]
-    out += [rect(-74, -50, 148, 110, fill=shade(BLUE, -0.5), stroke=INK, width=2, radius=6),
-            ellipse(0, 40, 14, fill="#101820", stroke=STEEL_LIGHT, width=3)]
+    out += [rect(-104, -76, 208, 150, fill=shade(BLUE, -0.5), stroke=INK, width=2, radius=6),
+            ellipse(0, 54, 14, fill="#101820", stroke=STEEL_LIGHT, width=3)]
     parts = [out]
     light = q
-    parts.append([rect(-70, -46, 140, 78, fill=shade(BLUE, 0.6), alpha=light, radius=4)] if light > 0 else None)
+    parts.append([rect(-100, -72, 200, 108, fill=shade(BLUE, 0.6), alpha=light, radius=4)] if light > 0 else None)
     if light > 0:
-        parts += value_row("switch33", [2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2], 0, -10, 22, 0.34, per_row=6, row_h=36,
+        parts += value_row("switch33", [2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2], 0, -18, 32, 0.44, per_row=6, row_h=50,
                            numbers=False, alpha=light)
     else:
         parts += [None] * 12
-    parts.append(item(13, 0, lerp(140, 40, min(1, q * 2)), 0.55) if q > 0 else None)
+    parts.append(item(13, 0, lerp(140, 54, min(1, q * 2)), 0.55) if q > 0 else None)
     books = []
     colours = ["#8c2426", "#2f5fa8", "#3f7d3f", "#c8a23a", "#6b3f8a", "#8c2426", "#2f6f6f", "#a85a10"]
     swing = p
@@ -323,9 +318,9 @@ def clue_19(p):
     a = fade(p, 0.5)
     if a <= 0:
         return []
-    return [[ellipse(345, 110, 260, 90, fill=radial(345, 110, 260, (0, "#fff3b080"), (1, "#fff3b000")), alpha=a)] +
-            [dict(s, alpha=a) for s in clue_card(175, 60, 340, 96, THEME[7], "STEEL SAFE")]] + \
-        value_row("digit", [7, 3, 5, 8], 345, 114, 70, 0.72, numbers=False, alpha=a)
+    return [[ellipse(330, 150, 300, 130, fill=radial(330, 150, 300, (0, "#fff3b080"), (1, "#fff3b000")), alpha=a)] +
+            [dict(s, alpha=a) for s in clue_card(290, 110, 340, 110, THEME[7], "STEEL SAFE")]] + \
+        value_row("digit", [7, 3, 5, 8], 460, 172, 74, 0.8, numbers=False, alpha=a)
 
 
 # -- view "a3" ---------------------------------------------------------------------------------
@@ -374,6 +369,7 @@ def obj_23(p):
     lit = fade(p, 0.5)
     cols = [COLOURS[v - 1][0] for v in (5, 4, 2, 6)]
     out = [ellipse(0, 0, 120, fill=WALNUT, stroke=INK, width=4),
+           ellipse(0, 0, 108, fill=THEME[31], stroke=INK, width=2),
            ellipse(0, 0, 100, fill="#a8d0e8", stroke=INK, width=3)]
     parts = [out]
     if p > 0.45:
@@ -381,9 +377,7 @@ def obj_23(p):
         for i, c in enumerate(cols):
             a0 = math.pi * (-0.5 + i * 0.5)
             a1 = a0 + math.pi / 2
-            panes.append(path("M 0 0 L %g %g A 96 96 0 0 1 %g %g Z" % (
-                96 * math.cos(a0), 96 * math.sin(a0), 96 * math.cos(a1), 96 * math.sin(a1)), fill=c, stroke="#333333",
-                width=5))
+            panes.append(wedge(0, 0, 96, a0, a1, fill=c, stroke="#333333", width=5))
             mx, my = 54 * math.cos(a0 + math.pi / 4), 54 * math.sin(a0 + math.pi / 4)
             panes.append(text(str(i + 1), mx, my - 11, size=22, color="#ffffff", align="center", bold=True))
         panes.append(ellipse(0, 0, 96, fill=radial(-30, -30, 100, (0, "#ffffff90"), (1, "#ffffff00")), alpha=lit))
@@ -438,16 +432,16 @@ def obj_29(p):
     lid = max(0, (p - 0.4) / 0.6)
     parts = [[ellipse(0, 90, 150, 12, fill="#00000040")] + box(-140, -30, 280, 120, "#c0392b", radius=6, width=3)]
     parts.append([rect(-126, -30, 252, 14, fill="#1c130c")] if lid > 0 else None)
-    parts.append(item(4, 0, -20 - 30 * lid, 1.4) if lid >= 1 else None)
     parts.append([polygon([(-140, -30), (140, -30), (130, -30 - 100 * lid), (-130, -30 - 100 * lid)],
                           fill="#8c2420", stroke=INK, width=3)] if lid > 0 else
-                 box(-144, -70, 288, 44, "#d8483a", radius=6, width=3) + [rect(-40, -90, 80, 20, fill="none",
+                 box(-144, -70, 288, 44, "#d8483a", radius=6, width=3) + [rect(-40, -90, 80, 20, fill=None,
                                                                                stroke=INK, width=6, radius=8)])
     wire = [] if cut >= 1 else [line(-10, -72, -10, 90, stroke=STEEL_LIGHT, width=5), line(10, -72, 10, 90,
                                                                                             stroke=STEEL_LIGHT, width=5)]
     parts.append(wire + ([path("M -10 -72 C -30 -100 30 -100 10 -72", stroke=STEEL_LIGHT, width=5)] if cut < 1 else [])
                  or None)
     parts.append(item(22, lerp(160, 20, cut), -30, 1.4) if 0 < p < 0.45 else None)
+    parts.append(item(4, 0, -40, 1.4) if lid >= 1 else None)
     return parts
 
 

@@ -23,7 +23,7 @@ PLACES = {
     6: (1, 310, 112, 0.42, 1.35, (-140, -100, 280, 200)),
     9: (1, 560, 293, 0.25, 1.0, None),
     11: (2, 370, 118, 0.32, 1.25, (-80, -130, 160, 260)),
-    12: (2, 410, 245, 0.26, 1.3, (-90, -60, 190, 160)),
+    12: (2, 410, 245, 0.26, 1.15, (-90, -60, 190, 160)),
     13: (2, 240, 328, 0.3, 1.3, (-90, -40, 180, 150)),
     15: (2, 140, 228, 0.4, 1.4, (-74, -50, 148, 110)),
     19: (2, 490, 240, 0.3, 1.15, (-40, -130, 80, 240)),
@@ -45,6 +45,9 @@ LOCK_PLACES = {
     24: (3, 180, 214, 0.4), 26: (3, 540, 262, 0.38), 27: (3, 335, 298, 0.4), 31: (4, 540, 272, 0.45),
     33: (4, 56, 80, 0.4), 34: (4, 150, 86, 0.4), 35: (4, 440, 262, 0.36),
 }
+
+# Close-ups whose object stands off centre, to leave room for the clue it shows.
+CLOSE_SHIFT = {1: (150, 0), 19: (-175, 20), 12: (0, 40)}
 
 REWARDS = {2: 3, 3: 5, 4: 7, 12: 13, 22: 2, 29: 4, 32: 24, 9: 10, 28: 21}
 
@@ -73,13 +76,15 @@ def _name_reward(parts, k):
 def _close(n, obj, p, *more):
     _, _, _, _, cs, _ = PLACES[n]
     clue = CLUES.get(n)
-    parts = [backdrop()] + place(obj(p, *more) if more else obj(p), CLOSE_CX, CLOSE_CY + 10, cs)
+    dx, dy = CLOSE_SHIFT.get(n, (0, 0))
+    parts = [backdrop()] + place(obj(p, *more) if more else obj(p), CLOSE_CX + dx, CLOSE_CY + 10 + dy, cs)
     return parts + (clue(p) if clue else [])
 
 
 def _zone(n, name):
     _, _, _, _, cs, (zx, zy, zw, zh) = PLACES[n]
-    return Inst(hit_zone(zw * cs, zh * cs), name, CLOSE_CX + zx * cs, CLOSE_CY + 10 + zy * cs)
+    dx, dy = CLOSE_SHIFT.get(n, (0, 0))
+    return Inst(hit_zone(zw * cs, zh * cs), name, CLOSE_CX + dx + zx * cs, CLOSE_CY + 10 + dy + zy * cs)
 
 
 def _room(n, obj, p, *more):
@@ -141,15 +146,15 @@ def exit_door_symbol():
                 panel(72, 118, w, 248, "#7a4424", radius=3) +
                 [rect(72 + w, 114, 14 * p + 1, 256, fill="#4a2410", stroke=INK, width=1.5)] +
                 (knob(72 + w - 16, 250, 6) if p < 0.6 else [])]
-    frames = [door(0)] + [door(p) for p in steps(ANIM)] + [door(1)]
+    frames = [door(0)] + [door(p) for p in steps(ANIM)] + [door(1), door(1)]
     return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM})
 
 
 def _door_closed():
     return [rect(60, 106, 158, 262, fill=WALNUT_DARK, stroke=INK, width=3, radius=4)] + \
         panel(72, 118, 134, 248, "#7a4424", radius=3) + \
-        [rect(86, 134, 106, 90, fill="none", stroke=shade("#7a4424", -0.35), width=3, radius=4),
-         rect(86, 240, 106, 110, fill="none", stroke=shade("#7a4424", -0.35), width=3, radius=4),
+        [rect(86, 134, 106, 90, stroke=shade("#7a4424", -0.35), width=3, radius=4),
+         rect(86, 240, 106, 110, stroke=shade("#7a4424", -0.35), width=3, radius=4),
          rect(180, 232, 18, 44, fill=BRASS, stroke=INK, width=2, radius=4)] + knob(189, 244, 6) + keyhole(189, 258, 0.6)
 
 

@@ -36,10 +36,10 @@ def _postcard(p):
     if grow > 0:
         parts.append([ellipse(150, 215, 20 + 90 * grow, 20 + 72 * grow, fill="#f6f1de", stroke=BRASS_DARK,
                               width=6 * grow + 1)])
-        parts += value_row("switch34", [1, 2, 1, 2, 2, 1, 2, 1], 150, 200, 22 * grow, 0.32 * grow + 0.01,
-                           numbers=False, alpha=grow)
-        parts.append([rect(70, 248, 160, 20, fill=theme, alpha=grow, radius=4),
-                      text("YELLOW SWITCHES", 150, 251, size=max(6, round(11 * grow)), color=INK, align="center",
+        parts += value_row("switch34", [1, 2, 1, 2, 2, 1, 2, 1], 150, 206, 36 * grow, 0.46 * grow + 0.01,
+                           per_row=4, row_h=58 * grow, numbers=False, alpha=grow)
+        parts.append([rect(70, 262, 160, 20, fill=theme, alpha=grow, radius=4),
+                      text("YELLOW SWITCHES", 150, 265, size=max(6, round(11 * grow)), color=INK, align="center",
                            bold=True, alpha=grow)])
     else:
         parts += [None] * 10
@@ -66,7 +66,6 @@ def window_2():
              text("Music box melody", CX, 58, size=22, color=shade(theme, -0.4), align="center", bold=True)]
     for i in range(5):
         sheet.append(line(90, 120 + i * 14, 410, 120 + i * 14, stroke="#555555", width=1.5))
-    sheet.append(text("&", 100, 108, size=60, color=INK, bold=True))
     return build([[sheet] + value_row("note", [7, 3, 5], CX + 20, 250, 110, 1.25, theme=shade(theme, -0.4))],
                  labels={"a1": 1})
 
@@ -113,7 +112,7 @@ def _notepad(p):
 def _pressed_digit(d):
     """A digit that the pencil rubbing brings out: pale on graphite, in the briefcase's frame."""
     from kit import still
-    return still(rect(-24, -30, 48, 60, fill="none", stroke=THEME[27], width=3, radius=6),
+    return still(rect(-24, -30, 48, 60, stroke=THEME[27], width=3, radius=6),
                  text(str(d), 0, -24, size=40, color="#f0f0f0", align="center", bold=True))
 
 
@@ -124,8 +123,8 @@ def window_4():
 
 
 def _canister(p):
-    lid_y = -140 * p
-    lid_x = 120 * p
+    lid_y = -60 * p
+    lid_x = 190 * p
     parts = [[ellipse(CX, 300, 150, 26, fill="#00000040"),
               rect(CX - 130, 150, 260, 150, fill=linear(CX - 130, 0, CX + 130, 0, (0, STEEL_DARK), (0.4, STEEL_LIGHT),
                                                         (1, STEEL_DARK)), stroke=INK, width=3),
