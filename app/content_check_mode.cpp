@@ -17,12 +17,6 @@
 namespace kestrove {
 
 int runContentCheck(const Options& options, std::ostream& out, std::ostream& err) {
-#if !KESTROVE_HAVE_CONTENT_CHECK
-  (void)options;
-  (void)out;
-  err << "kestrove: this build has no content check yet\n";
-  return 1;
-#else
   GameContent content;
   try {
     content = loadGameContent(findContentDir(options.contentDir));
@@ -45,7 +39,6 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   out << "content OK: " << content.library->symbols.size() << " symbols in "
       << content.dir.string() << "\n";
   return 0;
-#endif
 }
 
 }  // namespace kestrove

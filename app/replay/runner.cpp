@@ -193,8 +193,11 @@ void Runner::on(const AdsCommand& c) {
     session_.setAdMode(adModeOf(*c.mode));
     return;
   }
-  // Its dismissed notice, then (through the cover listener) the game's activate notices.
-  deliver([this] { session_.ads().close(); });
+  // Its dismissed notice, then (through the cover listener) the game's activate notices;
+  // the advert service posts them for the next frame, so run that frame.
+  bool closed = false;
+  deliver([&] { closed = session_.ads().close(); });
+  if (closed) session_.runtime().tick();
 }
 
 void Runner::on(const RestartCommand&) { startGame(true); }
