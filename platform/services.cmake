@@ -27,3 +27,6 @@ add_library(kestrove_services
 )
 target_link_libraries(kestrove_services PUBLIC kestrove_system_services kestrove_platform)
 kestrove_warnings(kestrove_services)
+if(KESTROVE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_options(kestrove_system_services PRIVATE -fsanitize=fuzzer-no-link)  # coverage for the fuzzer
+endif()

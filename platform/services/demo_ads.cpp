@@ -63,6 +63,14 @@ ClipPtr DemoAdService::overlayOf(const SimulatedAd& ad) const {
   return it == overlays_.end() ? nullptr : it->second;
 }
 
+bool DemoAdService::closeOnBack() {
+  const SimulatedAd* ad = network_->fullScreenOnScreen();
+  ClipPtr overlay = ad ? overlayOf(*ad) : nullptr;
+  ClipPtr close = overlay ? overlay->findChild(kDemoAdCloseButton) : nullptr;
+  if (!close || !close->visible()) return ad != nullptr;  // still counting: Back does nothing
+  return network_->closeFullScreen();
+}
+
 ClipPtr DemoAdService::makeOverlay(SimulatedAd& ad) {
   ClipPtr overlay = runtime_.instantiate(symbolOf(ad.kind()));
   if (ClipPtr unit = overlay->findChild(kDemoAdUnitText)) unit->setText(ad.adUnitId());

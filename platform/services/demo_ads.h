@@ -38,6 +38,10 @@ class DemoAdService : public AdService, private AdPresenter {
 
   // The overlay clip of an advert on screen (null if it is not shown).
   ClipPtr overlayOf(const SimulatedAd& ad) const;
+  // The Back key while a full-screen advert is up belongs to the advert, as on a phone: it
+  // closes the advert once it offers its close button (a rewarded video only after its
+  // countdown). Returns whether the key was the advert's; if not, the game gets it.
+  bool closeOnBack();
 
  private:
   void present(SimulatedAd& ad) override;

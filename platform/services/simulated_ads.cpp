@@ -4,6 +4,15 @@
 
 namespace kestrove {
 
+const char* adKindName(AdKind kind) {
+  switch (kind) {
+    case AdKind::Banner: return "banner";
+    case AdKind::Interstitial: return "interstitial";
+    case AdKind::Rewarded: return "rewarded";
+  }
+  return "banner";
+}
+
 SimulatedAdNetwork::SimulatedAdNetwork(Runtime& runtime, AdPresenter& presenter,
                                        double loadDelayMs)
     : runtime_(runtime), presenter_(presenter), loadDelayMs_(loadDelayMs) {}

@@ -21,6 +21,8 @@
 namespace kestrove {
 
 enum class AdKind { Banner, Interstitial, Rewarded };
+// "banner", "interstitial", "rewarded"
+const char* adKindName(AdKind kind);
 inline constexpr int kAdKinds = 3;
 inline constexpr int kNoFillCode = 3;          // the network had no advert to offer
 inline constexpr int kAlreadyShowingCode = 1;  // another full-screen advert is on screen

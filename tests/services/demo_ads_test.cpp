@@ -92,6 +92,17 @@ TEST_F(DemoAds, InterstitialCoversTheGameUntilItsCloseButton) {
   scene.runtime.tick();
   EXPECT_EQ(scene.take(), (Log{"interstitial dismissed", "activate"}));
   EXPECT_FALSE(overlay->attached());
+  EXPECT_FALSE(ads.closeOnBack()) << "with no advert up, Back is the game's";
+}
+
+TEST_F(DemoAds, BackKeyClosesAnInterstitial) {
+  auto ad = loaded(ads.createInterstitial(), "interstitial");
+  ad->show();
+  scene.runtime.tick();
+  scene.take();
+  EXPECT_TRUE(ads.closeOnBack());
+  scene.runtime.tick();
+  EXPECT_EQ(scene.take(), (Log{"interstitial dismissed", "activate"}));
 }
 
 TEST_F(DemoAds, RewardedVideoCountsDownBeforeItCanBeClosed) {
@@ -112,6 +123,10 @@ TEST_F(DemoAds, RewardedVideoCountsDownBeforeItCanBeClosed) {
   EXPECT_EQ(count->text(), "Reward in 4 s");
   EXPECT_EQ(progress->currentFrame(), 2);
   scene.tap(centreOf(*close));  // hidden: it takes no tap yet
+  scene.runtime.tick();
+  EXPECT_EQ(scene.take(), Log{});
+
+  EXPECT_TRUE(ads.closeOnBack()) << "the key is the advert's, even while it counts";
   scene.runtime.tick();
   EXPECT_EQ(scene.take(), Log{});
 

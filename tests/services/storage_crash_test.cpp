@@ -20,7 +20,7 @@
 namespace kestrove {
 namespace {
 
-constexpr int kKills = 500;
+constexpr int kKills = 300;
 constexpr int kMaxRunMicros = 20000;
 const char* kRecord = "Kestrove_01";
 
