@@ -134,7 +134,8 @@ void Runner::deliver(const std::function<void()>& notice) {
 // Pointer --------------------------------------------------------------------------------------
 
 void Runner::on(const TapCommand& c) {
-  for (int i = 0; i < c.times; ++i) {
+  // A tap that quits the game ends the repeats.
+  for (int i = 0; i < c.times && !session_.quit(); ++i) {
     pointer_->tap(tapPointOf(c.path));
     if (c.repeated) settleOrFail(session_.runtime(), kDefaultSettleMs);
   }

@@ -81,9 +81,12 @@ double number(std::string_view text, std::string_view what) {
   return v;
 }
 
-double nonNegative(std::string_view text, std::string_view what) {
-  const double v = number(text, what);
-  if (v < 0) throw LineError(std::string(what) + " must not be negative");
+// Milliseconds of game time: up to a day, which no script needs more of in one line.
+double milliseconds(std::string_view text) {
+  constexpr double kDayMs = 86400000;
+  const double v = number(text, "MS");
+  if (v < 0) throw LineError("MS must not be negative");
+  if (v > kDayMs) throw LineError("MS must be at most 86400000 (a day)");
   return v;
 }
 
@@ -221,13 +224,13 @@ const std::map<std::string_view, CommandParser>& commandTable() {
       {"wait",
        [](const LineParser& p) -> Action {
          p.expectArgs(1, 1, "wait MS");
-         return WaitCommand{nonNegative(p.arg(0), "MS")};
+         return WaitCommand{milliseconds(p.arg(0))};
        }},
       {"settle",
        [](const LineParser& p) -> Action {
          p.expectArgs(0, 1, "settle [MS]");
          SettleCommand s;
-         if (p.argCount() == 1) s.limitMs = nonNegative(p.arg(0), "MS");
+         if (p.argCount() == 1) s.limitMs = milliseconds(p.arg(0));
          return s;
        }},
       {"key",
@@ -292,6 +295,7 @@ const std::map<std::string_view, CommandParser>& commandTable() {
 Script parseScript(std::string_view text, std::string file) {
   Script script;
   script.file = std::move(file);
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
   int lineNo = 0;
   size_t pos = 0;
   while (pos <= text.size()) {

@@ -106,6 +106,7 @@ TEST(Script, ReportsEveryBadLine) {
       {"item", "usage: item N"},
       {"wait -5", "MS must not be negative"},
       {"wait soon", "MS: 'soon' is not a number"},
+      {"settle 1e9", "MS must be at most 86400000 (a day)"},
       {"key home", "usage: key back, key menu or key search"},
       {"app sleep", "usage: app background or app foreground"},
       {"net maybe", "usage: net offline or net online"},
@@ -140,6 +141,10 @@ TEST(Script, WhatRunsAfterQuitAndBeforeStart) {
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(runsAfterQuit(s.commands[i].action)) << i;
   for (int i = 5; i < 9; ++i) EXPECT_FALSE(runsAfterQuit(s.commands[i].action)) << i;
   EXPECT_FALSE(configuresDevice(s.commands[6].action));
+  // Windows line ends and a byte-order mark are fine.
+  const Script crlf = parseScript("\xEF\xBB\xBFtap a\r\nwait 5\r\n", "t");
+  ASSERT_TRUE(crlf.ok()) << crlf.errors[0].message;
+  EXPECT_EQ(std::get<TapCommand>(crlf.commands[0].action).path, "a");
   EXPECT_TRUE(configuresDevice(s.commands[7].action));
   EXPECT_TRUE(configuresDevice(s.commands[8].action));
 }
