@@ -81,6 +81,20 @@ TEST(ExitDialog, DuringPlayTheExitInterstitialComesFirstAndTheDialog1200msLater)
   EXPECT_NE(h.field("interstitial"), "none");  // requested again after the dispose
 }
 
+TEST(ExitDialog, AKeyWhileTheDialogIsUpShowsNothingNewAndLeavesTheExitFlagSet) {
+  ShellHarness h(AdMode::NoFill);
+  h.enterLevel1();
+  h.key(HardwareKey::Back);
+  h.advance(1300);
+  ASSERT_EQ(h.clip("ext_level")->y(), 0);
+  h.key(HardwareKey::Back);
+  h.advance(1300);
+  EXPECT_EQ(h.field("ExitAdShow"), "true");
+  EXPECT_EQ(h.clip("ext_level")->y(), 0);
+  h.tap("ext_level/exNo");
+  EXPECT_EQ(h.clip("ext_level")->y(), -800);
+}
+
 // Without an advertising service the exit interstitial can never come, so its follow-up
 // would never open the dialog: the dialog opens at once instead.
 TEST(ExitDialog, WithoutAdvertsTheKeyOpensTheDialogAtOnceDuringPlay) {
