@@ -84,7 +84,15 @@ class Runtime {
   std::vector<std::string> busyReasons() const;
 
   // Input ----------------------------------------------------------------------------------
-  // Pointer events in stage coordinates, handled at the next tick's input phase.
+  // Pointer events in stage coordinates, handled at the next tick's input phase. How one
+  // gesture is delivered (P: the press target, R: the release target; "nothing" is the stage):
+  //   down on P        Press bubbles from P up to the stage (dropped, and P forgotten, while
+  //                    the input lock is on and P is inside the main timeline)
+  //   move             the pointer position only
+  //   up on R          Release reaches the bubble chains of R and of P (each clip once) and the
+  //                    stage, lock or no lock, wherever the pointer is
+  //   up on R == P     then Tap bubbles from P (dropped while the lock is on, as Press)
+  //   up on R != P     no Tap
   void pointerDown(Point stage);
   void pointerMove(Point stage);
   void pointerUp(Point stage);

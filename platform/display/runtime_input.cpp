@@ -1,14 +1,5 @@
 // Pointer input: the queue the frontend fills, hit testing and the dispatch of press,
-// release and tap.
-//
-// How one pointer gesture is delivered (P: the press target, R: the release target):
-//   down on P            Press bubbles from P (dropped if the input lock is on and P is
-//                        inside the main timeline; then P is forgotten)
-//   move                 the pointer position only
-//   up on R              Release reaches the bubble chains of R and of P (each clip once)
-//                        and the stage, lock or no lock, wherever the pointer is
-//   up on R == P         then Tap bubbles from P (dropped while the lock is on, as Press)
-//   up on R != P         no Tap
+// release and tap by the gesture table in runtime.h.
 #include <algorithm>
 
 #include "platform/display/hit_geometry.h"
