@@ -67,9 +67,12 @@ bool makeOwnerOnlyDirectories(const fs::path& dir, std::string& error) {
 }
 
 // The database file is the player's: owner-only. SQLite gives its WAL and shared-memory
-// files the same mode.
+// files the same mode. A file made here has its directory entry synced too, so that the
+// first save survives a power cut.
 bool makeOwnerOnlyFile(const fs::path& file, std::string& error) {
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const bool created = fd >= 0;
+  if (!created && errno == EEXIST) fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     error = "cannot open " + file.string() + ": " + std::strerror(errno);
     return false;
@@ -77,6 +80,13 @@ bool makeOwnerOnlyFile(const fs::path& file, std::string& error) {
   struct stat st{};
   if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
   ::close(fd);
+  if (created) {
+    if (const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  }
   return true;
 }
 
