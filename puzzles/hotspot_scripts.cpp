@@ -78,10 +78,18 @@ const WindowRow* HotspotScripts::windowRow(int window) const {
   return nullptr;
 }
 
+ScriptEnv HotspotScripts::envFor(LevelEngine& engine) {
+  if (engine_ != &engine) {
+    engine_ = &engine;
+    alive_ = std::make_shared<char>(0);
+  }
+  return ScriptEnv(engine, alive_);
+}
+
 void HotspotScripts::runSpotScript(LevelEngine& engine, int spot, const ClipPtr& spotClip) {
   const SpotRow* row = spotRow(spot);
   if (!row || !spotClip) return;
-  const ScriptEnv env(engine, lifetime_.weak());
+  const ScriptEnv env = envFor(engine);
   if (row->form == SpotForm::RoomViewTarget) {
     attachRoomViewTarget(env, *row, spotClip);
     return;
@@ -150,7 +158,7 @@ void HotspotScripts::attachCloseUp(const ScriptEnv& env, const SpotRow& row,
 void HotspotScripts::runWindowScript(LevelEngine& engine, int window, const ClipPtr& content) {
   const WindowRow* row = windowRow(window);
   if (!row || !content) return;
-  const ScriptEnv env(engine, lifetime_.weak());
+  const ScriptEnv env = envFor(engine);
   if (ClipPtr pan = engine.state().GME_IW_CLIP) pan->gotoAndStop(label(window));
   ChainSpec chain;
   chain.reward = row->reward;

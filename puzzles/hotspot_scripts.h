@@ -2,11 +2,11 @@
 // The one generic hotspot script: the engine calls it for every spot of a view as the view
 // is shown (`Z_<n>_FUN`) and for every close-up window as it opens (`IN_WIN_<k>_FUN`), and
 // it runs the form that the spot's or window's row names. A level hands an instance to
-// the engine in its LevelDefinition; the instance belongs to that one controller.
+// the engine in its LevelDefinition; the instance belongs to that one controller (should it
+// be handed to another, the actions it left on the first one's clips fall silent).
 #include <memory>
 
 #include "engine/level_definition.h"
-#include "platform/display/lifetime.h"
 #include "puzzles/lock_faces.h"
 #include "puzzles/spot_table.h"
 
@@ -27,11 +27,15 @@ class HotspotScripts : public LevelScripts {
 
  private:
   void attachCloseUp(const ScriptEnv& env, const SpotRow& row, const ClipPtr& closeUp);
+  ScriptEnv envFor(LevelEngine& engine);
 
   SpotTable spots_;
   WindowTable windows_;
   LockFaces faces_;
-  Lifetime lifetime_;  // actions on clips check it: they outlive nothing of ours
+  // Every action left on a clip checks this token, so none runs once we, or the controller
+  // it was attached for, are gone.
+  std::shared_ptr<char> alive_ = std::make_shared<char>(0);
+  const LevelEngine* engine_ = nullptr;
 };
 
 }  // namespace kestrove

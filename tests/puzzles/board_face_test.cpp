@@ -82,6 +82,18 @@ TEST(ExchangeBoardFace, EightExchangesSolveItOnceTheGateIsSet) {
   EXPECT_FALSE(h.rt().inputLocked());
 }
 
+TEST(ExchangeBoardFace, AControllerReleasedMidGlideIsNeverCalledBack) {
+  PuzzleHarness h;
+  openBoard(h);
+  ClipPtr first = token(h, 10, 1);
+  h.tap(first);
+  h.tap(token(h, 10, 2));
+  h.wait(100);
+  h.releaseEngine();  // the glides and their completions outlive the controller
+  h.wait(1000);
+  EXPECT_EQ(first->currentFrame(), 1) << "the move was never completed";
+}
+
 TEST(ExchangeBoardFace, ReopeningAnUnsolvedBoardShowsTheStartAgain) {
   PuzzleHarness h;
   openBoard(h);

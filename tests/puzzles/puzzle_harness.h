@@ -73,8 +73,9 @@ class PuzzleHarness {
   void useItemOn(int spot, int flag);
   void useItemInWindow(int k, int flag);
   void openWindow(int k);
-  void give(int item);   // the item taken and in the inventory
-  void continueSaved();  // save, leave, come back and continue
+  void give(int item);                       // the item taken and in the inventory
+  void continueSaved();                      // save, leave, come back and continue
+  void releaseEngine() { engine_.reset(); }  // the shell lets the controller go
 
  private:
   void startEngine();
