@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kApplicationId = "1263752278";  // 0x4B535456, "KSTV"
 
 // One line per event, whatever the messages quoted in it hold.
 void log(std::string line) {
@@ -147,15 +148,27 @@ SqliteStorage::OpenResult SqliteStorage::tryOpen(std::string& problem) {
   if (const int rc = execute(db_, "PRAGMA quick_check", "ok", problem); rc != SQLITE_OK) {
     return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
   }
-  std::string foreign;
-  if (const int rc = execute(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                  "name <> 'records'", nullptr, problem, &foreign);
+  // Our files carry the game's application id in their header. A file without one is ours
+  // only while it holds nothing but a records table (or nothing at all: a new file).
+  std::string appId, foreign;
+  if (const int rc = execute(db_, "PRAGMA application_id", nullptr, problem, &appId);
       rc != SQLITE_OK) {
     return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
   }
-  if (!foreign.empty()) {
-    problem = "not a Kestrove save file (it holds a table \"" + foreign + "\")";
-    return OpenResult::Damaged;
+  if (appId != kApplicationId) {
+    if (appId != "0") {
+      problem = "not a Kestrove save file (its application id is " + appId + ")";
+      return OpenResult::Damaged;
+    }
+    if (const int rc = execute(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                    "name <> 'records'", nullptr, problem, &foreign);
+        rc != SQLITE_OK) {
+      return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    }
+    if (!foreign.empty()) {
+      problem = "not a Kestrove save file (it holds a table \"" + foreign + "\")";
+      return OpenResult::Damaged;
+    }
   }
   if (const int rc = execute(db_, kCreateTable, nullptr, problem); rc != SQLITE_OK) {
     return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
@@ -178,7 +191,9 @@ SqliteStorage::OpenResult SqliteStorage::tryOpen(std::string& problem) {
     }
   }
   // WAL with a full sync makes every commit durable.
-  for (const auto& [sql, expect] : {std::pair{"PRAGMA journal_mode=WAL", "wal"},
+  const std::string markAsOurs = std::string("PRAGMA application_id = ") + kApplicationId;
+  for (const auto& [sql, expect] : {std::pair{markAsOurs.c_str(), (const char*)nullptr},
+                                    std::pair{"PRAGMA journal_mode=WAL", "wal"},
                                     std::pair{"PRAGMA synchronous=FULL", (const char*)nullptr}}) {
     if (const int rc = execute(db_, sql, expect, problem); rc != SQLITE_OK) {
       return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;

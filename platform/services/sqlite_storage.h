@@ -2,10 +2,12 @@
 // The save records on disk: one SQLite database, kestrove.db, in the save directory (made
 // owner-only), one row per record. A row holds the record's fields as stored_json.h writes
 // them, and beside them the game version that wrote the row and when (UTC), so a later
-// version can tell old rows apart. The database runs in WAL mode with a full sync on every
-// commit, and each write is one transaction: a crash leaves the last committed record.
+// version can tell old rows apart; the file's header carries the game's application id. The
+// database runs in WAL mode with a full sync on every commit, and each write is one
+// transaction: a crash leaves the last committed record.
 //
-// Nothing here stops play. A file that is not a database, or is damaged, is renamed aside
+// Nothing here stops play. A file that is not a database, is damaged, or is another
+// program's (another application id, or tables of its own beside no records), is renamed aside
 // ("kestrove.db.damaged-<UTC time>") and a fresh one is started; a row that does not decode
 // is copied aside the same way and then reads as empty. Each is one line on standard
 // error. A write that fails is one line on standard error, and play goes on.

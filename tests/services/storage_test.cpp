@@ -206,6 +206,13 @@ const BrokenInput kBrokenInputs[] = {
        runSql(f, "CREATE TABLE records (id INTEGER, data BLOB)");
      },
      true},
+    {"other program's file",
+     [](const fs::path& f) {
+       fs::remove(f);
+       runSql(f, "PRAGMA application_id = 42; CREATE TABLE records (name TEXT PRIMARY KEY, "
+                 "fields TEXT, game_version TEXT, written_at TEXT)");
+     },
+     true},
     {"row with bad JSON", [](const fs::path& f) { insertRow(f, R"('{"Score": 14,')"); }, false},
     {"row that is a list", [](const fs::path& f) { insertRow(f, "'[1, 2]'"); }, false},
     {"row with a null field", [](const fs::path& f) { insertRow(f, R"('{"Score": null}')"); }, false},
@@ -256,6 +263,17 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BrokenSaveFile, testing::ValuesIn(kBrokenInputs
                                            [](char c) { return !std::isalnum(c); }, '_');
                            return name;
                          });
+
+TEST(SqliteStorage, TablesALaterVersionAddsAreLeftAlone) {
+  TempDir dir;
+  { SqliteStorage(dir.path(), "0.1.0").write(kRecord, levelRecord(4)); }
+  runSql(dir.path() / "kestrove.db", "CREATE TABLE unlocks (level INTEGER)");
+  testing::internal::CaptureStderr();
+  SqliteStorage storage(dir.path(), "0.1.0");
+  EXPECT_EQ(storage.read(kRecord), levelRecord(4));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(setAside(dir.path()).empty());
+}
 
 TEST(SqliteStorage, RowKeptAsideKeepsTheOtherRecords) {
   TempDir dir;
