@@ -46,7 +46,7 @@ def dialog_symbols():
         text("Leave the game?", 400, CARD_Y + 22, size=30, color=INK, align="center", bold=True),
         ellipse(400, CARD_Y + 96, 32, fill=TERRACOTTA, stroke=INK, width=3),
         text("?", 400, CARD_Y + 74, size=38, color=CREAM, align="center", bold=True),
-        text("Your progress in this room is saved.", 400, CARD_Y + 146, size=18, color=INK_SOFT,
+        text("Your progress is saved.", 400, CARD_Y + 146, size=18, color=INK_SOFT,
              align="center"),
     )
     return {
