@@ -101,6 +101,7 @@ void checkLevelChrome(ContentCheck& check, const LevelDefinition& level) {
   for (const char* name : {"total_txt", "again_btn", "NextLevel", "rateBtn"}) check.requireClip(final + name);
 
   check.requireLabels("nMc", {"a1"});  // the shell's end-of-level clip, reset on the final page
+  check.requireSound("Button");
   checkRuleTargets(check, level, clip);
 }
 

@@ -75,15 +75,19 @@ TEST(LevelChromeCheck, PassesOnTheFixtureAndNamesWhatIsMissing) {
     checkLevelChrome(check, def);
     EXPECT_TRUE(check.ok()) << (check.problems().empty() ? "" : check.problems().front());
   }
-  // The fixture with spot m5 misnamed.
-  std::string damaged = level;
-  for (auto at = damaged.find("\"name\": \"m5\""); at != std::string::npos; at = damaged.find("\"name\": \"m5\"")) {
-    damaged.replace(at, 12, "\"name\": \"q5\"");
+  // The fixture with a spot clip and the drop zones misnamed.
+  auto rename = [](std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+      text.replace(at, from.size(), to);
+    }
+    return text;
+  };
+  for (const auto& [from, named] : {std::pair{"\"name\": \"m5\"", "m5"}, std::pair{"\"name\": \"hitMc\"", "hitMc"}}) {
+    const Library lib = fixtureLibrary(rename(level, from, "\"name\": \"renamed\""));
+    ContentCheck check(lib);
+    checkLevelChrome(check, def);
+    EXPECT_TRUE(mentions(check.problems(), named)) << (check.problems().empty() ? "no problem" : check.problems().front());
   }
-  const Library lib = fixtureLibrary(damaged);
-  ContentCheck check(lib);
-  checkLevelChrome(check, def);
-  EXPECT_TRUE(mentions(check.problems(), "m5")) << (check.problems().empty() ? "" : check.problems().front());
 }
 
 TEST(LevelChromeCheck, TheFixtureMatchesItsGenerator) {
