@@ -17,10 +17,10 @@ class AppPlatform {
 };
 
 struct AppNotices {
-  std::function<void()> activate;       // the app came to the front
-  std::function<void()> stageActivate;  // the stage got focus again (sent after activate)
-  std::function<void()> deactivate;     // the app went to the background
-  std::function<void(HardwareKey)> key; // a hardware key; its default action is suppressed
+  std::function<void()> activate;        // the app came to the front
+  std::function<void()> stageActivate;   // the stage got focus again (sent after activate)
+  std::function<void()> deactivate;      // the app went to the background
+  std::function<void(HardwareKey)> key;  // a hardware key; its default action is suppressed
 };
 
 }  // namespace kestrove

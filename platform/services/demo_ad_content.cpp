@@ -29,7 +29,8 @@ void checkDemoAdContent(ContentCheck& check) {
   const Need needs[] = {
       {kDemoAdBannerSymbol, {}},
       {kDemoAdInterstitialSymbol, {kDemoAdCloseButton, kDemoAdUnitText}},
-      {kDemoAdRewardedSymbol, {kDemoAdCloseButton, kDemoAdUnitText, kDemoAdCountText, kDemoAdProgress}},
+      {kDemoAdRewardedSymbol,
+       {kDemoAdCloseButton, kDemoAdUnitText, kDemoAdCountText, kDemoAdProgress}},
   };
   for (const Need& need : needs) {
     if (!check.requireSymbol(need.symbol)) continue;

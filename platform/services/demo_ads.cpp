@@ -1,9 +1,9 @@
 #include "platform/services/demo_ads.h"
 
-#include "platform/services/demo_ad_content.h"
-
 #include <string>
 #include <utility>
+
+#include "platform/services/demo_ad_content.h"
 
 namespace kestrove {
 namespace {
@@ -14,24 +14,27 @@ constexpr double kBannerHeight = 50;
 
 const char* symbolOf(AdKind kind) {
   switch (kind) {
-    case AdKind::Banner: return kDemoAdBannerSymbol;
-    case AdKind::Interstitial: return kDemoAdInterstitialSymbol;
-    case AdKind::Rewarded: return kDemoAdRewardedSymbol;
+    case AdKind::Banner:
+      return kDemoAdBannerSymbol;
+    case AdKind::Interstitial:
+      return kDemoAdInterstitialSymbol;
+    case AdKind::Rewarded:
+      return kDemoAdRewardedSymbol;
   }
   return kDemoAdBannerSymbol;
 }
 
-std::string countdownText(int seconds) {
-  return "Reward in " + std::to_string(seconds) + " s";
-}
+std::string countdownText(int seconds) { return "Reward in " + std::to_string(seconds) + " s"; }
 
 }  // namespace
 
 DemoAdService::DemoAdService(Runtime& runtime)
     : runtime_(runtime),
-      network_(std::make_shared<SimulatedAdNetwork>(runtime, static_cast<AdPresenter&>(*this), kLoadDelayMs)) {}
+      network_(std::make_shared<SimulatedAdNetwork>(runtime, static_cast<AdPresenter&>(*this),
+                                                    kLoadDelayMs)) {}
 
 DemoAdService::~DemoAdService() {
+  countdown_.cancel();
   for (auto& [ad, overlay] : overlays_) {
     if (Clip* parent = overlay->parent()) parent->removeChild(*overlay);
   }
@@ -97,19 +100,23 @@ void DemoAdService::startCountdown(const ClipPtr& overlay) {
   if (close) close->setVisible(false);
   if (count) count->setText(countdownText(kRewardSeconds));
   auto left = std::make_shared<int>(kRewardSeconds);
-  auto timer = std::make_shared<TimerHandle>();
-  // The timer dies with the overlay: a video closed early stops counting.
-  *timer = runtime_.every(1000, [left, timer, close, count, progress] {
-    --*left;
-    if (progress) progress->gotoAndStop(kRewardSeconds - *left + 1);
-    if (*left > 0) {
-      if (count) count->setText(countdownText(*left));
-      return;
-    }
-    if (count) count->setText("Reward earned");
-    if (close) close->setVisible(true);
-    timer->cancel();
-  }, std::weak_ptr<Clip>(overlay));
+  // One countdown at a time (one full-screen advert at a time); it also stops with the
+  // overlay, so a video taken down early stops counting.
+  countdown_.cancel();
+  countdown_ = runtime_.every(
+      1000,
+      [this, left, close, count, progress] {
+        --*left;
+        if (progress) progress->gotoAndStop(kRewardSeconds - *left + 1);
+        if (*left > 0) {
+          if (count) count->setText(countdownText(*left));
+          return;
+        }
+        if (count) count->setText("Reward earned");
+        if (close) close->setVisible(true);
+        countdown_.cancel();
+      },
+      std::weak_ptr<Clip>(overlay));
 }
 
 void DemoAdService::present(SimulatedAd& ad) {
@@ -129,6 +136,7 @@ void DemoAdService::withdraw(SimulatedAd& ad) {
   auto it = overlays_.find(&ad);
   if (it == overlays_.end()) return;
   if (Clip* parent = it->second->parent()) parent->removeChild(*it->second);
+  if (ad.kind() == AdKind::Rewarded) countdown_.cancel();
   overlays_.erase(it);
 }
 

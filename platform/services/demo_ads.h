@@ -52,6 +52,7 @@ class DemoAdService : public AdService, private AdPresenter {
   Runtime& runtime_;
   std::shared_ptr<SimulatedAdNetwork> network_;
   std::map<const SimulatedAd*, ClipPtr> overlays_;
+  TimerHandle countdown_;  // the rewarded video's
 };
 
 }  // namespace kestrove

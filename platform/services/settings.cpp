@@ -49,7 +49,8 @@ class SettingsReader {
     std::string id = text(member(adUnits, "/adUnits", key), pointer);
     static const std::regex kForm("ca-app-pub-[0-9]{16}/[0-9]{10}");
     if (!std::regex_match(id, kForm)) {
-      fail(pointer, "\"" + id + "\" is not an ad-unit identifier (ca-app-pub-<16 digits>/<10 digits>)");
+      fail(pointer,
+           "\"" + id + "\" is not an ad-unit identifier (ca-app-pub-<16 digits>/<10 digits>)");
     }
     return id;
   }
@@ -80,7 +81,8 @@ Settings loadSettings(const std::filesystem::path& file) {
     // "[json.exception.parse_error.101] parse error at line 7, ...": keep what follows "] ".
     const std::string what = e.what();
     const auto start = what.find("] ");
-    reader.fail("/", "not valid JSON (" + (start == std::string::npos ? what : what.substr(start + 2)) + ")");
+    reader.fail("/", "not valid JSON (" +
+                         (start == std::string::npos ? what : what.substr(start + 2)) + ")");
   }
   reader.onlyKeys(root, "", {"adUnits", "privacyPolicyUrl", "walkthroughUrls"});
 

@@ -6,15 +6,17 @@ namespace kestrove {
 
 const char* adKindName(AdKind kind) {
   switch (kind) {
-    case AdKind::Banner: return "banner";
-    case AdKind::Interstitial: return "interstitial";
-    case AdKind::Rewarded: return "rewarded";
+    case AdKind::Banner:
+      return "banner";
+    case AdKind::Interstitial:
+      return "interstitial";
+    case AdKind::Rewarded:
+      return "rewarded";
   }
   return "banner";
 }
 
-SimulatedAdNetwork::SimulatedAdNetwork(Runtime& runtime, AdPresenter& presenter,
-                                       double loadDelayMs)
+SimulatedAdNetwork::SimulatedAdNetwork(Runtime& runtime, AdPresenter& presenter, double loadDelayMs)
     : runtime_(runtime), presenter_(presenter), loadDelayMs_(loadDelayMs) {}
 
 std::shared_ptr<SimulatedAd> SimulatedAdNetwork::create(AdKind kind) {
@@ -27,9 +29,11 @@ void SimulatedAdNetwork::post(std::function<void()> fn, std::weak_ptr<void> owne
 }
 
 void SimulatedAdNetwork::sendCover(bool covering) {
-  post([this, covering] {
-    if (cover_) cover_(covering);
-  }, weak_from_this());
+  post(
+      [this, covering] {
+        if (cover_) cover_(covering);
+      },
+      weak_from_this());
 }
 
 bool SimulatedAdNetwork::closeFullScreen() {
@@ -59,10 +63,12 @@ void SimulatedAd::notify(std::function<void(const AdListeners&)> call) {
   auto net = network_.lock();
   if (!net) return;
   std::weak_ptr<SimulatedAd> weak = weak_from_this();
-  net->post([weak, call = std::move(call)] {
-    auto self = weak.lock();
-    if (self && !self->destroyed_) call(self->listeners_);
-  }, weak);
+  net->post(
+      [weak, call = std::move(call)] {
+        auto self = weak.lock();
+        if (self && !self->destroyed_) call(self->listeners_);
+      },
+      weak);
 }
 
 void SimulatedAd::setPresented(bool presented) {
@@ -87,11 +93,14 @@ void SimulatedAd::load() {
   std::weak_ptr<SimulatedAd> weak = weak_from_this();
   // Whether the network fills is decided when the load completes, as a real request's
   // answer comes back then.
-  net->runtime_.delay(net->loadDelayMs_, [weak] {
-    auto self = weak.lock();
-    auto network = self ? self->network_.lock() : nullptr;
-    if (self && network && !self->destroyed_) self->loadFinished(network->fills_);
-  }, weak);
+  net->runtime_.delay(
+      net->loadDelayMs_,
+      [weak] {
+        auto self = weak.lock();
+        auto network = self ? self->network_.lock() : nullptr;
+        if (self && network && !self->destroyed_) self->loadFinished(network->fills_);
+      },
+      weak);
 }
 
 void SimulatedAd::loadFinished(bool filled) {

@@ -42,7 +42,8 @@ std::string utcTime(const char* format, bool withMillis) {
   std::strftime(buffer, sizeof buffer, format, &tm);
   std::string text = buffer;
   if (withMillis) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
     char millis[8];
     std::snprintf(millis, sizeof millis, ".%03dZ", static_cast<int>(ms.count()));
     text += millis;
@@ -78,7 +79,7 @@ bool makeOwnerOnlyFile(const fs::path& file, std::string& error) {
     error = "cannot open " + file.string() + ": " + std::strerror(errno);
     return false;
   }
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
   ::close(fd);
   if (created) {
@@ -160,8 +161,10 @@ SqliteStorage::OpenResult SqliteStorage::tryOpen(std::string& problem) {
       problem = "not a Kestrove save file (its application id is " + appId + ")";
       return OpenResult::Damaged;
     }
-    if (const int rc = execute(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                    "name <> 'records'", nullptr, problem, &foreign);
+    if (const int rc = execute(db_,
+                               "SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                               "name <> 'records'",
+                               nullptr, problem, &foreign);
         rc != SQLITE_OK) {
       return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     }
@@ -186,8 +189,7 @@ SqliteStorage::OpenResult SqliteStorage::tryOpen(std::string& problem) {
     if (rc != SQLITE_OK) {
       // A records table of another shape: some other program's database under our name.
       problem = std::string("not a Kestrove save file (") + sqlite3_errmsg(db_) + ")";
-      return (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? OpenResult::Damaged
-                                                          : OpenResult::Failed;
+      return (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     }
   }
   // WAL with a full sync makes every commit durable.
@@ -229,8 +231,8 @@ void SqliteStorage::recoverFromDamage(const std::string& problem) {
   fs::path aside;
   std::string error;
   if (!renameAside(aside, error)) {
-    lastProblem_ = file_.string() + " is damaged (" + problem + ") and could not be set aside (" +
-                   error + ")";
+    lastProblem_ =
+        file_.string() + " is damaged (" + problem + ") and could not be set aside (" + error + ")";
     log(lastProblem_ + "; playing on without saving");
     return;
   }
@@ -270,7 +272,8 @@ bool SqliteStorage::renameAside(fs::path& aside, std::string& error) {
 bool SqliteStorage::copyAside(fs::path& aside, std::string& error) {
   aside = asidePath();
   sqlite3* copy = nullptr;
-  int rc = sqlite3_open_v2(aside.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc =
+      sqlite3_open_v2(aside.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) {
     ::chmod(aside.c_str(), 0600);
     sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
@@ -321,8 +324,8 @@ StoredRecord SqliteStorage::read(const std::string& record) {
   // cannot silently overwrite the only copy.
   fs::path aside;
   std::string error;
-  const std::string what = "record \"" + record + "\" in " + file_.string() + " cannot be read (" +
-                           problem + ")";
+  const std::string what =
+      "record \"" + record + "\" in " + file_.string() + " cannot be read (" + problem + ")";
   if (copyAside(aside, error)) {
     sqlite3_bind_text(delete_, 1, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
     sqlite3_step(delete_);

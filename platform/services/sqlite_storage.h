@@ -7,8 +7,8 @@
 // transaction: a crash leaves the last committed record.
 //
 // Nothing here stops play. A file that is not a database, is damaged, or is another
-// program's (another application id, or tables of its own beside no records), is renamed aside
-// ("kestrove.db.damaged-<UTC time>") and a fresh one is started; a row that does not decode
+// program's (another application id, or no id and tables that are not ours) is renamed
+// aside ("kestrove.db.damaged-<UTC time>") and a fresh one is started; a row that does not decode
 // is copied aside the same way and then reads as empty. Each is one line on standard
 // error. A write that fails is one line on standard error, and play goes on.
 #include <filesystem>

@@ -45,9 +45,12 @@ std::optional<StoredValue> decode(const json& j, const std::string& place, int d
       }
       return StoredValue{static_cast<int32_t>(j.get<int64_t>())};
     }
-    case json::value_t::number_float: return StoredValue{j.get<double>()};
-    case json::value_t::boolean: return StoredValue{j.get<bool>()};
-    case json::value_t::string: return StoredValue{j.get<std::string>()};
+    case json::value_t::number_float:
+      return StoredValue{j.get<double>()};
+    case json::value_t::boolean:
+      return StoredValue{j.get<bool>()};
+    case json::value_t::string:
+      return StoredValue{j.get<std::string>()};
     case json::value_t::array: {
       if (depth >= kMaxStoredListDepth) {
         problem = place + ": lists nested deeper than " + std::to_string(kMaxStoredListDepth);
@@ -73,7 +76,8 @@ std::optional<StoredValue> decode(const json& j, const std::string& place, int d
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
   problem = place + ": " + std::string(j.type_name()) + " is not a stored value";
   return std::nullopt;

@@ -32,15 +32,16 @@ std::optional<std::string> webUrlProblem(std::string_view url) {
     if (!isUrlChar(c)) {
       return "character " + std::to_string(i + 1) + " may not appear in a URL";
     }
-    if (c == '%' && (i + 2 >= url.size() || !std::isxdigit(static_cast<unsigned char>(url[i + 1])) ||
-                     !std::isxdigit(static_cast<unsigned char>(url[i + 2])))) {
+    if (c == '%' &&
+        (i + 2 >= url.size() || !std::isxdigit(static_cast<unsigned char>(url[i + 1])) ||
+         !std::isxdigit(static_cast<unsigned char>(url[i + 2])))) {
       return "a '%' at character " + std::to_string(i + 1) + " is not followed by two hex digits";
     }
   }
   const auto colon = url.find(':');
   const std::string_view scheme = url.substr(0, colon);
-  if (colon == std::string_view::npos || !(equalsIgnoringCase(scheme, "http") ||
-                                           equalsIgnoringCase(scheme, "https"))) {
+  if (colon == std::string_view::npos ||
+      !(equalsIgnoringCase(scheme, "http") || equalsIgnoringCase(scheme, "https"))) {
     return "only http and https URLs are opened";
   }
   const std::string_view rest = url.substr(colon + 1);

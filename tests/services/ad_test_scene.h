@@ -26,8 +26,9 @@ inline std::shared_ptr<const Library> adTestLibrary() {
     "stage": { "width": 800, "height": 480, "fps": 30, "background": "#202020" },
     "main": "AdTestMain" })"};
   return std::make_shared<const Library>(loadContent(
-      manifest, {{"tests/fixtures/services/game.json", fileText("tests/fixtures/services/game.json")},
-                 {"content/ads.json", fileText("content/ads.json")}}));
+      manifest,
+      {{"tests/fixtures/services/game.json", fileText("tests/fixtures/services/game.json")},
+       {"content/ads.json", fileText("content/ads.json")}}));
 }
 
 struct AdTestScene {
@@ -43,9 +44,8 @@ struct AdTestScene {
     };
   }
   void listenForCover(AdService& ads) {
-    ads.setCoverListener([this](bool covering) {
-      log.push_back(covering ? "deactivate" : "activate");
-    });
+    ads.setCoverListener(
+        [this](bool covering) { log.push_back(covering ? "deactivate" : "activate"); });
   }
   // What was logged since the last call.
   std::vector<std::string> take() { return std::exchange(log, {}); }

@@ -1,9 +1,10 @@
 // The demo adverts' symbols and children are in the game content, and a library without
 // them is reported, one problem per missing symbol.
+#include "platform/services/demo_ad_content.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/content/loader.h"
-#include "platform/services/demo_ad_content.h"
 
 namespace kestrove {
 namespace {

@@ -1,9 +1,10 @@
 // The demo advertising service: its notices in order for load, show and close of each
 // kind, the deactivate and activate pair around a full-screen advert, and its overlays on
 // the stage (the banner strip swallowing taps, the close buttons, the rewarded countdown).
+#include "platform/services/demo_ads.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/services/demo_ads.h"
 #include "tests/services/ad_test_scene.h"
 
 namespace kestrove {

@@ -15,15 +15,16 @@ inline StoredList oneBased(int count, int fill) {
 inline StoredRecord levelRecord(int32_t n) {
   StoredList buttons{{std::string()}, {std::string()}};  // view frames start at 2
   for (int frame = 2; frame <= 5; ++frame) {
-    buttons.push_back({StoredList{{std::string()}, {int32_t{1}}, {int32_t{1}}, {int32_t{0}},
-                                  {int32_t{frame == 5 ? 1 : 0}}}});
+    buttons.push_back({StoredList{
+        {std::string()}, {int32_t{1}}, {int32_t{1}}, {int32_t{0}}, {int32_t{frame == 5 ? 1 : 0}}}});
   }
   StoredList taken{{std::string()}};
   for (int item = 1; item <= 25; ++item) {
     taken.push_back({StoredList{{std::string()}, {int32_t{item <= n % 26 ? 1 : 0}}}});
   }
   StoredList zoom{{std::string()}};
-  for (int spot = 1; spot <= 36; ++spot) zoom.push_back({StoredList{{std::string()}, {int32_t{0}}}});
+  for (int spot = 1; spot <= 36; ++spot)
+    zoom.push_back({StoredList{{std::string()}, {int32_t{0}}}});
   StoredList hits = oneBased(50, 0);
   hits[1 + n % 50] = {int32_t{1}};
   return {

@@ -48,7 +48,8 @@ bool setLoopbackUp(bool up) {
   std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
   bool ok = fd >= 0 && ::ioctl(fd, SIOCGIFFLAGS, &request) == 0;
   if (ok) {
-    request.ifr_flags = static_cast<short>(up ? (request.ifr_flags | IFF_UP) : (request.ifr_flags & ~IFF_UP));
+    request.ifr_flags =
+        static_cast<short>(up ? (request.ifr_flags | IFF_UP) : (request.ifr_flags & ~IFF_UP));
     ok = ::ioctl(fd, SIOCSIFFLAGS, &request) == 0;
   }
   if (fd >= 0) ::close(fd);

@@ -1,7 +1,8 @@
 // The scripted advertising service of tests and the replay runner.
+#include "platform/services/doubles/scripted_ads.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/services/doubles/scripted_ads.h"
 #include "tests/services/ad_test_scene.h"
 
 namespace kestrove {

@@ -1,10 +1,11 @@
 // content/settings.json: the committed file loads; each missing or malformed value is
 // named by file, place and reason.
+#include "platform/services/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "platform/services/settings.h"
 #include "tests/services/temp_dir.h"
 
 namespace kestrove {

@@ -136,7 +136,7 @@ TEST(SqliteStorage, SaveDirectoryAndFileAreOwnerOnly) {
   TempDir dir;
   const fs::path saves = dir.path() / "share" / "kestrove";
   { SqliteStorage(saves, "test").write(kRecord, levelRecord(1)); }
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(saves.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   ASSERT_EQ(::stat((saves / "kestrove.db").c_str(), &st), 0);
@@ -209,13 +209,15 @@ const BrokenInput kBrokenInputs[] = {
     {"other program's file",
      [](const fs::path& f) {
        fs::remove(f);
-       runSql(f, "PRAGMA application_id = 42; CREATE TABLE records (name TEXT PRIMARY KEY, "
-                 "fields TEXT, game_version TEXT, written_at TEXT)");
+       runSql(f,
+              "PRAGMA application_id = 42; CREATE TABLE records (name TEXT PRIMARY KEY, "
+              "fields TEXT, game_version TEXT, written_at TEXT)");
      },
      true},
     {"row with bad JSON", [](const fs::path& f) { insertRow(f, R"('{"Score": 14,')"); }, false},
     {"row that is a list", [](const fs::path& f) { insertRow(f, "'[1, 2]'"); }, false},
-    {"row with a null field", [](const fs::path& f) { insertRow(f, R"('{"Score": null}')"); }, false},
+    {"row with a null field", [](const fs::path& f) { insertRow(f, R"('{"Score": null}')"); },
+     false},
     {"row with a 64-bit integer",
      [](const fs::path& f) { insertRow(f, R"('{"Score": 4294967296}')"); }, false},
     {"row with an object field",
@@ -259,8 +261,9 @@ TEST_P(BrokenSaveFile, OneLogLineEmptyRecordFileKeptAside) {
 INSTANTIATE_TEST_SUITE_P(Inputs, BrokenSaveFile, testing::ValuesIn(kBrokenInputs),
                          [](const auto& info) {
                            std::string name = info.param.name;
-                           std::replace_if(name.begin(), name.end(),
-                                           [](char c) { return !std::isalnum(c); }, '_');
+                           std::replace_if(
+                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); },
+                               '_');
                            return name;
                          });
 

@@ -1,13 +1,14 @@
 // The stored form of fields: what it looks like, and that decoding accepts nothing else.
-#include <gtest/gtest.h>
-
 #include "platform/services/stored_json.h"
+
+#include <gtest/gtest.h>
 
 namespace kestrove {
 namespace {
 
 TEST(StoredJson, IntegersAndRealsStayApartInTheText) {
-  const StoredRecord fields{{"i", {int32_t{1}}}, {"r", {1.0}}, {"l", {StoredList{{std::string()}}}}};
+  const StoredRecord fields{
+      {"i", {int32_t{1}}}, {"r", {1.0}}, {"l", {StoredList{{std::string()}}}}};
   EXPECT_EQ(encodeStoredFields(fields), R"({"i":1,"l":[""],"r":1.0})");
 }
 

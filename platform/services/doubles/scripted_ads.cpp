@@ -7,7 +7,8 @@ namespace kestrove {
 ScriptedAdService::ScriptedAdService(Runtime& runtime, AdMode mode)
     : runtime_(runtime),
       mode_(mode),
-      network_(std::make_shared<SimulatedAdNetwork>(runtime, static_cast<AdPresenter&>(*this), kLoadDelayMs)) {
+      network_(std::make_shared<SimulatedAdNetwork>(runtime, static_cast<AdPresenter&>(*this),
+                                                    kLoadDelayMs)) {
   network_->setFills(mode != AdMode::NoFill);
 }
 
@@ -28,10 +29,13 @@ std::optional<AdKind> ScriptedAdService::fullScreenOnScreen() const {
 void ScriptedAdService::initialise(std::function<void()> onComplete) {
   if (!isAvailable()) return;
   std::weak_ptr<SimulatedAdNetwork> owner = network_;
-  runtime_.delay(kLoadDelayMs, [this, onComplete = std::move(onComplete)] {
-    initialised_ = true;
-    if (onComplete) onComplete();
-  }, owner);
+  runtime_.delay(
+      kLoadDelayMs,
+      [this, onComplete = std::move(onComplete)] {
+        initialised_ = true;
+        if (onComplete) onComplete();
+      },
+      owner);
 }
 
 std::shared_ptr<BannerView> ScriptedAdService::createBanner() {
