@@ -1,7 +1,7 @@
 // Construction, start-up and the small services the level controllers use.
 #include "shell/main_class.h"
 
-#include <iostream>
+#include <stdexcept>
 #include <utility>
 
 namespace kestrove {

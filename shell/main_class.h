@@ -64,8 +64,6 @@ class MainClass final : public Shell {
   void InterstitialAdFun() override;
   void releaseLevelController(int level) override;
 
-  const ShellFields& fields() const { return fields_; }
-
  private:
   // Helpers ---------------------------------------------------------------------------------
   // Wraps a member operation so that a frame action, listener or delay that outlives the
