@@ -40,6 +40,9 @@ const Clip* walk(const Clip* from, std::string_view path, Fn&& onMissing) {
 }  // namespace
 
 Clip::~Clip() {
+  // Children that game code still holds outlive their parent: they must not point at it.
+  for (auto& item : display_)
+    if (item.clip && item.clip->parent_ == this) item.clip->parent_ = nullptr;
   if (!runtime_) return;
   Runtime::Impl& rt = *runtime_->impl_;
   rt.live.erase(this);
@@ -51,8 +54,8 @@ bool Clip::attached() const { return onStage_ && runtime_ != nullptr; }
 
 std::string Clip::path() const {
   std::vector<const Clip*> chain;
-  for (const Clip* p = this; p && p->parent_; p = p->parent_) {
-    if (runtime_ && p == runtime_->impl_->main.get()) break;
+  for (const Clip* p = this; p; p = p->parent_) {
+    if (runtime_ && (p == runtime_->impl_->main.get() || p == runtime_->impl_->stage.get())) break;
     chain.push_back(p);
   }
   std::string out;

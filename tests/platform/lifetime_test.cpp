@@ -165,6 +165,16 @@ TEST_F(Lifetime, HandlesOutliveTheRuntime) {
   EXPECT_FALSE(panel->attached());
 }
 
+TEST_F(Lifetime, AChildHeldByCodeOutlivesItsDroppedParent) {
+  ClipPtr overlay = rt.instantiate("Panel");
+  ClipPtr item = overlay->child("item");
+  overlay.reset();
+  EXPECT_EQ(item->parent(), nullptr);
+  EXPECT_EQ(item->path(), "item");
+  item->bringToFront();
+  EXPECT_FALSE(item->attached());
+}
+
 TEST_F(Lifetime, CodeMadeChildrenGoOnTopAndCanBeMovedAndRemoved) {
   ClipPtr overlay = rt.instantiate("Panel");
   EXPECT_FALSE(overlay->attached());
