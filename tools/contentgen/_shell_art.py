@@ -3,8 +3,7 @@
 Flat vector with soft shading: two or three tones per surface and a darker outline, in one
 warm palette (cream walls, honey wood, terracotta and moss accents).
 """
-from kit import (eased, ellipse, hit, inst, layer, linear, path, polygon, rect, shapes, still,
-                 symbol, text)
+from kit import eased, ellipse, hit, inst, layer, linear, path, polygon, rect, still, text
 
 INK = "#4a2e22"         # outlines and body text
 INK_SOFT = "#7a5643"

@@ -1,7 +1,7 @@
 """The game screen's clips: the level holder `StartGameMc`, the loading panel
 `Loadpan_mc`, the end-of-level clip `nMc` with its curtain `ins`, and the placeholder
 rooms of levels 2 and 3 (their clips until those rooms are built)."""
-from kit import empty, ellipse, inst, layer, path, polygon, rect, shapes, still, symbol, text
+from kit import empty, ellipse, inst, layer, path, polygon, rect, still, symbol, text
 from _shell_art import (CREAM, HONEY, INK, INK_SOFT, MOSS, MOSS_DARK, WOOD, WOOD_DARK,
                         WOOD_LIGHT, button_art, key_icon, slide, star)
 from _shell_pages import ROOM_THEMES
@@ -19,13 +19,13 @@ CURTAIN_FRAMES = 70
 
 def panel_door(side):
     """One half of the loading panel's double door, 400 x 480."""
-    edge = 400 if side == "left" else 0
+    seam_x = 394 if side == "left" else 0  # the dark rebate where the two halves meet
     knob_x = 372 if side == "left" else 28
     items = [rect(0, 0, 400, 480, fill=WOOD, stroke=INK, width=3)]
     for y in (30, 250):
         items.append(rect(40, y, 320, 200, fill=WOOD_LIGHT, stroke=WOOD_DARK, width=3, radius=6))
         items.append(rect(56, y + 14, 288, 172, fill=WOOD, stroke=WOOD_DARK, width=2, radius=4))
-    items += [rect(edge - 6 if side == "left" else 0, 0, 6, 480, fill=WOOD_DARK),
+    items += [rect(seam_x, 0, 6, 480, fill=WOOD_DARK),
               ellipse(knob_x, 240, 11, fill=HONEY, stroke=INK, width=3)]
     return still(*items)
 
@@ -57,15 +57,14 @@ def loading_panel():
     }
 
 
-def drape(side):
+def drape():
     """A velvet drape, 420 x 480, its folds in three tones."""
     items = [rect(0, 0, 420, 480, fill="#9e2a2b", stroke="#4a1214", width=3)]
     for i in range(7):
         x = 20 + i * 58
         items.append(rect(x, 0, 26, 480, fill="#b8393a"))
         items.append(rect(x + 26, 0, 10, 480, fill="#7d1e20"))
-    hem = 0 if side == "left" else 0
-    items += [rect(hem, 448, 420, 32, fill=HONEY, stroke=INK, width=2),
+    items += [rect(0, 448, 420, 32, fill=HONEY, stroke=INK, width=2),
               rect(0, 0, 420, 26, fill="#7d1e20", stroke="#4a1214", width=2)]
     return still(*items)
 
@@ -89,8 +88,8 @@ def curtain():
     end_clip = symbol([layer("curtain", empty(1), inst(2, "ShellCurtain", "ins"))], frames=2,
                       labels={"a1": 1, "a2": 2})
     return {
-        "ShellDrapeLeft": drape("left"),
-        "ShellDrapeRight": drape("right"),
+        "ShellDrapeLeft": drape(),
+        "ShellDrapeRight": drape(),
         "ShellEscapeRibbon": ribbon,
         "ShellCurtain": symbol(layers, frames=CURTAIN_FRAMES, labels=CURTAIN_LABELS),
         "ShellLevelEndClip": end_clip,

@@ -1,10 +1,9 @@
 """The shell's pages: the loader, the play page, the instructions and level select."""
-from kit import (ellipse, empty, hit, inst, layer, linear, path, polygon, rect, shapes, still,
+from kit import (ellipse, hit, inst, layer, linear, path, polygon, rect, shapes, still,
                  symbol, text)
-from _shell_art import (CREAM, CREAM_DEEP, GREY, GREY_DARK, HONEY, INK, INK_SOFT, MOSS, MOSS_DARK,
-                        TERRACOTTA, TERRACOTTA_DARK, WALL_TOP, WOOD, WOOD_DARK, WOOD_LIGHT,
-                        backdrop, button_art, card, key_icon, padlock, play_icon, rate_button, slide,
-                        star)
+from _shell_art import (CREAM, GREY_DARK, HONEY, INK, INK_SOFT, MOSS, MOSS_DARK, TERRACOTTA,
+                        TERRACOTTA_DARK, WOOD, WOOD_DARK, WOOD_LIGHT, backdrop, button_art, card,
+                        key_icon, padlock, play_icon, rate_button)
 
 # Loader frames at 30 fps: "a1" waits for the shell's one-second delay, "a2" to "a3" is
 # about 1.3 s, and the advert stretch "a3".."a5" is long enough (1.6 s from "a4") that the

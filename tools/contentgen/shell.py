@@ -7,7 +7,7 @@ Main timeline frames: "a1" loader, "a2" play page, "a3" instructions, "a4" level
 from kit import empty, inst, layer, symbol
 from _shell_dialogs import dialog_symbols
 from _shell_game import game_symbols
-from _shell_pages import CARD_W, level_cards, loader_symbols, page_symbols
+from _shell_pages import level_cards, loader_symbols, page_symbols
 
 HIDDEN_Y = -800
 RATE_X, RATE_Y = 712, 14
