@@ -78,9 +78,9 @@ def curtain():
         text("Well done", 0, 12, size=22, color=CREAM, align="center"),
     )
     layers = [
-        layer("left", empty(1), *slide(None, "ShellDrapeLeft", close, (-430, 0), (0, 0),
+        layer("left", empty(1), *slide(None, "ShellDrape", close, (-430, 0), (0, 0),
                                        first=2)["keyframes"]),
-        layer("right", empty(1), *slide(None, "ShellDrapeRight", close, (810, 0), (380, 0),
+        layer("right", empty(1), *slide(None, "ShellDrape", close, (810, 0), (380, 0),
                                         first=2)["keyframes"]),
         layer("ribbon", empty(1), *slide(None, "ShellEscapeRibbon", 12, (400, 200), (400, 226),
                                          alpha=(0, 1), first=CURTAIN_LABELS["a3"])["keyframes"]),
@@ -88,8 +88,7 @@ def curtain():
     end_clip = symbol([layer("curtain", empty(1), inst(2, "ShellCurtain", "ins"))], frames=2,
                       labels={"a1": 1, "a2": 2})
     return {
-        "ShellDrapeLeft": drape(),
-        "ShellDrapeRight": drape(),
+        "ShellDrape": drape(),
         "ShellEscapeRibbon": ribbon,
         "ShellCurtain": symbol(layers, frames=CURTAIN_FRAMES, labels=CURTAIN_LABELS),
         "ShellLevelEndClip": end_clip,
