@@ -328,7 +328,8 @@ StoredRecord SqliteStorage::read(const std::string& record) {
       "record \"" + record + "\" in " + file_.string() + " cannot be read (" + problem + ")";
   if (copyAside(aside, error)) {
     sqlite3_bind_text(delete_, 1, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
-    sqlite3_step(delete_);
+    // If the row cannot be cleared, it is at least not reported and copied again.
+    if (sqlite3_step(delete_) != SQLITE_DONE) unreadable_.insert(record);
     sqlite3_reset(delete_);
     sqlite3_clear_bindings(delete_);
     log(what + "; the file is kept as " + aside.string() + ", the record starts empty");
