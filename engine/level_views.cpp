@@ -32,6 +32,7 @@ void LevelEngine::CLIP_FUN(int view) {
   for (int n = def.firstSpot; n <= def.lastSpot; ++n) scripted.push_back(n);
   scripted.insert(scripted.end(), def.extraScriptSpots.begin(), def.extraScriptSpots.end());
   std::sort(scripted.begin(), scripted.end());
+  scripted.erase(std::unique(scripted.begin(), scripted.end()), scripted.end());
   for (int n : scripted) {
     const ClipPtr spot = spotIn(clip, n);
     if (state_.Z_CLIP.has(n)) state_.Z_CLIP[n] = spot;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "engine/save_record.h"
 #include "tests/engine/engine_harness.h"
@@ -167,6 +168,52 @@ TEST(SaveRecordOnThePlayPage, ARecordOfAFinishedGameIsNotOffered) {
   h.reenter();
   EXPECT_EQ(h.child("LOADBTN")->currentFrame(), 1);
   EXPECT_TRUE(h.storage().isEmpty("Kestrove_01"));
+}
+
+}  // namespace
+}  // namespace kestrove
+
+namespace kestrove {
+namespace {
+
+// Foreign records of every shape: whatever a field holds, reading either fits or names the
+// misfit; it never throws and never leaves a half-loaded state.
+TEST(SaveRecordFuzz, RandomlyMangledRecordsAreReadOrRefusedCleanly) {
+  const LevelDefinition def = fixtureDefinition(std::make_shared<RecordingScripts>());
+  const StoredRecord good = encodeRecord(initialLevelState(def));
+  std::mt19937 rng(20261223);
+  const std::vector<StoredValue> junk = {
+      {int32_t{0}}, {int32_t{1}}, {int32_t{-1}}, {int32_t{99}}, {2.5}, {true}, {std::string("")},
+      {std::string("a1")}, {StoredList{}}, {StoredList{StoredValue{std::string("")}}}};
+  for (int round = 0; round < 1500; ++round) {
+    StoredRecord r = good;
+    for (int edits = 1 + static_cast<int>(rng() % 3); edits > 0; --edits) {
+      auto field = std::next(r.begin(), static_cast<long>(rng() % r.size()));
+      StoredValue* target = &field->second;
+      // Walk down into nested lists now and then.
+      while (auto* list = std::get_if<StoredList>(&target->v)) {
+        if (list->empty() || rng() % 2) break;
+        target = &(*list)[rng() % list->size()];
+      }
+      if (auto* list = std::get_if<StoredList>(&target->v); list && rng() % 3 == 0) {
+        if (rng() % 2 && !list->empty()) list->pop_back(); else list->push_back(junk[rng() % junk.size()]);
+      } else {
+        *target = junk[rng() % junk.size()];
+      }
+    }
+    LevelState state = initialLevelState(def);
+    const LevelState before = state;
+    std::optional<std::string> misfit;
+    ASSERT_NO_THROW(misfit = decodeRecord(r, def, state)) << "round " << round;
+    if (misfit) {
+      EXPECT_EQ(state.HIT_ID_ARR, before.HIT_ID_ARR);
+      EXPECT_EQ(state.GME_ARRAY, before.GME_ARRAY);
+    } else {
+      EXPECT_TRUE(def.isViewFrame(state.GME_FRAME));
+      EXPECT_EQ(state.HIT_ID_ARR.size(), def.flagCount);
+      for (int n : state.GME_ARRAY) EXPECT_TRUE(state.taken(n));
+    }
+  }
 }
 
 }  // namespace
