@@ -22,7 +22,8 @@ std::vector<Step> splitPath(std::string_view path) {
     start = end + 1;
     if (part.empty()) continue;
     Step s{part, {}};
-    if (auto at = part.find('@'); at != std::string_view::npos) s = {part.substr(0, at), part.substr(at + 1)};
+    if (auto at = part.find('@'); at != std::string_view::npos)
+      s = {part.substr(0, at), part.substr(at + 1)};
     steps.push_back(s);
   }
   return steps;
@@ -32,7 +33,8 @@ std::vector<Step> splitPath(std::string_view path) {
 int frameOf(const Symbol& sym, std::string_view spec) {
   int n = 0;
   auto [p, ec] = std::from_chars(spec.data(), spec.data() + spec.size(), n);
-  if (ec == std::errc() && p == spec.data() + spec.size()) return n >= 1 && n <= sym.frameCount ? n : 0;
+  if (ec == std::errc() && p == spec.data() + spec.size())
+    return n >= 1 && n <= sym.frameCount ? n : 0;
   return sym.frameOfLabel(spec).value_or(0);
 }
 
@@ -50,7 +52,8 @@ Found walkPath(const Library& lib, std::string_view path) {
   std::string walked;
   int frame = 0;  // the frame of the current symbol that the previous step named (0: any)
   for (const Step& step : splitPath(path)) {
-    if (!f.symbol) return {false, nullptr, "\"" + walked + "\" is a text field and has no children"};
+    if (!f.symbol)
+      return {false, nullptr, "\"" + walked + "\" is a text field and has no children"};
     const Symbol& parent = *f.symbol;
     bool found = false;
     const Symbol* next = nullptr;
@@ -78,7 +81,8 @@ Found walkPath(const Library& lib, std::string_view path) {
     frame = 0;
     if (step.frame.empty()) continue;
     if (!next || (frame = frameOf(*next, step.frame)) == 0)
-      return {false, nullptr, "\"" + walked + "\" has no frame or label \"" + std::string(step.frame) + "\""};
+      return {false, nullptr,
+              "\"" + walked + "\" has no frame or label \"" + std::string(step.frame) + "\""};
   }
   return f;
 }
@@ -87,7 +91,9 @@ Found walkPath(const Library& lib, std::string_view path) {
 
 ContentCheck::ContentCheck(const Library& library) : library_(library) {}
 
-const Symbol* ContentCheck::resolve(std::string_view path) const { return walkPath(library_, path).symbol; }
+const Symbol* ContentCheck::resolve(std::string_view path) const {
+  return walkPath(library_, path).symbol;
+}
 
 bool ContentCheck::requireClip(std::string_view path) {
   const Found f = walkPath(library_, path);
@@ -104,7 +110,8 @@ bool ContentCheck::requireLabels(std::string_view path, const std::vector<std::s
   bool ok = true;
   for (const auto& label : labels) {
     if (f.symbol && f.symbol->frameOfLabel(label)) continue;
-    fail("\"" + std::string(path) + "\": no label \"" + label + "\"" + (f.symbol ? " in symbol \"" + f.symbol->name + "\"" : ""));
+    fail("\"" + std::string(path) + "\": no label \"" + label + "\"" +
+         (f.symbol ? " in symbol \"" + f.symbol->name + "\"" : ""));
     ok = false;
   }
   return ok;
@@ -115,8 +122,8 @@ bool ContentCheck::requireLabelAt(std::string_view path, std::string_view label,
   const Symbol* sym = resolve(path);
   const int at = *sym->frameOfLabel(label);
   if (at == frame) return true;
-  fail("\"" + std::string(path) + "\": label \"" + std::string(label) + "\" is on frame " + std::to_string(at) +
-       ", expected on frame " + std::to_string(frame));
+  fail("\"" + std::string(path) + "\": label \"" + std::string(label) + "\" is on frame " +
+       std::to_string(at) + ", expected on frame " + std::to_string(frame));
   return false;
 }
 
@@ -128,7 +135,8 @@ bool ContentCheck::requireMinFrames(std::string_view path, int frames) {
   }
   const int have = f.symbol ? f.symbol->frameCount : 1;
   if (have >= frames) return true;
-  fail("\"" + std::string(path) + "\": has " + std::to_string(have) + " frames, needs at least " + std::to_string(frames));
+  fail("\"" + std::string(path) + "\": has " + std::to_string(have) + " frames, needs at least " +
+       std::to_string(frames));
   return false;
 }
 

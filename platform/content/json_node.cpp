@@ -20,18 +20,26 @@ namespace {
 
 const char* typeName(const json& v) {
   switch (v.type()) {
-    case json::value_t::object: return "an object";
-    case json::value_t::array: return "an array";
-    case json::value_t::string: return "a string";
-    case json::value_t::boolean: return "true or false";
-    case json::value_t::null: return "null";
-    default: return "a number";
+    case json::value_t::object:
+      return "an object";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::string:
+      return "a string";
+    case json::value_t::boolean:
+      return "true or false";
+    case json::value_t::null:
+      return "null";
+    default:
+      return "a number";
   }
 }
 
 }  // namespace
 
-void JsonNode::fail(const std::string& reason) const { throw ContentError(*file_, pointer_, reason); }
+void JsonNode::fail(const std::string& reason) const {
+  throw ContentError(*file_, pointer_, reason);
+}
 
 JsonNode JsonNode::child(const std::string& key, const json& v) const {
   return JsonNode(v, *file_, pointer_ + "/" + pointerToken(key));
@@ -80,7 +88,8 @@ double JsonNode::number(double lo, double hi) const {
   if (!value_->is_number()) fail(std::string("expected a number, found ") + typeName(*value_));
   const double v = value_->get<double>();
   if (!std::isfinite(v) || v < lo || v > hi)
-    fail(formatNumber(v) + " is out of range (" + formatNumber(lo) + " to " + formatNumber(hi) + ")");
+    fail(formatNumber(v) + " is out of range (" + formatNumber(lo) + " to " + formatNumber(hi) +
+         ")");
   return v;
 }
 
@@ -91,7 +100,8 @@ int JsonNode::integer(int lo, int hi) const {
 }
 
 bool JsonNode::boolean() const {
-  if (!value_->is_boolean()) fail(std::string("expected true or false, found ") + typeName(*value_));
+  if (!value_->is_boolean())
+    fail(std::string("expected true or false, found ") + typeName(*value_));
   return value_->get<bool>();
 }
 
@@ -100,7 +110,8 @@ const std::string& JsonNode::string() const {
   return value_->get_ref<const std::string&>();
 }
 
-std::vector<double> JsonNode::numbers(std::initializer_list<size_t> counts, double lo, double hi) const {
+std::vector<double> JsonNode::numbers(std::initializer_list<size_t> counts, double lo,
+                                      double hi) const {
   array();
   bool countOk = counts.size() == 0;
   for (size_t c : counts) countOk = countOk || c == size();

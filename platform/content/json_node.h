@@ -4,12 +4,11 @@
 // "file: /symbols/Door/frames: must be a whole number from 1 to 10000".
 #include <cstddef>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace kestrove {
 
@@ -24,7 +23,7 @@ class JsonNode {
   [[noreturn]] void fail(const std::string& reason) const;
 
   // Objects.
-  const JsonNode& object() const;  // fails unless an object
+  const JsonNode& object() const;                   // fails unless an object
   JsonNode operator[](std::string_view key) const;  // fails when missing
   std::optional<JsonNode> find(std::string_view key) const;
   bool has(std::string_view key) const;

@@ -13,9 +13,12 @@ std::string pointerToken(const std::string& key) {
   std::string out;
   out.reserve(key.size());
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
@@ -48,7 +51,8 @@ class DocumentBuilder : public nlohmann::json_sax<json> {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& ex) override {
     std::string what = ex.what();
     // Drop the library's "[json.exception.parse_error.101] " prefix; keep line and column.
     if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
@@ -139,13 +143,16 @@ class DocumentBuilder : public nlohmann::json_sax<json> {
 
 json readContentJson(const std::string& file, const std::string& text) {
   if (text.size() > kMaxContentBytes)
-    throw ContentError(file, "", "file is larger than " + std::to_string(kMaxContentBytes >> 20) + " MiB");
+    throw ContentError(file, "",
+                       "file is larger than " + std::to_string(kMaxContentBytes >> 20) + " MiB");
   json root;
   DocumentBuilder builder(root);
-  const bool ok = json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json,
-                                  /*strict=*/true, /*ignore_comments=*/true);
+  const bool ok =
+      json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json,
+                      /*strict=*/true, /*ignore_comments=*/true);
   if (!ok || builder.failed()) {
-    throw ContentError(file, builder.errorPointer(), builder.failed() ? builder.reason() : "not valid JSON");
+    throw ContentError(file, builder.errorPointer(),
+                       builder.failed() ? builder.reason() : "not valid JSON");
   }
   return root;
 }

@@ -5,9 +5,8 @@
 // silently keep the last one) and oversized files. Errors are ContentError with the JSON
 // pointer of the offending value.
 #include <cstddef>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace kestrove {
 

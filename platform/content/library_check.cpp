@@ -16,8 +16,8 @@ class GraphWalk {
   }
 
   struct Measure {
-    int height = 1;     // the deepest instance chain below (1: no instances)
-    long clips = 1;     // the most clips one live instance can hold at once, capped
+    int height = 1;  // the deepest instance chain below (1: no instances)
+    long clips = 1;  // the most clips one live instance can hold at once, capped
   };
 
   // The recursion is bounded: it stops with an error once the chain passes kMaxInstanceDepth.
@@ -27,7 +27,8 @@ class GraphWalk {
       if (stack_[i] != name) continue;
       std::string chain;
       for (size_t j = i; j < stack_.size(); ++j) chain += stack_[j] + " > ";
-      throw ContentError(via->file, via->pointer, "symbol \"" + name + "\" contains itself (" + chain + name + ")");
+      throw ContentError(via->file, via->pointer,
+                         "symbol \"" + name + "\" contains itself (" + chain + name + ")");
     }
     if (static_cast<int>(stack_.size()) >= kMaxInstanceDepth) tooDeep(*via);
     stack_.push_back(name);
@@ -45,10 +46,12 @@ class GraphWalk {
         long& largest = largestPerLayer[use.layer];
         largest = std::max(largest, below.clips);
       }
-      for (const auto& [layer, clips] : largestPerLayer) m.clips = std::min(m.clips + clips, kMaxClips + 1);
+      for (const auto& [layer, clips] : largestPerLayer)
+        m.clips = std::min(m.clips + clips, kMaxClips + 1);
       if (m.clips > kMaxClips)
-        throw ContentError(it->second->front().file, it->second->front().pointer,
-                           "symbol \"" + name + "\" would hold more than " + std::to_string(kMaxClips) + " clips");
+        throw ContentError(
+            it->second->front().file, it->second->front().pointer,
+            "symbol \"" + name + "\" would hold more than " + std::to_string(kMaxClips) + " clips");
     }
     stack_.pop_back();
     measures_[name] = m;
@@ -57,7 +60,9 @@ class GraphWalk {
 
  private:
   [[noreturn]] static void tooDeep(const SymbolReference& at) {
-    throw ContentError(at.file, at.pointer, "instances nest deeper than " + std::to_string(kMaxInstanceDepth) + " symbols");
+    throw ContentError(
+        at.file, at.pointer,
+        "instances nest deeper than " + std::to_string(kMaxInstanceDepth) + " symbols");
   }
 
   const Library& library_;

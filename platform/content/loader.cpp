@@ -25,7 +25,8 @@ namespace {
 fs::path assetPath(const JsonNode& node, const fs::path& baseDir) {
   const std::string& text = node.string();
   const fs::path p(text);
-  if (text.empty() || p.is_absolute()) node.fail("\"" + text + "\" must be a path relative to the content folder");
+  if (text.empty() || p.is_absolute())
+    node.fail("\"" + text + "\" must be a path relative to the content folder");
   for (const auto& part : p)
     if (part == "..") node.fail("\"" + text + "\" must stay inside the content folder");
   return baseDir.empty() ? p : baseDir / p;
@@ -52,7 +53,8 @@ ManifestInfo readManifest(const JsonNode& root, Library& lib, const fs::path& ba
   }
   ManifestInfo info;
   if (auto files = root.find("files"))
-    files->forEachElement([&](size_t, const JsonNode& f) { info.files.push_back(assetPath(f, {}).string()); });
+    files->forEachElement(
+        [&](size_t, const JsonNode& f) { info.files.push_back(assetPath(f, {}).string()); });
   return info;
 }
 
@@ -85,7 +87,8 @@ std::string readFile(const fs::path& p) {
   const auto size = fs::file_size(p, ec);
   if (ec) throw ContentError(p.string(), "", "cannot read the file (" + ec.message() + ")");
   if (size > kMaxContentBytes)
-    throw ContentError(p.string(), "", "file is larger than " + std::to_string(kMaxContentBytes >> 20) + " MiB");
+    throw ContentError(p.string(), "",
+                       "file is larger than " + std::to_string(kMaxContentBytes >> 20) + " MiB");
   std::ifstream in(p, std::ios::binary);
   if (!in) throw ContentError(p.string(), "", "cannot open the file");
   std::ostringstream text;
@@ -94,21 +97,24 @@ std::string readFile(const fs::path& p) {
 }
 
 // The manifest's own document, read into `lib` (stage, main symbol, font); returns its file list.
-ManifestInfo readManifestSource(const ContentSource& manifest, Library& lib, const fs::path& baseDir) {
+ManifestInfo readManifestSource(const ContentSource& manifest, Library& lib,
+                                const fs::path& baseDir) {
   const nlohmann::json doc = readContentJson(manifest.name, manifest.text);
   return readManifest(JsonNode(doc, manifest.name, ""), lib, baseDir);
 }
 
 }  // namespace
 
-Library loadContent(const ContentSource& manifest, const std::vector<ContentSource>& files, const fs::path& baseDir) {
+Library loadContent(const ContentSource& manifest, const std::vector<ContentSource>& files,
+                    const fs::path& baseDir) {
   Library lib;
   readManifestSource(manifest, lib, baseDir);
   std::vector<SymbolUses> uses;
   std::map<std::string, std::string> soundFiles;
   for (const auto& f : files) readContentFile(f, lib, uses, soundFiles, baseDir);
   checkSymbolGraph(lib, uses);
-  if (!lib.find(lib.mainSymbol)) throw ContentError(manifest.name, "/main", "unknown symbol \"" + lib.mainSymbol + "\"");
+  if (!lib.find(lib.mainSymbol))
+    throw ContentError(manifest.name, "/main", "unknown symbol \"" + lib.mainSymbol + "\"");
   return lib;
 }
 
@@ -127,7 +133,8 @@ Library loadContentDir(const fs::path& dir) {
   };
   mustExist(lib.fontRegular, "font file");
   mustExist(lib.fontBold, "font file");
-  for (const auto& [linkage, path] : lib.sounds) mustExist(path, "the sound file of \"" + linkage + "\"");
+  for (const auto& [linkage, path] : lib.sounds)
+    mustExist(path, "the sound file of \"" + linkage + "\"");
   return lib;
 }
 

@@ -84,8 +84,8 @@ struct InstanceRef {
   std::string symbol;  // the library symbol (for a text field: empty)
   std::string name;    // instance name; may be empty (anonymous)
   Placement placement;
-  bool tween = false;           // motion-tween placement and alpha to the next keyframe
-  std::optional<Rect> mask;     // in the parent's coordinates
+  bool tween = false;        // motion-tween placement and alpha to the next keyframe
+  std::optional<Rect> mask;  // in the parent's coordinates
 };
 
 // A text field is a named instance whose text the game sets (score, countdown).
@@ -97,13 +97,13 @@ struct TextFieldRef {
 };
 
 struct Keyframe {
-  int frame = 1;  // first frame (1-based); lasts until the layer's next keyframe
+  int frame = 1;      // first frame (1-based); lasts until the layer's next keyframe
   int lastFrame = 1;  // its last frame (set by the loader)
   // Index (in its layer) of the first keyframe of the span this keyframe belongs to: the
   // consecutive keyframes holding the same instance, which keep one live clip (set by the loader).
   int spanStart = 0;
-  std::vector<Shape> shapes;            // a keyframe holds shapes,
-  std::optional<InstanceRef> instance;  // or one instance,
+  std::vector<Shape> shapes;              // a keyframe holds shapes,
+  std::optional<InstanceRef> instance;    // or one instance,
   std::optional<TextFieldRef> textField;  // or one text field, or nothing (an empty keyframe)
 };
 
@@ -138,10 +138,10 @@ struct StageInfo {
 
 struct Library {
   StageInfo stage;
-  std::string mainSymbol;                             // the main timeline's symbol
+  std::string mainSymbol;  // the main timeline's symbol
   std::map<std::string, Symbol, std::less<>> symbols;
   std::map<std::string, std::string, std::less<>> sounds;  // linkage name -> file (absolute)
-  std::string fontRegular, fontBold;                  // absolute paths of the bundled font files
+  std::string fontRegular, fontBold;  // absolute paths of the bundled font files
 
   const Symbol* find(std::string_view name) const;
 };

@@ -16,7 +16,8 @@ class PathScanner {
   explicit PathScanner(std::string_view s) : s_(s) {}
 
   void skipSeparators() {
-    while (i_ < s_.size() && (std::isspace(static_cast<unsigned char>(s_[i_])) || s_[i_] == ',')) ++i_;
+    while (i_ < s_.size() && (std::isspace(static_cast<unsigned char>(s_[i_])) || s_[i_] == ','))
+      ++i_;
   }
   bool atEnd() {
     skipSeparators();
@@ -75,23 +76,36 @@ class PathScanner {
 
 int argumentCount(char upper) {
   switch (upper) {
-    case 'M': case 'L': return 2;
-    case 'H': case 'V': return 1;
-    case 'C': return 6;
-    case 'S': return 4;
-    case 'Q': return 4;
-    case 'T': return 2;
-    case 'A': return 7;
-    case 'Z': return 0;
-    default: return -1;
+    case 'M':
+    case 'L':
+      return 2;
+    case 'H':
+    case 'V':
+      return 1;
+    case 'C':
+      return 6;
+    case 'S':
+      return 4;
+    case 'Q':
+      return 4;
+    case 'T':
+      return 2;
+    case 'A':
+      return 7;
+    case 'Z':
+      return 0;
+    default:
+      return -1;
   }
 }
 
-Point quadraticControl(Point from, Point q) { return {from.x + 2.0 / 3.0 * (q.x - from.x), from.y + 2.0 / 3.0 * (q.y - from.y)}; }
+Point quadraticControl(Point from, Point q) {
+  return {from.x + 2.0 / 3.0 * (q.x - from.x), from.y + 2.0 / 3.0 * (q.y - from.y)};
+}
 
 // An elliptical arc as cubics, by the endpoint-to-centre conversion of the SVG specification.
-void appendArc(std::vector<PathSegment>& out, Point from, double rx, double ry, double rotationDeg, bool large,
-               bool sweep, Point to) {
+void appendArc(std::vector<PathSegment>& out, Point from, double rx, double ry, double rotationDeg,
+               bool large, bool sweep, Point to) {
   if (from.x == to.x && from.y == to.y) return;
   rx = std::fabs(rx);
   ry = std::fabs(ry);
@@ -111,19 +125,24 @@ void appendArc(std::vector<PathSegment>& out, Point from, double rx, double ry, 
   const double den = rx * rx * y1 * y1 + ry * ry * x1 * x1;
   const double coef = (large == sweep ? -1 : 1) * std::sqrt(std::max(0.0, num / den));
   const double cxp = coef * rx * y1 / ry, cyp = -coef * ry * x1 / rx;
-  const double cx = cs * cxp - sn * cyp + (from.x + to.x) / 2, cy = sn * cxp + cs * cyp + (from.y + to.y) / 2;
+  const double cx = cs * cxp - sn * cyp + (from.x + to.x) / 2,
+               cy = sn * cxp + cs * cyp + (from.y + to.y) / 2;
   const double start = std::atan2((y1 - cyp) / ry, (x1 - cxp) / rx);
   double sweepAngle = std::atan2((-y1 - cyp) / ry, (-x1 - cxp) / rx) - start;
   if (sweep && sweepAngle < 0) sweepAngle += 2 * std::numbers::pi;
   if (!sweep && sweepAngle > 0) sweepAngle -= 2 * std::numbers::pi;
-  const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweepAngle) / (std::numbers::pi / 2) - 1e-9)));
+  const int pieces = std::max(
+      1, static_cast<int>(std::ceil(std::fabs(sweepAngle) / (std::numbers::pi / 2) - 1e-9)));
   const double delta = sweepAngle / pieces, k = 4.0 / 3.0 * std::tan(delta / 4);
-  auto map = [&](double ux, double uy) { return Point{cx + rx * cs * ux - ry * sn * uy, cy + rx * sn * ux + ry * cs * uy}; };
+  auto map = [&](double ux, double uy) {
+    return Point{cx + rx * cs * ux - ry * sn * uy, cy + rx * sn * ux + ry * cs * uy};
+  };
   for (int i = 0; i < pieces; ++i) {
     const double a1 = start + i * delta, a2 = a1 + delta;
     const Point c1 = map(std::cos(a1) - k * std::sin(a1), std::sin(a1) + k * std::cos(a1));
     const Point c2 = map(std::cos(a2) + k * std::sin(a2), std::sin(a2) - k * std::cos(a2));
-    out.push_back({PathSegment::Op::Cubic, i + 1 == pieces ? to : map(std::cos(a2), std::sin(a2)), c1, c2});
+    out.push_back(
+        {PathSegment::Op::Cubic, i + 1 == pieces ? to : map(std::cos(a2), std::sin(a2)), c1, c2});
   }
 }
 
@@ -142,8 +161,7 @@ std::optional<PathDataError> parsePathData(std::string_view data, std::vector<Pa
       const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
       if (argumentCount(upper) < 0)
         return PathDataError{at, std::string("unsupported path command '") + command + "'"};
-      if (upper != 'M' && !haveCurrent)
-        return PathDataError{at, "path data must start with M"};
+      if (upper != 'M' && !haveCurrent) return PathDataError{at, "path data must start with M"};
     } else if (command == 0) {
       return PathDataError{in.offset(), "path data must start with M"};
     } else if (std::toupper(static_cast<unsigned char>(command)) == 'Z') {
@@ -163,7 +181,8 @@ std::optional<PathDataError> parsePathData(std::string_view data, std::vector<Pa
     const Point base = relative ? cur : Point{0, 0};
     auto at = [&](int k) { return Point{base.x + a[k], base.y + a[k + 1]}; };
     auto reflect = [&](Point p, const char* after) {
-      return previous && std::strchr(after, previous) ? Point{2 * cur.x - p.x, 2 * cur.y - p.y} : cur;
+      return previous && std::strchr(after, previous) ? Point{2 * cur.x - p.x, 2 * cur.y - p.y}
+                                                      : cur;
     };
     const char thisCommand = upper;
     switch (upper) {
@@ -196,8 +215,10 @@ std::optional<PathDataError> parsePathData(std::string_view data, std::vector<Pa
       }
       case 'Q':
       case 'T': {
-        const Point q = upper == 'Q' ? at(0) : reflect(lastQuad, "QT"), end = upper == 'Q' ? at(2) : at(0);
-        out.push_back({PathSegment::Op::Cubic, end, quadraticControl(cur, q), quadraticControl(end, q)});
+        const Point q = upper == 'Q' ? at(0) : reflect(lastQuad, "QT"),
+                    end = upper == 'Q' ? at(2) : at(0);
+        out.push_back(
+            {PathSegment::Op::Cubic, end, quadraticControl(cur, q), quadraticControl(end, q)});
         lastQuad = q;
         cur = end;
         break;
@@ -226,8 +247,10 @@ std::vector<PathSegment> rectOutline(const Rect& r, double radius) {
   using Op = PathSegment::Op;
   const double rad = std::clamp(radius, 0.0, std::min(r.w, r.h) / 2);
   if (rad <= 0) {
-    return {{Op::Move, {r.x, r.y}, {}, {}}, {Op::Line, {r.x + r.w, r.y}, {}, {}},
-            {Op::Line, {r.x + r.w, r.y + r.h}, {}, {}}, {Op::Line, {r.x, r.y + r.h}, {}, {}},
+    return {{Op::Move, {r.x, r.y}, {}, {}},
+            {Op::Line, {r.x + r.w, r.y}, {}, {}},
+            {Op::Line, {r.x + r.w, r.y + r.h}, {}, {}},
+            {Op::Line, {r.x, r.y + r.h}, {}, {}},
             {Op::Close, {r.x, r.y}, {}, {}}};
   }
   const double k = rad * (1 - 0.5522847498);  // control points of a quarter circle
@@ -258,7 +281,8 @@ std::vector<PathSegment> ellipseOutline(double cx, double cy, double rx, double 
 std::vector<PathSegment> polylineOutline(const std::vector<double>& xy, bool closed) {
   std::vector<PathSegment> out;
   for (size_t i = 0; i + 1 < xy.size(); i += 2)
-    out.push_back({i == 0 ? PathSegment::Op::Move : PathSegment::Op::Line, {xy[i], xy[i + 1]}, {}, {}});
+    out.push_back(
+        {i == 0 ? PathSegment::Op::Move : PathSegment::Op::Line, {xy[i], xy[i + 1]}, {}, {}});
   if (closed && !out.empty()) out.push_back({PathSegment::Op::Close, out.front().p, {}, {}});
   return out;
 }
@@ -267,7 +291,10 @@ Rect outlineBounds(const std::vector<PathSegment>& path) {
   if (path.empty()) return {};
   double l = path[0].p.x, t = path[0].p.y, r = l, b = t;
   auto grow = [&](Point p) {
-    l = std::min(l, p.x); t = std::min(t, p.y); r = std::max(r, p.x); b = std::max(b, p.y);
+    l = std::min(l, p.x);
+    t = std::min(t, p.y);
+    r = std::max(r, p.x);
+    b = std::max(b, p.y);
   };
   for (const auto& s : path) {
     grow(s.p);

@@ -16,7 +16,8 @@ struct PathDataError {
 };
 
 // SVG path data: M L H V C S Q T A Z, absolute (upper case) and relative (lower case);
-// extra coordinates repeat the command (after M, as L). Quadratics and arcs become cubics. Returns the error instead of throwing, so the caller can name the file and place.
+// extra coordinates repeat the command (after M, as L). Quadratics and arcs become cubics. Returns
+// the error instead of throwing, so the caller can name the file and place.
 std::optional<PathDataError> parsePathData(std::string_view data, std::vector<PathSegment>& out);
 
 std::vector<PathSegment> rectOutline(const Rect& r, double radius);

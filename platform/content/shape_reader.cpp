@@ -43,11 +43,16 @@ std::optional<Color> parseColor(std::string_view s) {
   auto pair = [&](size_t i) { return (hexDigit(s[i]) * 16 + hexDigit(s[i + 1])) / 255.0; };
   auto single = [&](size_t i) { return hexDigit(s[i]) * 17 / 255.0; };
   switch (s.size()) {
-    case 3: return Color{single(0), single(1), single(2), 1};
-    case 4: return Color{single(0), single(1), single(2), single(3)};
-    case 6: return Color{pair(0), pair(2), pair(4), 1};
-    case 8: return Color{pair(0), pair(2), pair(4), pair(6)};
-    default: return std::nullopt;
+    case 3:
+      return Color{single(0), single(1), single(2), 1};
+    case 4:
+      return Color{single(0), single(1), single(2), single(3)};
+    case 6:
+      return Color{pair(0), pair(2), pair(4), 1};
+    case 8:
+      return Color{pair(0), pair(2), pair(4), pair(6)};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -93,10 +98,14 @@ TextStyle readTextStyle(const JsonNode& node) {
   if (auto v = node.find("bold")) style.bold = v->boolean();
   if (auto v = node.find("align")) {
     const std::string& a = v->string();
-    if (a == "left") style.align = TextAlign::Left;
-    else if (a == "center") style.align = TextAlign::Center;
-    else if (a == "right") style.align = TextAlign::Right;
-    else v->fail("align must be left, center or right, not \"" + a + "\"");
+    if (a == "left")
+      style.align = TextAlign::Left;
+    else if (a == "center")
+      style.align = TextAlign::Center;
+    else if (a == "right")
+      style.align = TextAlign::Right;
+    else
+      v->fail("align must be left, center or right, not \"" + a + "\"");
   }
   return style;
 }
@@ -150,7 +159,8 @@ Shape readShape(const JsonNode& node) {
     if (shape.textStyle.align == TextAlign::Right) left = x - width;
     size_t lines = 1;
     for (char c : shape.text) lines += c == '\n';
-    shape.bounds = {width > 0 ? left : x, y, width, shape.textStyle.size * 1.25 * static_cast<double>(lines)};
+    shape.bounds = {width > 0 ? left : x, y, width,
+                    shape.textStyle.size * 1.25 * static_cast<double>(lines)};
   }
 
   if (auto v = node.find("fill")) shape.fill = readFill(*v);

@@ -17,7 +17,8 @@ Rect readBox(const JsonNode& node) {
 }
 
 InstanceRef readInstance(const JsonNode& node, size_t layer, std::vector<SymbolReference>& uses) {
-  node.allowOnly({"symbol", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "mask", "tween"});
+  node.allowOnly(
+      {"symbol", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "mask", "tween"});
   InstanceRef ref;
   const JsonNode symbol = node["symbol"];
   ref.symbol = symbol.string();
@@ -47,22 +48,26 @@ TextFieldRef readTextField(const JsonNode& node) {
   return field;
 }
 
-Keyframe readKeyframe(const JsonNode& node, int frames, size_t layer, std::vector<SymbolReference>& uses) {
+Keyframe readKeyframe(const JsonNode& node, int frames, size_t layer,
+                      std::vector<SymbolReference>& uses) {
   node.allowOnly({"frame", "shapes", "instance", "textField"});
   Keyframe kf;
   const JsonNode frame = node["frame"];
   kf.frame = frame.integer(1, kMaxFrames);
   if (kf.frame > frames)
-    frame.fail("frame " + std::to_string(kf.frame) + " is past the symbol's " + std::to_string(frames) + " frames");
+    frame.fail("frame " + std::to_string(kf.frame) + " is past the symbol's " +
+               std::to_string(frames) + " frames");
   if (node.has("shapes") + node.has("instance") + node.has("textField") > 1)
     node.fail("a keyframe holds shapes, an instance or a text field, not several");
-  if (auto v = node.find("shapes")) v->forEachElement([&](size_t, const JsonNode& s) { kf.shapes.push_back(readShape(s)); });
+  if (auto v = node.find("shapes"))
+    v->forEachElement([&](size_t, const JsonNode& s) { kf.shapes.push_back(readShape(s)); });
   if (auto v = node.find("instance")) kf.instance = readInstance(*v, layer, uses);
   if (auto v = node.find("textField")) kf.textField = readTextField(*v);
   return kf;
 }
 
-// The instance name a keyframe introduces, or "" for shapes, anonymous instances and empty keyframes.
+// The instance name a keyframe introduces, or "" for shapes, anonymous instances and empty
+// keyframes.
 const std::string& nameOf(const Keyframe& kf) {
   static const std::string none;
   if (kf.instance) return kf.instance->name;
@@ -71,7 +76,8 @@ const std::string& nameOf(const Keyframe& kf) {
 }
 
 bool sameSpan(const Keyframe& a, const Keyframe& b) {
-  if (a.instance && b.instance) return a.instance->name == b.instance->name && a.instance->symbol == b.instance->symbol;
+  if (a.instance && b.instance)
+    return a.instance->name == b.instance->name && a.instance->symbol == b.instance->symbol;
   if (a.textField && b.textField) return a.textField->name == b.textField->name;
   return false;
 }
@@ -92,7 +98,8 @@ void readLayers(const JsonNode& layers, Symbol& sym, std::vector<SymbolReference
       kfs->forEachElement([&](size_t, const JsonNode& kn) {
         Keyframe kf = readKeyframe(kn, sym.frameCount, li, uses);
         if (!layer.keyframes.empty() && kf.frame <= layer.keyframes.back().frame)
-          kn["frame"].fail("keyframe at frame " + std::to_string(kf.frame) + " must come after frame " +
+          kn["frame"].fail("keyframe at frame " + std::to_string(kf.frame) +
+                           " must come after frame " +
                            std::to_string(layer.keyframes.back().frame));
         layer.keyframes.push_back(std::move(kf));
         pointers.push_back(kn.pointer());
@@ -106,10 +113,13 @@ void readLayers(const JsonNode& layers, Symbol& sym, std::vector<SymbolReference
     auto& kfs = layer.keyframes;
     for (size_t k = 0; k < kfs.size(); ++k) {
       kfs[k].lastFrame = k + 1 < kfs.size() ? kfs[k + 1].frame - 1 : sym.frameCount;
-      kfs[k].spanStart = k > 0 && sameSpan(kfs[k - 1], kfs[k]) ? kfs[k - 1].spanStart : static_cast<int>(k);
-      if (kfs[k].instance && kfs[k].instance->tween && (k + 1 == kfs.size() || !sameSpan(kfs[k], kfs[k + 1])))
-        throw ContentError(layers.file(), pointers[k] + "/instance/tween",
-                           "a motion tween needs the layer's next keyframe to hold the same instance");
+      kfs[k].spanStart =
+          k > 0 && sameSpan(kfs[k - 1], kfs[k]) ? kfs[k - 1].spanStart : static_cast<int>(k);
+      if (kfs[k].instance && kfs[k].instance->tween &&
+          (k + 1 == kfs.size() || !sameSpan(kfs[k], kfs[k + 1])))
+        throw ContentError(
+            layers.file(), pointers[k] + "/instance/tween",
+            "a motion tween needs the layer's next keyframe to hold the same instance");
       const std::string& name = nameOf(kfs[k]);
       if (name.empty()) continue;
       auto& list = named[name];
@@ -121,13 +131,15 @@ void readLayers(const JsonNode& layers, Symbol& sym, std::vector<SymbolReference
     sym.layers.push_back(std::move(layer));
   });
   for (auto& [name, list] : named) {
-    std::sort(list.begin(), list.end(), [](const Use& a, const Use& b) { return a.first < b.first; });
+    std::sort(list.begin(), list.end(),
+              [](const Use& a, const Use& b) { return a.first < b.first; });
     size_t widest = 0;  // the use reaching furthest so far
     for (size_t i = 1; i < list.size(); ++i) {
       if (list[i].first <= list[widest].last)
         throw ContentError(layers.file(), list[i].pointer,
-                           "instance name \"" + name + "\" is already used on frame " + std::to_string(list[i].first) +
-                               " by layer " + std::to_string(list[widest].layer));
+                           "instance name \"" + name + "\" is already used on frame " +
+                               std::to_string(list[i].first) + " by layer " +
+                               std::to_string(list[widest].layer));
       if (list[i].last > list[widest].last) widest = i;
     }
   }
@@ -135,7 +147,8 @@ void readLayers(const JsonNode& layers, Symbol& sym, std::vector<SymbolReference
 
 }  // namespace
 
-Symbol readSymbol(const JsonNode& node, const std::string& name, std::vector<SymbolReference>& uses) {
+Symbol readSymbol(const JsonNode& node, const std::string& name,
+                  std::vector<SymbolReference>& uses) {
   node.allowOnly({"frames", "labels", "playsByItself", "layers"});
   Symbol sym;
   sym.name = name;
@@ -147,10 +160,11 @@ Symbol readSymbol(const JsonNode& node, const std::string& name, std::vector<Sym
       if (label.empty()) fn.fail("a label needs a name");
       const int frame = fn.integer(1, kMaxFrames);
       if (frame > sym.frameCount)
-        fn.fail("label \"" + label + "\" is on frame " + std::to_string(frame) + ", past the symbol's " +
-                std::to_string(sym.frameCount) + " frames");
+        fn.fail("label \"" + label + "\" is on frame " + std::to_string(frame) +
+                ", past the symbol's " + std::to_string(sym.frameCount) + " frames");
       auto [it, fresh] = byFrame.emplace(frame, label);
-      if (!fresh) fn.fail("frame " + std::to_string(frame) + " already has the label \"" + it->second + "\"");
+      if (!fresh)
+        fn.fail("frame " + std::to_string(frame) + " already has the label \"" + it->second + "\"");
     });
     for (auto& [frame, label] : byFrame) sym.labels.push_back({label, frame});
   }

@@ -13,12 +13,13 @@ namespace kestrove {
 inline constexpr int kMaxFrames = 100000;
 
 struct SymbolReference {
-  std::string symbol;   // the symbol used
-  size_t layer = 0;     // the layer of the using symbol that holds it
-  std::string file;     // where the instance is written
+  std::string symbol;  // the symbol used
+  size_t layer = 0;    // the layer of the using symbol that holds it
+  std::string file;    // where the instance is written
   std::string pointer;
 };
 
-Symbol readSymbol(const JsonNode& node, const std::string& name, std::vector<SymbolReference>& uses);
+Symbol readSymbol(const JsonNode& node, const std::string& name,
+                  std::vector<SymbolReference>& uses);
 
 }  // namespace kestrove

@@ -59,23 +59,26 @@ std::string Clip::path() const {
     chain.push_back(p);
   }
   std::string out;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) out += (out.empty() ? "" : "/") + displayName(**it);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    out += (out.empty() ? "" : "/") + displayName(**it);
   return out;
 }
 
 ClipPtr Clip::findChild(std::string_view nameOrPath) const {
   const Clip* found = walk(this, nameOrPath, [](const Clip&, std::string_view) {});
-  return found && found != this ? std::const_pointer_cast<Clip>(found->shared_from_this()) : nullptr;
+  return found && found != this ? std::const_pointer_cast<Clip>(found->shared_from_this())
+                                : nullptr;
 }
 
 ClipPtr Clip::child(std::string_view nameOrPath) const {
   const Clip* found = walk(this, nameOrPath, [&](const Clip& at, std::string_view step) {
     const std::string where = at.path().empty() ? "the main timeline" : "\"" + at.path() + "\"";
-    throw std::runtime_error("no child \"" + std::string(step) + "\" in " + where + " (looking up \"" +
-                             std::string(nameOrPath) + "\" from " +
+    throw std::runtime_error("no child \"" + std::string(step) + "\" in " + where +
+                             " (looking up \"" + std::string(nameOrPath) + "\" from " +
                              (path().empty() ? "the main timeline" : "\"" + path() + "\"") + ")");
   });
-  if (!found || found == this) throw std::runtime_error("empty child path \"" + std::string(nameOrPath) + "\"");
+  if (!found || found == this)
+    throw std::runtime_error("empty child path \"" + std::string(nameOrPath) + "\"");
   return std::const_pointer_cast<Clip>(found->shared_from_this());
 }
 
@@ -214,7 +217,8 @@ void Clip::on(PointerEventType type, std::string key, Listener listener) {
 
 void Clip::off(PointerEventType type, std::string_view key) {
   std::erase_if(listeners_, [&](const ListenerEntry& e) { return e.type == type && e.key == key; });
-  if (type == PointerEventType::EnterFrame && runtime_ && !ClipInternals::hasListenerOfType(*this, type))
+  if (type == PointerEventType::EnterFrame && runtime_ &&
+      !ClipInternals::hasListenerOfType(*this, type))
     runtime_->impl_->enterFrame.erase(id_);
 }
 
@@ -224,7 +228,8 @@ bool Clip::hasListener(PointerEventType type, std::string_view key) const {
 }
 
 bool ClipInternals::hasListenerOfType(const Clip& c, PointerEventType type) {
-  return std::any_of(c.listeners_.begin(), c.listeners_.end(), [&](const auto& e) { return e.type == type; });
+  return std::any_of(c.listeners_.begin(), c.listeners_.end(),
+                     [&](const auto& e) { return e.type == type; });
 }
 
 void ClipInternals::dispatch(Clip& c, const PointerEvent& event) {

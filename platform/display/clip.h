@@ -76,7 +76,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const std::string& name() const { return name_; }
   const Symbol* symbol() const { return symbol_; }  // null for text fields and the stage
   Clip* parent() const { return parent_; }
-  bool attached() const;  // on the stage
+  bool attached() const;     // on the stage
   std::string path() const;  // instance names from the main timeline down, joined by '/'
   // Child by instance name: child() throws std::runtime_error naming the whole path when
   // there is none; findChild() returns null. A path "a/b/c" walks down several levels.
@@ -126,8 +126,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   double scaleX() const { return scaleX_; }
   double scaleY() const { return scaleY_; }
   double rotation() const { return rotation_; }
-  Matrix localMatrix() const;  // translate(x, y) * rotate * scale
-  Matrix stageMatrix() const;  // local to stage coordinates
+  Matrix localMatrix() const;                                // translate(x, y) * rotate * scale
+  Matrix stageMatrix() const;                                // local to stage coordinates
   const std::optional<Rect>& mask() const { return mask_; }  // in the parent's coordinates
   void setMask(std::optional<Rect> mask);
   const std::optional<GlowFilter>& glow() const { return glow_; }
@@ -145,7 +145,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool mouseEnabled() const { return mouseEnabled_; }
   void setMouseEnabled(bool v) { mouseEnabled_ = v; }
   bool mouseChildren() const { return mouseChildren_; }
-  void setMouseChildren(bool v) { mouseChildren_ = v; }  // false: this clip takes its children's hits
+  void setMouseChildren(bool v) {
+    mouseChildren_ = v;
+  }  // false: this clip takes its children's hits
   bool buttonMode() const { return buttonMode_; }
   void setButtonMode(bool v) { buttonMode_ = v; }  // the hand cursor on hover; nothing else
   // Listeners are keyed by a handler name: adding the same key twice leaves one.

@@ -28,9 +28,12 @@ Placement placementAt(const Layer& layer, int k, int frame) {
   const Keyframe& next = layer.keyframes[k + 1];
   const Placement& q = next.instance->placement;
   const double t = static_cast<double>(frame - kf.frame) / (next.frame - kf.frame);
-  return {lerp(p.x, q.x, t),           lerp(p.y, q.y, t),
-          lerp(p.scaleX, q.scaleX, t), lerp(p.scaleY, q.scaleY, t),
-          lerp(p.rotation, q.rotation, t), lerp(p.alpha, q.alpha, t)};
+  return {lerp(p.x, q.x, t),
+          lerp(p.y, q.y, t),
+          lerp(p.scaleX, q.scaleX, t),
+          lerp(p.scaleY, q.scaleY, t),
+          lerp(p.rotation, q.rotation, t),
+          lerp(p.alpha, q.alpha, t)};
 }
 
 std::string missingLabel(const Clip& c, std::string_view label) {
@@ -54,8 +57,10 @@ void ClipInternals::syncTimeline(Clip& c) {
     const int old = c.layerKeyframe_[li];
     const Keyframe& kf = layer.keyframes[k];
     const int slot = itemOfLayer(c, static_cast<int>(li));
-    if (old >= 0 && layer.keyframes[old].spanStart == kf.spanStart && (kf.instance || kf.textField)) {
-      if (slot >= 0 && kf.instance && c.display_[slot].clip) placeFromTimeline(*c.display_[slot].clip, layer, k, c.frame_);
+    if (old >= 0 && layer.keyframes[old].spanStart == kf.spanStart &&
+        (kf.instance || kf.textField)) {
+      if (slot >= 0 && kf.instance && c.display_[slot].clip)
+        placeFromTimeline(*c.display_[slot].clip, layer, k, c.frame_);
       c.layerKeyframe_[li] = k;
       continue;
     }
@@ -110,8 +115,8 @@ DisplayItem ClipInternals::makeItem(Clip& c, const Layer& layer, int k) {
 void ClipInternals::placeFromTimeline(Clip& child, const Layer& layer, int k, int frame) {
   if (child.placedByScript_) return;
   const Placement p = placementAt(layer, k, frame);
-  if (p.x == child.x_ && p.y == child.y_ && p.scaleX == child.scaleX_ && p.scaleY == child.scaleY_ &&
-      p.rotation == child.rotation_ && p.alpha == child.alpha_)
+  if (p.x == child.x_ && p.y == child.y_ && p.scaleX == child.scaleX_ &&
+      p.scaleY == child.scaleY_ && p.rotation == child.rotation_ && p.alpha == child.alpha_)
     return;
   child.x_ = p.x;
   child.y_ = p.y;
@@ -121,7 +126,6 @@ void ClipInternals::placeFromTimeline(Clip& child, const Layer& layer, int k, in
   child.alpha_ = p.alpha;
   ClipInternals::bump(child);
 }
-
 
 ClipPtr ClipInternals::makeInstance(Runtime& rt, const Symbol& symbol, const InstanceRef* ref) {
   ClipPtr c(new Clip());
@@ -162,8 +166,10 @@ void ClipInternals::setPlaying(Clip& c, bool playing) {
   c.playing_ = playing;
   if (!c.runtime_) return;
   auto& tracked = c.runtime_->impl_->playing;
-  if (playing && c.onStage_ && c.totalFrames() > 1) tracked[c.id_] = &c;
-  else tracked.erase(c.id_);
+  if (playing && c.onStage_ && c.totalFrames() > 1)
+    tracked[c.id_] = &c;
+  else
+    tracked.erase(c.id_);
 }
 
 void ClipInternals::gotoFrame(Clip& c, int frame, bool play) {
@@ -223,7 +229,8 @@ void ClipInternals::attachSubtree(Clip& c) {
   c.onStage_ = true;
   if (c.runtime_) {
     setPlaying(c, c.playing_);
-    if (hasListenerOfType(c, PointerEventType::EnterFrame)) c.runtime_->impl_->enterFrame[c.id_] = &c;
+    if (hasListenerOfType(c, PointerEventType::EnterFrame))
+      c.runtime_->impl_->enterFrame[c.id_] = &c;
   }
   for (auto& item : c.display_)
     if (item.clip) attachSubtree(*item.clip);
@@ -260,18 +267,24 @@ void Clip::play() { ClipInternals::setPlaying(*this, runtime_ != nullptr && symb
 void Clip::stop() { ClipInternals::setPlaying(*this, false); }
 
 void Clip::nextFrame() {
-  if (frame_ < totalFrames()) gotoAndStop(frame_ + 1);
-  else stop();
+  if (frame_ < totalFrames())
+    gotoAndStop(frame_ + 1);
+  else
+    stop();
 }
 
 void Clip::prevFrame() {
-  if (frame_ > 1) gotoAndStop(frame_ - 1);
-  else stop();
+  if (frame_ > 1)
+    gotoAndStop(frame_ - 1);
+  else
+    stop();
 }
 
 int Clip::totalFrames() const { return symbol_ ? symbol_->frameCount : 1; }
 
-std::string Clip::currentLabel() const { return symbol_ ? symbol_->labelAtOrBefore(frame_) : std::string(); }
+std::string Clip::currentLabel() const {
+  return symbol_ ? symbol_->labelAtOrBefore(frame_) : std::string();
+}
 
 const std::vector<FrameLabel>& Clip::labels() const {
   static const std::vector<FrameLabel> none;

@@ -6,7 +6,8 @@
 
 namespace kestrove {
 
-HeadlessDriver::HeadlessDriver(std::shared_ptr<const Library> library) : runtime_(std::move(library)) {
+HeadlessDriver::HeadlessDriver(std::shared_ptr<const Library> library)
+    : runtime_(std::move(library)) {
   runtime_.run([&] { runtime_.start(); });
 }
 
@@ -14,9 +15,11 @@ std::shared_ptr<const Library> HeadlessDriver::loadDir(const std::filesystem::pa
   return std::make_shared<const Library>(loadContentDir(contentDir));
 }
 
-std::shared_ptr<const Library> HeadlessDriver::loadText(const std::string& manifest, const std::vector<std::string>& files) {
+std::shared_ptr<const Library> HeadlessDriver::loadText(const std::string& manifest,
+                                                        const std::vector<std::string>& files) {
   std::vector<ContentSource> sources;
-  for (size_t i = 0; i < files.size(); ++i) sources.push_back({"file" + std::to_string(i), files[i]});
+  for (size_t i = 0; i < files.size(); ++i)
+    sources.push_back({"file" + std::to_string(i), files[i]});
   return std::make_shared<const Library>(loadContent({"manifest", manifest}, sources));
 }
 
@@ -48,7 +51,8 @@ std::optional<Point> HeadlessDriver::pointOn(const Clip& clip) const {
   const Rect b = clip.stageBounds();
   if (b.empty()) return std::nullopt;
   auto lands = [&](Point p) {
-    for (ClipPtr t = runtime_.hitTest(p); t; t = t->parent() ? t->parent()->shared_from_this() : nullptr)
+    for (ClipPtr t = runtime_.hitTest(p); t;
+         t = t->parent() ? t->parent()->shared_from_this() : nullptr)
       if (t.get() == &clip) return true;
     return false;
   };

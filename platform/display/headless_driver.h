@@ -24,7 +24,8 @@ class HeadlessDriver {
 
   static std::shared_ptr<const Library> loadDir(const std::filesystem::path& contentDir);
   // A manifest and content files given as JSON text (named "manifest" and "file<i>" in errors).
-  static std::shared_ptr<const Library> loadText(const std::string& manifest, const std::vector<std::string>& files);
+  static std::shared_ptr<const Library> loadText(const std::string& manifest,
+                                                 const std::vector<std::string>& files);
 
   Runtime& runtime() { return runtime_; }
   ClipPtr root() const { return runtime_.mainTimeline(); }

@@ -77,7 +77,8 @@ double distanceToSegment(Point p, Point a, Point b) {
 bool onStroke(const Shape& s, Point p) {
   const double half = s.stroke.width / 2;
   bool hit = false;
-  forEachEdge(s.path, false, [&](Point a, Point b) { hit = hit || distanceToSegment(p, a, b) <= half; });
+  forEachEdge(s.path, false,
+              [&](Point a, Point b) { hit = hit || distanceToSegment(p, a, b) <= half; });
   return hit;
 }
 
@@ -86,8 +87,10 @@ Rect textBox(const Shape& s) {
   if (s.bounds.w > 0) return s.bounds;
   size_t longest = 0, current = 0;
   for (unsigned char c : s.text) {
-    if (c == '\n') current = 0;
-    else if ((c & 0xC0) != 0x80) longest = std::max(longest, ++current);
+    if (c == '\n')
+      current = 0;
+    else if ((c & 0xC0) != 0x80)
+      longest = std::max(longest, ++current);
   }
   const double w = 0.58 * s.textStyle.size * static_cast<double>(longest);
   double left = s.bounds.x;
@@ -99,7 +102,8 @@ Rect textBox(const Shape& s) {
 bool maskAllows(const Clip& c, Point inParent) { return !c.mask() || c.mask()->contains(inParent); }
 
 bool ownShapesContain(const std::vector<Shape>& shapes, Point local) {
-  return std::any_of(shapes.begin(), shapes.end(), [&](const Shape& s) { return shapeContains(s, local); });
+  return std::any_of(shapes.begin(), shapes.end(),
+                     [&](const Shape& s) { return shapeContains(s, local); });
 }
 
 }  // namespace
@@ -107,7 +111,8 @@ bool ownShapesContain(const std::vector<Shape>& shapes, Point local) {
 bool shapeContains(const Shape& s, Point local) {
   if (s.kind == Shape::Kind::Text) return textBox(s).contains(local);
   const Rect b = shapeBounds(s);
-  if (!(local.x >= b.x && local.x <= b.x + b.w && local.y >= b.y && local.y <= b.y + b.h)) return false;
+  if (!(local.x >= b.x && local.x <= b.x + b.w && local.y >= b.y && local.y <= b.y + b.h))
+    return false;
   const bool filled = s.kind != Shape::Kind::Line && (s.fill.kind != Fill::Kind::None || s.hitZone);
   if (filled && insideFill(s.path, local)) return true;
   return s.stroke.present() && onStroke(s, local);
@@ -173,14 +178,18 @@ Rect Clip::stageBounds() const {
   return subtreeBounds(*this, parent_ ? parent_->stageMatrix() : Matrix{});
 }
 
-bool Clip::hitTestObject(const Clip& other) const { return stageBounds().intersects(other.stageBounds()); }
+bool Clip::hitTestObject(const Clip& other) const {
+  return stageBounds().intersects(other.stageBounds());
+}
 
 bool Clip::hitTestPoint(Point stage) const {
   const Point inParent = parent_ ? parent_->globalToLocal(stage) : stage;
   return subtreeContains(*this, inParent);
 }
 
-Point Clip::pointerPosition() const { return runtime_ ? globalToLocal(runtime_->pointer()) : Point{}; }
+Point Clip::pointerPosition() const {
+  return runtime_ ? globalToLocal(runtime_->pointer()) : Point{};
+}
 Point Clip::globalToLocal(Point stage) const { return stageMatrix().inverted().apply(stage); }
 Point Clip::localToGlobal(Point local) const { return stageMatrix().apply(local); }
 

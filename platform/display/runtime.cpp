@@ -53,7 +53,9 @@ ClipPtr Runtime::mainTimeline() const { return impl_->main; }
 ClipPtr Runtime::start() {
   if (impl_->main) return impl_->main;
   const Symbol* sym = library_->find(library_->mainSymbol);
-  if (!sym) throw std::invalid_argument("the main symbol \"" + library_->mainSymbol + "\" is not in the library");
+  if (!sym)
+    throw std::invalid_argument("the main symbol \"" + library_->mainSymbol +
+                                "\" is not in the library");
   impl_->main = ClipInternals::makeInstance(*this, *sym, nullptr);
   impl_->main->name_ = "root";
   impl_->stage->addChild(impl_->main);
@@ -104,11 +106,12 @@ std::vector<std::string> Runtime::busyReasons() const {
   std::vector<std::string> out;
   for (const auto& [id, c] : impl_->playing) {
     if (c->symbol_ && c->symbol_->playsByItself) continue;
-    out.push_back("clip \"" + c->path() + "\" is playing (frame " + std::to_string(c->frame_) + " of " +
-                  std::to_string(c->totalFrames()) + ")");
+    out.push_back("clip \"" + c->path() + "\" is playing (frame " + std::to_string(c->frame_) +
+                  " of " + std::to_string(c->totalFrames()) + ")");
   }
   for (const auto& t : impl_->tweens)
-    if (ClipPtr c = t.clip.lock(); t.alive && c) out.push_back("clip \"" + c->path() + "\" is tweening");
+    if (ClipPtr c = t.clip.lock(); t.alive && c)
+      out.push_back("clip \"" + c->path() + "\" is tweening");
   if (impl_->oneShots > 0) {
     double next = 0;
     for (const auto& [key, timer] : impl_->timers)

@@ -59,8 +59,8 @@ class Runtime {
   double nowMs() const;
   double frameMs() const;  // 1000 / fps
   uint64_t tickCount() const;
-  void tick();                    // one frame: advance the clock by frameMs and run the tick
-  void advance(double ms);        // run every tick due within the next `ms` milliseconds
+  void tick();              // one frame: advance the clock by frameMs and run the tick
+  void advance(double ms);  // run every tick due within the next `ms` milliseconds
   // When the next tick would do anything: now + frameMs while clips play, tweens run or
   // per-frame listeners exist; otherwise the tick of the earliest timer; nullopt if idle.
   std::optional<double> nextWakeMs() const;

@@ -13,12 +13,12 @@ constexpr double kEpsilonMs = 1e-6;
 
 // The phases of one tick, run top to bottom (runtime.h lists them for game code).
 enum class Phase {
-  Deferred,  // actions marked by code that ran outside any callback (rule 3)
-  Timers,    // due delays and repeating timers, by due time, ties in the order started
-  Input,     // queued pointer events
-  Advance,   // playing clips move one frame, in the order the clips were created
+  Deferred,    // actions marked by code that ran outside any callback (rule 3)
+  Timers,      // due delays and repeating timers, by due time, ties in the order started
+  Input,       // queued pointer events
+  Advance,     // playing clips move one frame, in the order the clips were created
   EnterFrame,  // per-frame listeners, in the order the clips were created
-  Tweens,    // tweens step; finished ones call their completion
+  Tweens,      // tweens step; finished ones call their completion
 };
 constexpr Phase kPhases[] = {Phase::Deferred, Phase::Timers,     Phase::Input,
                              Phase::Advance,  Phase::EnterFrame, Phase::Tweens};
@@ -30,8 +30,10 @@ bool hasOwner(const std::weak_ptr<void>& owner) {
 
 double ease(Easing e, double t) {
   switch (e) {
-    case Easing::SineIn: return 1 - std::cos(t * std::numbers::pi / 2);
-    case Easing::Default: break;
+    case Easing::SineIn:
+      return 1 - std::cos(t * std::numbers::pi / 2);
+    case Easing::Default:
+      break;
   }
   return 1 - (1 - t) * (1 - t);  // quadratic ease-out
 }
@@ -189,7 +191,8 @@ void Runtime::advanceTo(double ms) {
 void Runtime::delay(double ms, std::function<void()> fn, std::weak_ptr<void> owner) {
   if (!fn) return;
   Impl::Timer t{0, std::move(fn), owner, hasOwner(owner), std::make_shared<TimerHandle::State>()};
-  impl_->timers.emplace(std::make_pair(impl_->clockMs + std::max(ms, 0.0), impl_->timerOrder++), std::move(t));
+  impl_->timers.emplace(std::make_pair(impl_->clockMs + std::max(ms, 0.0), impl_->timerOrder++),
+                        std::move(t));
   ++impl_->oneShots;
 }
 
@@ -202,12 +205,13 @@ TimerHandle Runtime::every(double ms, std::function<void()> fn, std::weak_ptr<vo
   }
   const double interval = std::max(ms, 1.0);  // a zero interval would never let the tick end
   Impl::Timer t{interval, std::move(fn), owner, hasOwner(owner), handle.state_};
-  impl_->timers.emplace(std::make_pair(impl_->clockMs + interval, impl_->timerOrder++), std::move(t));
+  impl_->timers.emplace(std::make_pair(impl_->clockMs + interval, impl_->timerOrder++),
+                        std::move(t));
   return handle;
 }
 
-void Runtime::tween(const ClipPtr& clip, std::optional<double> x, std::optional<double> y, double seconds,
-                    Easing easing, std::function<void()> onComplete) {
+void Runtime::tween(const ClipPtr& clip, std::optional<double> x, std::optional<double> y,
+                    double seconds, Easing easing, std::function<void()> onComplete) {
   if (!clip || !clip->runtime_) return;
   for (auto& t : impl_->tweens) {
     if (!t.alive || t.clip.lock() != clip) continue;

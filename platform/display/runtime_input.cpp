@@ -18,9 +18,15 @@ std::vector<ClipPtr> bubbleChain(Clip* target) {
 
 }  // namespace
 
-void Runtime::pointerDown(Point stage) { impl_->inputQueue.push_back({Impl::PointerInput::Kind::Down, stage}); }
-void Runtime::pointerMove(Point stage) { impl_->inputQueue.push_back({Impl::PointerInput::Kind::Move, stage}); }
-void Runtime::pointerUp(Point stage) { impl_->inputQueue.push_back({Impl::PointerInput::Kind::Up, stage}); }
+void Runtime::pointerDown(Point stage) {
+  impl_->inputQueue.push_back({Impl::PointerInput::Kind::Down, stage});
+}
+void Runtime::pointerMove(Point stage) {
+  impl_->inputQueue.push_back({Impl::PointerInput::Kind::Move, stage});
+}
+void Runtime::pointerUp(Point stage) {
+  impl_->inputQueue.push_back({Impl::PointerInput::Kind::Up, stage});
+}
 Point Runtime::pointer() const { return impl_->pointer; }
 bool Runtime::pointerIsDown() const { return impl_->pointerDown; }
 
@@ -33,7 +39,8 @@ ClipPtr Runtime::hitTest(Point stage) const {
 }
 
 bool Runtime::pointerOverButton() const {
-  for (ClipPtr c = hitTest(impl_->pointer); c; c = c->parent() ? c->parent()->shared_from_this() : nullptr)
+  for (ClipPtr c = hitTest(impl_->pointer); c;
+       c = c->parent() ? c->parent()->shared_from_this() : nullptr)
     if (c->buttonMode()) return true;
   return false;
 }

@@ -12,17 +12,20 @@ namespace kestrove {
 namespace {
 
 std::string layer(const std::string& symbol, const std::string& name, double x, double y) {
-  return R"({"keyframes": [{"frame": 1, "instance": {"symbol": ")" + symbol + R"(", "name": ")" + name +
-         R"(", "x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) + "}}]}";
+  return R"({"keyframes": [{"frame": 1, "instance": {"symbol": ")" + symbol + R"(", "name": ")" +
+         name + R"(", "x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) + "}}]}";
 }
 
 std::string content(int rooms, int items, int anims) {
   std::string room = R"({"layers": [)";
-  for (int i = 0; i < items; ++i) room += (i ? ", " : "") + layer("Item", "item" + std::to_string(i), i * 20, 10);
-  for (int a = 0; a < anims; ++a) room += ", " + layer("Anim", "anim" + std::to_string(a), a * 50, 100);
+  for (int i = 0; i < items; ++i)
+    room += (i ? ", " : "") + layer("Item", "item" + std::to_string(i), i * 20, 10);
+  for (int a = 0; a < anims; ++a)
+    room += ", " + layer("Anim", "anim" + std::to_string(a), a * 50, 100);
   room += "]}";
   std::string main = R"({"layers": [)";
-  for (int r = 0; r < rooms; ++r) main += (r ? ", " : "") + layer("Room", "room" + std::to_string(r), 0, r * 5);
+  for (int r = 0; r < rooms; ++r)
+    main += (r ? ", " : "") + layer("Room", "room" + std::to_string(r), 0, r * 5);
   main += "]}";
   return R"({"symbols": {"Main": )" + main + R"(, "Room": )" + room + R"(,
     "Item": {"layers": [{"keyframes": [{"frame": 1, "shapes": [{"rect": [0, 0, 16, 16], "fill": "#c84"}]}]}]},

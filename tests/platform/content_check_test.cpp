@@ -1,7 +1,8 @@
 // The clip contract check behind --check-content: paths through the symbol library.
+#include "platform/content/content_check.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/content/content_check.h"
 #include "tests/platform/content_fixture.h"
 
 namespace kestrove {
@@ -47,17 +48,17 @@ TEST(ContentCheck, RecordsEveryProblemWithPathAndReason) {
   EXPECT_FALSE(check.requireSymbol("Nope"));
   EXPECT_FALSE(check.requireSound("Button"));
   check.fail("spot 3: custom");
-  EXPECT_EQ(check.problems(),
-            (std::vector<std::string>{
-                "\"StartGameMc@a1/MainGameMc2\": no child \"MainGameMc2\" in symbol \"Holder\" on frame 1",
-                "\"StartGameMc@a9/MainGameMc1\": \"StartGameMc\" has no frame or label \"a9\"",
-                "\"scoreTxt/inner\": \"scoreTxt\" is a text field and has no children",
-                "\"StartGameMc/MainGameMc1\": no label \"a6\" in symbol \"Level\"",
-                "\"StartGameMc/MainGameMc1\": label \"a1\" is on frame 2, expected on frame 1",
-                "\"StartGameMc\": has 3 frames, needs at least 5",
-                "no symbol \"Nope\" in the library",
-                "no sound \"Button\" in the library",
-                "spot 3: custom"}));
+  EXPECT_EQ(
+      check.problems(),
+      (std::vector<std::string>{
+          "\"StartGameMc@a1/MainGameMc2\": no child \"MainGameMc2\" in symbol \"Holder\" on frame "
+          "1",
+          "\"StartGameMc@a9/MainGameMc1\": \"StartGameMc\" has no frame or label \"a9\"",
+          "\"scoreTxt/inner\": \"scoreTxt\" is a text field and has no children",
+          "\"StartGameMc/MainGameMc1\": no label \"a6\" in symbol \"Level\"",
+          "\"StartGameMc/MainGameMc1\": label \"a1\" is on frame 2, expected on frame 1",
+          "\"StartGameMc\": has 3 frames, needs at least 5", "no symbol \"Nope\" in the library",
+          "no sound \"Button\" in the library", "spot 3: custom"}));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 namespace kestrove::test {
 
 inline std::string manifestJson(double fps = 30) {
-  return R"({"stage": {"width": 800, "height": 480, "fps": )" + std::to_string(fps) + R"(}, "main": "Main"})";
+  return R"({"stage": {"width": 800, "height": 480, "fps": )" + std::to_string(fps) +
+         R"(}, "main": "Main"})";
 }
 
 // `symbols` is the JSON object of symbols; the main symbol is "Main".

@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   const bool asManifest = !text.empty() && text[0] == '!';
   try {
-    kestrove::Library lib = asManifest ? kestrove::loadContent({"manifest", text.substr(1)}, {{"file", kFile}})
-                                       : kestrove::loadContent({"manifest", kManifest}, {{"file", text}});
+    kestrove::Library lib =
+        asManifest ? kestrove::loadContent({"manifest", text.substr(1)}, {{"file", kFile}})
+                   : kestrove::loadContent({"manifest", kManifest}, {{"file", text}});
     exercise(lib);
   } catch (const kestrove::ContentError&) {
   }

@@ -1,8 +1,9 @@
 // Which points a shape takes input at, and bounds through transforms.
+#include "platform/display/hit_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/content/path_data.h"
-#include "platform/display/hit_geometry.h"
 #include "tests/platform/content_fixture.h"
 
 namespace kestrove {

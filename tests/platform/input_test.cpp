@@ -30,16 +30,20 @@ class Input : public testing::Test {
  protected:
   void SetUp() override {
     d->clip("hidden")->setVisible(false);
-    for (const char* path : {"panel", "panel/a", "panel/b", "masked", "zone"}) listen(d->clip(path), d->clip(path)->name());
+    for (const char* path : {"panel", "panel/a", "panel/b", "masked", "zone"})
+      listen(d->clip(path), d->clip(path)->name());
     listen(rt.stage(), "stage");
   }
   void listen(const ClipPtr& c, const std::string& name) {
     names[c.get()] = name;
     const std::pair<PointerEventType, const char*> kinds[] = {
-        {PointerEventType::Press, "press"}, {PointerEventType::Release, "release"}, {PointerEventType::Tap, "tap"}};
+        {PointerEventType::Press, "press"},
+        {PointerEventType::Release, "release"},
+        {PointerEventType::Tap, "tap"}};
     for (auto [type, word] : kinds)
       c->on(type, "log", [this, name, word = std::string(word)](const PointerEvent& e) {
-        log.push_back(word + " " + name + (e.target != e.currentTarget ? " (from " + names[e.target.get()] + ")" : ""));
+        log.push_back(word + " " + name +
+                      (e.target != e.currentTarget ? " (from " + names[e.target.get()] + ")" : ""));
       });
   }
   std::vector<std::string> gesture(Point down, Point up) {
@@ -59,25 +63,31 @@ using Log = std::vector<std::string>;
 
 // The truth table of runtime_input.cpp, case by case.
 TEST_F(Input, PressReleaseAndTapFollowTheGestureTable) {
-  EXPECT_EQ(gesture(kOnA, kOnA), (Log{"press a", "press panel (from a)", "press stage (from a)", "release a",
-                                      "release panel (from a)", "release stage (from a)", "tap a", "tap panel (from a)",
-                                      "tap stage (from a)"}));
+  EXPECT_EQ(gesture(kOnA, kOnA),
+            (Log{"press a", "press panel (from a)", "press stage (from a)", "release a",
+                 "release panel (from a)", "release stage (from a)", "tap a", "tap panel (from a)",
+                 "tap stage (from a)"}));
   // Released on another clip: both chains hear the release, each clip once; no tap.
-  EXPECT_EQ(gesture(kOnA, kOnB), (Log{"press a", "press panel (from a)", "press stage (from a)", "release b",
-                                      "release panel (from b)", "release stage (from b)", "release a (from b)"}));
+  EXPECT_EQ(gesture(kOnA, kOnB),
+            (Log{"press a", "press panel (from a)", "press stage (from a)", "release b",
+                 "release panel (from b)", "release stage (from b)", "release a (from b)"}));
   // Released outside every clip: the press target still hears it.
-  EXPECT_EQ(gesture(kOnA, kNowhere), (Log{"press a", "press panel (from a)", "press stage (from a)", "release stage",
-                                          "release a (from stage)", "release panel (from stage)"}));
+  EXPECT_EQ(gesture(kOnA, kNowhere),
+            (Log{"press a", "press panel (from a)", "press stage (from a)", "release stage",
+                 "release a (from stage)", "release panel (from stage)"}));
   // Pressed on nothing, released on a clip: a release only.
-  EXPECT_EQ(gesture(kNowhere, kOnB), (Log{"press stage", "release b", "release panel (from b)", "release stage (from b)"}));
+  EXPECT_EQ(gesture(kNowhere, kOnB),
+            (Log{"press stage", "release b", "release panel (from b)", "release stage (from b)"}));
   // The panel's own shape is hit between the buttons.
-  EXPECT_EQ(gesture(kOnPanel, kOnPanel), (Log{"press panel", "press stage (from panel)", "release panel",
-                                              "release stage (from panel)", "tap panel", "tap stage (from panel)"}));
+  EXPECT_EQ(gesture(kOnPanel, kOnPanel),
+            (Log{"press panel", "press stage (from panel)", "release panel",
+                 "release stage (from panel)", "tap panel", "tap stage (from panel)"}));
 }
 
 TEST_F(Input, TheInputLockDropsTapsAndPressesButNotReleases) {
   rt.setInputLocked(true);
-  EXPECT_EQ(gesture(kOnA, kOnA), (Log{"release a", "release panel (from a)", "release stage (from a)"}));
+  EXPECT_EQ(gesture(kOnA, kOnA),
+            (Log{"release a", "release panel (from a)", "release stage (from a)"}));
   // Unlocking between press and release does not make a tap of a dropped press.
   log.clear();
   d->press(kOnA);
@@ -89,8 +99,8 @@ TEST_F(Input, TheInputLockDropsTapsAndPressesButNotReleases) {
   d->press(kOnA);
   rt.setInputLocked(true);
   d->release(kOnA);
-  EXPECT_EQ(log, (Log{"press a", "press panel (from a)", "press stage (from a)", "release a", "release panel (from a)",
-                      "release stage (from a)"}));
+  EXPECT_EQ(log, (Log{"press a", "press panel (from a)", "press stage (from a)", "release a",
+                      "release panel (from a)", "release stage (from a)"}));
 }
 
 TEST_F(Input, ClipsOutsideTheMainTimelineIgnoreTheLock) {
@@ -143,7 +153,9 @@ TEST_F(Input, AListenerAddedTwiceRunsOnceAndCanRemoveItselfWhileRunning) {
 TEST_F(Input, AHandlerThatDestroysTheTargetEndsSafely) {
   // The level moves on from inside a tap: the rest of the chain still hears it, harmlessly.
   ClipPtr main = d->root();
-  d->clip("panel/a")->on(PointerEventType::Tap, "leave", [&](const PointerEvent&) { d->clip("panel")->removeChild(*d->clip("panel/a")); });
+  d->clip("panel/a")->on(PointerEventType::Tap, "leave", [&](const PointerEvent&) {
+    d->clip("panel")->removeChild(*d->clip("panel/a"));
+  });
   const Log got = gesture(kOnA, kOnA);
   EXPECT_EQ(got.back(), "tap stage (from a)");
 }

@@ -1,12 +1,13 @@
 // Content loading: the documented format loads into the model, and every kind of bad input
 // is reported with its file, JSON pointer and reason.
+#include "platform/content/loader.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <regex>
 #include <sstream>
 
-#include "platform/content/loader.h"
 #include "tests/platform/content_fixture.h"
 
 namespace kestrove {
@@ -14,7 +15,9 @@ namespace {
 
 const std::string kManifest = test::manifestJson();
 
-Library load(const std::string& file) { return loadContent({"manifest", kManifest}, {{"level.json", file}}); }
+Library load(const std::string& file) {
+  return loadContent({"manifest", kManifest}, {{"level.json", file}});
+}
 
 TEST(Loader, ReadsTheFixtureDirectoryWithEveryShapeKind) {
   const Library lib = loadContentDir(KESTROVE_CORE_FIXTURES "/basic");
@@ -74,7 +77,8 @@ TEST(Loader, TheDocumentedExampleLoads) {
   const auto end = text.find("```", start);
   const std::string example = text.substr(start, end - start);
   const std::string support = R"({"symbols": {"Main": {}, "Padlock": {}}})";
-  const Library lib = loadContent({"manifest", kManifest}, {{"example", example}, {"support", support}});
+  const Library lib =
+      loadContent({"manifest", kManifest}, {{"example", example}, {"support", support}});
   const Symbol& card = lib.symbols.at("LevelCard");
   EXPECT_EQ(card.frameCount, 2);
   EXPECT_EQ(card.labelAtOrBefore(2), "locked");
@@ -126,7 +130,9 @@ std::string fanOut(int levels, int width) {
   for (int i = 0; i < levels; ++i) {
     s += ", \"S" + std::to_string(i) + "\": {\"layers\": [";
     for (int w = 0; i + 1 < levels && w < width; ++w)
-      s += std::string(w ? ", " : "") + "{\"keyframes\": [{\"frame\": 1, \"instance\": {\"symbol\": \"S" + std::to_string(i + 1) + "\"}}]}";
+      s += std::string(w ? ", " : "") +
+           "{\"keyframes\": [{\"frame\": 1, \"instance\": {\"symbol\": \"S" +
+           std::to_string(i + 1) + "\"}}]}";
     s += "]}";
   }
   return s + "}}";
@@ -149,65 +155,97 @@ TEST_P(LoaderRejects, NamingFilePointerAndReason) {
 
 const std::string kL = "/symbols/Main/layers/0/keyframes/";
 const std::string kShape = kL + "0/shapes/0";
-std::string shape(const std::string& s) { return layerWith(R"({"frame": 1, "shapes": [)" + s + "]}"); }
+std::string shape(const std::string& s) {
+  return layerWith(R"({"frame": 1, "shapes": [)" + s + "]}");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     BadContent, LoaderRejects,
     testing::Values(
         BadInput{"not JSON", R"({"symbols": {)", "/symbols", "line 1"},
         BadInput{"not an object", "[]", "", "expected an object, found an array"},
-        BadInput{"misspelt key", R"({"symbols": {"Main": {"frame": 2}}})", "/symbols/Main/frame", "unknown key \"frame\""},
-        BadInput{"no frames", R"({"symbols": {"Main": {"frames": 0}}})", "/symbols/Main/frames", "out of range"},
-        BadInput{"duplicate label", R"({"symbols": {"Main": {"frames": 3, "labels": {"a1": 1, "a1": 2}}}})",
+        BadInput{"misspelt key", R"({"symbols": {"Main": {"frame": 2}}})", "/symbols/Main/frame",
+                 "unknown key \"frame\""},
+        BadInput{"no frames", R"({"symbols": {"Main": {"frames": 0}}})", "/symbols/Main/frames",
+                 "out of range"},
+        BadInput{"duplicate label",
+                 R"({"symbols": {"Main": {"frames": 3, "labels": {"a1": 1, "a1": 2}}}})",
                  "/symbols/Main/labels/a1", "duplicate key \"a1\""},
         BadInput{"two labels on a frame", R"({"symbols": {"Main": {"labels": {"a1": 1, "b": 1}}}})",
                  "/symbols/Main/labels/b", "frame 1 already has the label \"a1\""},
-        BadInput{"label past the end", R"({"symbols": {"Main": {"frames": 2, "labels": {"x": 3}}}})",
+        BadInput{"label past the end",
+                 R"({"symbols": {"Main": {"frames": 2, "labels": {"x": 3}}}})",
                  "/symbols/Main/labels/x", "past the symbol's 2 frames"},
-        BadInput{"label on half a frame", R"({"symbols": {"Main": {"frames": 2, "labels": {"x": 1.5}}}})",
+        BadInput{"label on half a frame",
+                 R"({"symbols": {"Main": {"frames": 2, "labels": {"x": 1.5}}}})",
                  "/symbols/Main/labels/x", "not a whole number"},
-        BadInput{"keyframe past the end", layerWith(R"({"frame": 5})"), kL + "0/frame", "frame 5 is past the symbol's 3 frames"},
-        BadInput{"keyframes out of order", layerWith(R"({"frame": 2}, {"frame": 1})"), kL + "1/frame", "must come after frame 2"},
-        BadInput{"unknown symbol", layerWith(R"({"frame": 1, "instance": {"symbol": "Nope"}})"), kL + "0/instance/symbol",
-                 "unknown symbol \"Nope\""},
-        BadInput{"two contents", layerWith(R"({"frame": 1, "shapes": [], "textField": {"name": "t", "box": [0,0,1,1]}})"),
+        BadInput{"keyframe past the end", layerWith(R"({"frame": 5})"), kL + "0/frame",
+                 "frame 5 is past the symbol's 3 frames"},
+        BadInput{"keyframes out of order", layerWith(R"({"frame": 2}, {"frame": 1})"),
+                 kL + "1/frame", "must come after frame 2"},
+        BadInput{"unknown symbol", layerWith(R"({"frame": 1, "instance": {"symbol": "Nope"}})"),
+                 kL + "0/instance/symbol", "unknown symbol \"Nope\""},
+        BadInput{"two contents",
+                 layerWith(
+                     R"({"frame": 1, "shapes": [], "textField": {"name": "t", "box": [0,0,1,1]}})"),
                  kL + "0", "not several"},
-        BadInput{"tween without a partner", layerWith(R"({"frame": 1, "instance": {"symbol": "Main", "tween": true}})"),
+        BadInput{"tween without a partner",
+                 layerWith(R"({"frame": 1, "instance": {"symbol": "Main", "tween": true}})"),
                  kL + "0/instance/tween", "motion tween"},
-        BadInput{"text field without a name", layerWith(R"({"frame": 1, "textField": {"box": [0, 0, 10, 10]}})"),
+        BadInput{"text field without a name",
+                 layerWith(R"({"frame": 1, "textField": {"box": [0, 0, 10, 10]}})"),
                  kL + "0/textField", "missing \"name\""},
-        BadInput{"bad colour", shape(R"({"rect": [0, 0, 10, 10], "fill": "#12345"})"), kShape + "/fill", "bad colour \"#12345\""},
-        BadInput{"colour without #", shape(R"({"rect": [0, 0, 10, 10], "fill": "red"})"), kShape + "/fill", "bad colour"},
-        BadInput{"negative size", shape(R"({"rect": [0, 0, -10, 10]})"), kShape + "/rect", "must not be negative"},
-        BadInput{"short rect", shape(R"({"rect": [0, 0, 10]})"), kShape + "/rect", "expected 4 numbers, found 3"},
-        BadInput{"huge coordinate", shape(R"({"rect": [1e300, 0, 10, 10]})"), kShape + "/rect/0", "out of range"},
-        BadInput{"two-point polygon", shape(R"({"polygon": [0, 0, 5, 5]})"), kShape + "/polygon", "at least three"},
-        BadInput{"line without stroke", shape(R"({"line": [0, 0, 5, 5]})"), kShape, "a line needs a stroke"},
+        BadInput{"bad colour", shape(R"({"rect": [0, 0, 10, 10], "fill": "#12345"})"),
+                 kShape + "/fill", "bad colour \"#12345\""},
+        BadInput{"colour without #", shape(R"({"rect": [0, 0, 10, 10], "fill": "red"})"),
+                 kShape + "/fill", "bad colour"},
+        BadInput{"negative size", shape(R"({"rect": [0, 0, -10, 10]})"), kShape + "/rect",
+                 "must not be negative"},
+        BadInput{"short rect", shape(R"({"rect": [0, 0, 10]})"), kShape + "/rect",
+                 "expected 4 numbers, found 3"},
+        BadInput{"huge coordinate", shape(R"({"rect": [1e300, 0, 10, 10]})"), kShape + "/rect/0",
+                 "out of range"},
+        BadInput{"two-point polygon", shape(R"({"polygon": [0, 0, 5, 5]})"), kShape + "/polygon",
+                 "at least three"},
+        BadInput{"line without stroke", shape(R"({"line": [0, 0, 5, 5]})"), kShape,
+                 "a line needs a stroke"},
         BadInput{"no geometry", shape(R"({"fill": "#fff"})"), kShape, "exactly one of"},
-        BadInput{"bad path data", shape(R"({"path": "M 0 0 L 10"})"), kShape + "/path", "bad path data at character 10"},
+        BadInput{"bad path data", shape(R"({"path": "M 0 0 L 10"})"), kShape + "/path",
+                 "bad path data at character 10"},
         BadInput{"unsupported path command", shape(R"({"path": "M0 0 R 1 1"})"), kShape + "/path",
                  "unsupported path command 'R'"},
-        BadInput{"path not starting with M", shape(R"({"path": "L 5 5"})"), kShape + "/path", "must start with M"},
-        BadInput{"decreasing stops", shape(R"({"rect": [0,0,1,1], "fill": {"linear": [0,0,1,0], "stops": [[0.5, "#fff"], [0.2, "#000"]]}})"),
-                 kShape + "/fill/stops/1/0", "must not decrease"},
-        BadInput{"bad alignment", shape(R"({"text": "x", "align": "middle"})"), kShape + "/align", "left, center or right"},
+        BadInput{"path not starting with M", shape(R"({"path": "L 5 5"})"), kShape + "/path",
+                 "must start with M"},
+        BadInput{
+            "decreasing stops",
+            shape(
+                R"({"rect": [0,0,1,1], "fill": {"linear": [0,0,1,0], "stops": [[0.5, "#fff"], [0.2, "#000"]]}})"),
+            kShape + "/fill/stops/1/0", "must not decrease"},
+        BadInput{"bad alignment", shape(R"({"text": "x", "align": "middle"})"), kShape + "/align",
+                 "left, center or right"},
         BadInput{"a name used twice on one frame",
                  R"({"symbols": {"Main": {"frames": 4, "layers": [
                       {"keyframes": [{"frame": 1, "instance": {"symbol": "B", "name": "x"}}, {"frame": 3}]},
                       {"keyframes": [{"frame": 1}, {"frame": 2, "textField": {"name": "x", "box": [0, 0, 5, 5]}}]}]},
                     "B": {}}})",
-                 "/symbols/Main/layers/1/keyframes/1", "instance name \"x\" is already used on frame 2 by layer 0"},
-        BadInput{"a symbol containing itself",
-                 R"({"symbols": {"Main": {}, "A": {"layers": [{"keyframes": [{"frame": 1, "instance": {"symbol": "B"}}]}]},
+                 "/symbols/Main/layers/1/keyframes/1",
+                 "instance name \"x\" is already used on frame 2 by layer 0"},
+        BadInput{
+            "a symbol containing itself",
+            R"({"symbols": {"Main": {}, "A": {"layers": [{"keyframes": [{"frame": 1, "instance": {"symbol": "B"}}]}]},
                                  "B": {"layers": [{"keyframes": [{"frame": 1, "instance": {"symbol": "A"}}]}]}}})",
-                 "/symbols/B/layers/0/keyframes/0/instance/symbol", "symbol \"A\" contains itself (A > B > A)"},
-        BadInput{"instances nested too deep", chainOf(40), "/symbols/S31/layers/0/keyframes/0/instance/symbol",
-                 "deeper than 32 symbols"},
-        BadInput{"an instance tree too large", fanOut(6, 10), "/symbols/S0/layers/0/keyframes/0/instance/symbol",
+            "/symbols/B/layers/0/keyframes/0/instance/symbol",
+            "symbol \"A\" contains itself (A > B > A)"},
+        BadInput{"instances nested too deep", chainOf(40),
+                 "/symbols/S31/layers/0/keyframes/0/instance/symbol", "deeper than 32 symbols"},
+        BadInput{"an instance tree too large", fanOut(6, 10),
+                 "/symbols/S0/layers/0/keyframes/0/instance/symbol",
                  "would hold more than 100000 clips"},
-        BadInput{"sound outside the content folder", R"({"sounds": {"Button": "../../etc/passwd"}})", "/sounds/Button",
+        BadInput{"sound outside the content folder",
+                 R"({"sounds": {"Button": "../../etc/passwd"}})", "/sounds/Button",
                  "must stay inside the content folder"},
-        BadInput{"absolute sound path", R"({"sounds": {"Button": "/tmp/x.wav"}})", "/sounds/Button", "relative"}));
+        BadInput{"absolute sound path", R"({"sounds": {"Button": "/tmp/x.wav"}})", "/sounds/Button",
+                 "relative"}));
 
 TEST(Loader, RejectsHostileNestingWithoutCrashing) {
   for (const std::string open : {"[", "{\"a\":"}) {
@@ -224,7 +262,8 @@ TEST(Loader, RejectsHostileNestingWithoutCrashing) {
 
 TEST(Loader, ASymbolDefinedInTwoFilesNamesTheSecond) {
   try {
-    loadContent({"manifest", kManifest}, {{"one.json", R"({"symbols": {"Main": {}}})"}, {"two.json", R"({"symbols": {"Main": {}}})"}});
+    loadContent({"manifest", kManifest}, {{"one.json", R"({"symbols": {"Main": {}}})"},
+                                          {"two.json", R"({"symbols": {"Main": {}}})"}});
     FAIL();
   } catch (const ContentError& e) {
     EXPECT_EQ(e.file(), "two.json");

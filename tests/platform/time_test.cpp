@@ -34,7 +34,8 @@ TEST_F(Time, OneTickRunsTimersInputPlayingClipsFrameListenersThenTweens) {
     anim->setFrameAction(2, note("advance"));
     anim->play();
     rt.delay(10, note("timer"));
-    box->on(PointerEventType::EnterFrame, "f", [&](const PointerEvent&) { log.push_back("enter frame"); });
+    box->on(PointerEventType::EnterFrame, "f",
+            [&](const PointerEvent&) { log.push_back("enter frame"); });
     box->on(PointerEventType::Press, "p", [&](const PointerEvent&) { log.push_back("input"); });
     rt.tween(box, 10, std::nullopt, 0.01, Easing::Default, note("tween done"));
   });
@@ -42,7 +43,8 @@ TEST_F(Time, OneTickRunsTimersInputPlayingClipsFrameListenersThenTweens) {
   stage->on(PointerEventType::Press, "p", [&](const PointerEvent&) { log.push_back("input"); });
   rt.pointerDown({1, 1});
   d->frames(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"timer", "input", "advance", "enter frame", "tween done"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"timer", "input", "advance", "enter frame", "tween done"}));
 }
 
 TEST_F(Time, DelaysDueTogetherRunInTheOrderStarted) {

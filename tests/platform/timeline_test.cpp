@@ -33,7 +33,8 @@ TEST_F(Timeline, LabelsFramesAndTheCurrentLabelBetweenLabels) {
   EXPECT_EQ(anim->labels()[1].name, "open");
   EXPECT_EQ(anim->frameOfLabel("rest"), 8);
   EXPECT_FALSE(anim->frameOfLabel("nope"));
-  const std::pair<int, const char*> cases[] = {{1, "start"}, {3, "start"}, {4, "open"}, {7, "open"}, {8, "rest"}, {10, "rest"}};
+  const std::pair<int, const char*> cases[] = {{1, "start"}, {3, "start"}, {4, "open"},
+                                               {7, "open"},  {8, "rest"},  {10, "rest"}};
   for (auto [frame, label] : cases) {
     anim->gotoAndStop(frame);
     EXPECT_EQ(anim->currentLabel(), label) << "frame " << frame;
@@ -168,7 +169,8 @@ TEST_F(Timeline, Rule3ACascadeOfMarksRunsInMarkingOrder) {
     });
     anim->setFrameAction("start", note("anim start"));
   });
-  EXPECT_EQ(log, (std::vector<std::string>{"main a1", "anim start", "other start", "anim start (marked by other)"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"main a1", "anim start", "other start",
+                                           "anim start (marked by other)"}));
 }
 
 TEST_F(Timeline, Rule3MarksLeftOutsideAnyCallbackRunAtTheNextTick) {
@@ -201,7 +203,9 @@ TEST_F(Timeline, ChildLookupByNameAndPath) {
     main->child("anim/deeper");
     FAIL();
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "no child \"deeper\" in \"anim\" (looking up \"anim/deeper\" from the main timeline)");
+    EXPECT_STREQ(
+        e.what(),
+        "no child \"deeper\" in \"anim\" (looking up \"anim/deeper\" from the main timeline)");
   }
   EXPECT_EQ(anim->path(), "anim");
   EXPECT_EQ(main->path(), "");

@@ -18,11 +18,15 @@ const char* kScene = R"({
 
 TEST(Revisions, AChangeBumpsItsClipAndItsAncestorsOnly) {
   auto d = test::scene(kScene);
-  ClipPtr main = d->root(), left = d->clip("left"), right = d->clip("right"), dot = d->clip("left/dot");
+  ClipPtr main = d->root(), left = d->clip("left"), right = d->clip("right"),
+          dot = d->clip("left/dot");
   struct Snapshot {
     uint64_t mainTree, leftOwn, leftTree, rightTree, dotOwn;
   };
-  auto snap = [&] { return Snapshot{main->treeRevision(), left->ownRevision(), left->treeRevision(), right->treeRevision(), dot->ownRevision()}; };
+  auto snap = [&] {
+    return Snapshot{main->treeRevision(), left->ownRevision(), left->treeRevision(),
+                    right->treeRevision(), dot->ownRevision()};
+  };
 
   Snapshot before = snap();
   dot->setX(4);
@@ -37,7 +41,10 @@ TEST(Revisions, AChangeBumpsItsClipAndItsAncestorsOnly) {
   const std::pair<const char*, std::function<void()>> visible[] = {
       {"visibility", [&] { left->setVisible(false); }},
       {"alpha", [&] { left->setAlpha(0.5); }},
-      {"mask", [&] { left->setMask(Rect{0, 0, 10, 10}); }},
+      {"mask",
+       [&] {
+         left->setMask(Rect{0, 0, 10, 10});
+       }},
       {"glow", [&] { left->setGlow(GlowFilter{}); }},
       {"frame with new art", [&] { left->gotoAndStop(3); }},
       {"stacking", [&] { left->bringToFront(); }},
