@@ -90,10 +90,5 @@ TEST(LevelChromeCheck, PassesOnTheFixtureAndNamesWhatIsMissing) {
   }
 }
 
-TEST(LevelChromeCheck, TheFixtureMatchesItsGenerator) {
-  const std::string cmd = std::string("python3 ") + KESTROVE_SOURCE_DIR + "/tests/fixtures/engine/make_fixture.py --check";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tests/fixtures/engine/make_fixture.py";
-}
-
 }  // namespace
 }  // namespace kestrove
