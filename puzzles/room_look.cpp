@@ -12,56 +12,8 @@ void hideTakenPictures(const ScriptEnv& env, const ClipPtr& container, const Ite
   }
 }
 
-// Level 1 form: the room-view clip `m<n>_2` shows "a2" once the room flag is 1.
-void restoreRoomClip(const ScriptEnv& env, const SpotRow& row, const RoomClip& look,
-                     const ClipPtr& spotClip) {
-  spotClip->gotoAndStop("a1");
-  ClipPtr roomClip = spotClip->findChild("m" + std::to_string(row.spot) + "_2");
-  if (!roomClip) return;
-  if (!env.holds(look.when)) {
-    roomClip->gotoAndStop("a1");
-    return;
-  }
-  roomClip->gotoAndStop("a2");
-  hideTakenPictures(env, roomClip, look.pictures);
-  if (row.door && env.flagSet(row.door->doorOpenFlag)) {
-    attachDoor(env, *row.door, row.form == SpotForm::InnerDoor,
-               roomClip->findChild(row.door->door));
-  }
-}
-
-}  // namespace
-
-void attachRoomLook(const ScriptEnv& env, const SpotRow& row, const ClipPtr& spotClip) {
-  ClipRef weak = spotClip;
-  if (const auto* look = std::get_if<RoomClip>(&row.room)) {
-    env.at(spotClip, "a1", [env, &row, look, weak] {
-      if (ClipPtr c = weak.lock()) restoreRoomClip(env, row, *look, c);
-    });
-  } else if (const auto* look = std::get_if<RoomLabel>(&row.room)) {
-    env.at(spotClip, "a1", [env, look, weak] {
-      ClipPtr c = weak.lock();
-      if (!c) return;
-      if (env.holds(look->when))
-        c->gotoAndStop("a3");
-      else if (env.holds(look->intermediate))
-        c->gotoAndStop("a4");
-      else
-        c->gotoAndStop("a1");
-    });
-    env.at(spotClip, "a3", [env, look, weak] {
-      ClipPtr c = weak.lock();
-      if (!c) return;
-      c->gotoAndStop("a3");
-      hideTakenPictures(env, c, look->pictures);
-    });
-  } else {
-    env.at(spotClip, "a1", [weak] {
-      if (ClipPtr c = weak.lock()) c->gotoAndStop("a1");
-    });
-  }
-}
-
+// The door actions "a1".."a4" on `door` (`Z_<n>_CLIP_door_FUN_1`..`_4`): the door opens by
+// itself once the room shows the opened spot; the exit door then hands over to the shell.
 void attachDoor(const ScriptEnv& env, const DoorSpec& door, bool innerDoor, const ClipPtr& clip) {
   if (!clip) return;
   ClipRef weak = clip;
@@ -119,6 +71,56 @@ void attachDoor(const ScriptEnv& env, const DoorSpec& door, bool innerDoor, cons
     env.engine().REMOVE_LIST();
     env.engine().levelClip()->gotoAndStop("FinalPage");
   });
+}
+
+// Level 1 form: the room-view clip `m<n>_2` shows "a2" once the room flag is 1.
+void restoreRoomClip(const ScriptEnv& env, const SpotRow& row, const RoomClip& look,
+                     const ClipPtr& spotClip) {
+  spotClip->gotoAndStop("a1");
+  ClipPtr roomClip = spotClip->findChild("m" + std::to_string(row.spot) + "_2");
+  if (!roomClip) return;
+  if (!env.holds(look.when)) {
+    roomClip->gotoAndStop("a1");
+    return;
+  }
+  roomClip->gotoAndStop("a2");
+  hideTakenPictures(env, roomClip, look.pictures);
+  if (row.door && env.flagSet(row.door->doorOpenFlag)) {
+    attachDoor(env, *row.door, row.form == SpotForm::InnerDoor,
+               roomClip->findChild(row.door->door));
+  }
+}
+
+}  // namespace
+
+void attachRoomLook(const ScriptEnv& env, const SpotRow& row, const ClipPtr& spotClip) {
+  ClipRef weak = spotClip;
+  if (const auto* look = std::get_if<RoomClip>(&row.room)) {
+    env.at(spotClip, "a1", [env, &row, look, weak] {
+      if (ClipPtr c = weak.lock()) restoreRoomClip(env, row, *look, c);
+    });
+  } else if (const auto* look = std::get_if<RoomLabel>(&row.room)) {
+    env.at(spotClip, "a1", [env, look, weak] {
+      ClipPtr c = weak.lock();
+      if (!c) return;
+      if (env.holds(look->when))
+        c->gotoAndStop("a3");
+      else if (env.holds(look->intermediate))
+        c->gotoAndStop("a4");
+      else
+        c->gotoAndStop("a1");
+    });
+    env.at(spotClip, "a3", [env, look, weak] {
+      ClipPtr c = weak.lock();
+      if (!c) return;
+      c->gotoAndStop("a3");
+      hideTakenPictures(env, c, look->pictures);
+    });
+  } else {
+    env.at(spotClip, "a1", [weak] {
+      if (ClipPtr c = weak.lock()) c->gotoAndStop("a1");
+    });
+  }
 }
 
 void attachRoomViewTarget(const ScriptEnv& env, const SpotRow& row, const ClipPtr& spotClip) {

@@ -9,9 +9,6 @@ namespace kestrove {
 // Attaches the room-view actions of `row` to the spot clip `m<n>` (not "a2": the zoom).
 void attachRoomLook(const ScriptEnv& env, const SpotRow& row, const ClipPtr& spotClip);
 
-// The door actions "a1".."a4" on `door` (`Z_<n>_CLIP_door_FUN_1`..`_4`).
-void attachDoor(const ScriptEnv& env, const DoorSpec& door, bool innerDoor, const ClipPtr& clip);
-
 // Room-view target: a spot never zoomed whose own frames are the stage (view object).
 void attachRoomViewTarget(const ScriptEnv& env, const SpotRow& row, const ClipPtr& spotClip);
 
