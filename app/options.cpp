@@ -170,7 +170,7 @@ std::string usageText(std::string_view program) {
          "  " + p + " --help | --version\n"
          "\n"
          "  --fullscreen          start in fullscreen (F11 toggles it)\n"
-         "  --size WxH            the window's size (default 800x480 scaled to the screen)\n"
+         "  --size WxH            the window's size (default: the largest 5:3 size that fits)\n"
          "  --no-ads              play without the demo advertising service\n"
          "  --stats               on exit, print frames drawn and the time to the first frame\n"
          "  --save-dir DIR        keep the save records in DIR (default\n"
