@@ -4,12 +4,16 @@
 // tween completion, platform notice) runs to completion, then the deferred frame
 // actions of rule 3 (see clip.h) run, repeating until no clip is marked.
 //
-// One tick, in this order:
-//   1. due one-shot delays and repeating timers, in time order (ties: in order started)
+// One tick, in this order (runtime_clock.cpp runs the phases):
+//   0. deferred actions of clips marked by code that ran outside any callback
+//   1. due one-shot delays and repeating timers, in time order (ties: in order started);
+//      timers started during this phase wait for the next tick
 //   2. queued pointer input (press, move, release; taps from press and release)
-//   3. playing clips advance one frame (a clip at its last frame goes on at frame 1)
-//   4. per-frame (EnterFrame) listeners
-//   5. tweens step; finished tweens call their completion
+//   3. playing clips advance one frame (a clip at its last frame goes on at frame 1), in the
+//      order the clips were created (parents before their children)
+//   4. per-frame (EnterFrame) listeners, in the same order
+//   5. tweens step; finished tweens call their completion (a tween started in this tick
+//      takes its first step in the next)
 #include <cstdint>
 #include <functional>
 #include <memory>
