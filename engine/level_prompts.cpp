@@ -77,8 +77,10 @@ void LevelEngine::isConnectionOn() {
     }
   } else if (GAME_LEVEL_->currentFrame() >= 2) {
     flags.gameInterPause = true;  // both timers stop counting
-    // The delayed step does not test the connection again.
+    // The popup covers the whole stage, so it must not come up once a later test has found
+    // the connection again and lifted the pause: it would stay up, online, until quit.
     delay(kPopupDelayMs, [this] {
+      if (!shell_.flags().gameInterPause) return;
       shell_.services().sound.stopAll();
       if (auto popup = child("popUp")) popup->setVisible(true);
     });

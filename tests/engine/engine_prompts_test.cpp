@@ -73,19 +73,16 @@ TEST(Prompts, OfflinePausesAndShowsThePopupOneSecondLater) {
   EXPECT_EQ(h.state().Score, 7);
 }
 
-TEST(Prompts, ConnectionBackWithinTheSecondStillShowsThePopupUnpaused) {
+TEST(Prompts, ConnectionBackWithinTheSecondShowsNoPopup) {
   EngineHarness h;
   h.newGame();
   h.run([&] { h.network().setOnline(false); });
   h.wait(500);
   h.run([&] { h.network().setOnline(true); });
   h.wait(700);
-  EXPECT_TRUE(h.child("popUp")->visible());
-  EXPECT_FALSE(h.shell().flags().gameInterPause);
-  EXPECT_FALSE(h.tap(h.child("RightBtn"))) << "the popup covers the stage";
-  h.run([&] { h.engine().BTN_PROC_ARR(1); });  // a change of view hides it
-  h.settle();
   EXPECT_FALSE(h.child("popUp")->visible());
+  EXPECT_FALSE(h.shell().flags().gameInterPause);
+  EXPECT_TRUE(h.tap(h.child("RightBtn"))) << "nothing covers the room";
 }
 
 TEST(Prompts, QuitFromThePopupSavesFirst) {
