@@ -12,42 +12,30 @@ void hideTakenPictures(const ScriptEnv& env, const ClipPtr& container, const Ite
   }
 }
 
-// The door actions "a1".."a4" on `door` (`Z_<n>_CLIP_door_FUN_1`..`_4`): the door opens by
-// itself once the room shows the opened spot; the exit door then hands over to the shell.
-void attachDoor(const ScriptEnv& env, const DoorSpec& door, bool innerDoor, const ClipPtr& clip) {
-  if (!clip) return;
+// The inner door plays on to "a4" by itself; its first pass opens the way to the next view.
+void attachInnerDoorStages(const ScriptEnv& env, const DoorSpec& door, const ClipPtr& clip) {
   ClipRef weak = clip;
-  env.at(clip, "a1", [env, &door, weak] {
-    ClipPtr c = weak.lock();
-    if (!c) return;
-    if (env.flagSet(door.exitFlag))
-      c->gotoAndStop(door.restoreLabel);
-    else if (env.flagSet(door.doorOpenFlag))
-      c->gotoAndPlay("a2");
-    else
-      c->gotoAndStop("a1");
+  env.at(clip, "a2", [env, &door] {
+    env.setFlag(door.exitFlag);
+    env.lockInput();
   });
-  if (innerDoor) {
-    env.at(clip, "a2", [env, &door] {
-      env.setFlag(door.exitFlag);
-      env.lockInput();
-    });
-    // The door plays on to "a4" by itself; its first pass opens the way to the next view.
-    env.at(clip, "a3", [env, &door] {
-      env.unlockInput();
-      if (env.flagSet(door.onceFlag)) return;
-      env.setFlag(door.onceFlag);
-      LevelState& s = env.state();
-      if (s.GME_BTNARR.has(door.opensViewFrame)) {
-        s.GME_BTNARR[door.opensViewFrame][door.opensSlot] = 1;
-      }
-      env.engine().BTN_VISIBLE_FUN();
-    });
-    env.at(clip, "a4", [weak] {
-      if (ClipPtr c = weak.lock()) c->gotoAndStop("a4");
-    });
-    return;
-  }
+  env.at(clip, "a3", [env, &door] {
+    env.unlockInput();
+    if (env.flagSet(door.onceFlag)) return;
+    env.setFlag(door.onceFlag);
+    LevelState& s = env.state();
+    if (s.GME_BTNARR.has(door.opensViewFrame)) {
+      s.GME_BTNARR[door.opensViewFrame][door.opensSlot] = 1;
+    }
+    env.engine().BTN_VISIBLE_FUN();
+  });
+  env.at(clip, "a4", [weak] {
+    if (ClipPtr c = weak.lock()) c->gotoAndStop("a4");
+  });
+}
+
+void attachExitDoorStages(const ScriptEnv& env, const DoorSpec& door, const ClipPtr& clip) {
+  ClipRef weak = clip;
   env.at(clip, "a2", [env, &door] {
     env.setFlag(door.exitFlag);
     env.lockInput();
@@ -71,6 +59,27 @@ void attachDoor(const ScriptEnv& env, const DoorSpec& door, bool innerDoor, cons
     env.engine().REMOVE_LIST();
     env.engine().levelClip()->gotoAndStop("FinalPage");
   });
+}
+
+// The door actions "a1".."a4" on `door` (`Z_<n>_CLIP_door_FUN_1`..`_4`): the door opens by
+// itself once the room shows the opened spot; the exit door then hands over to the shell.
+void attachDoor(const ScriptEnv& env, const DoorSpec& door, bool innerDoor, const ClipPtr& clip) {
+  if (!clip) return;
+  ClipRef weak = clip;
+  env.at(clip, "a1", [env, &door, weak] {
+    ClipPtr c = weak.lock();
+    if (!c) return;
+    if (env.flagSet(door.exitFlag))
+      c->gotoAndStop(door.restoreLabel);
+    else if (env.flagSet(door.doorOpenFlag))
+      c->gotoAndPlay("a2");
+    else
+      c->gotoAndStop("a1");
+  });
+  if (innerDoor)
+    attachInnerDoorStages(env, door, clip);
+  else
+    attachExitDoorStages(env, door, clip);
 }
 
 // Level 1 form: the room-view clip `m<n>_2` shows "a2" once the room flag is 1.
