@@ -6,13 +6,10 @@
 #include "app/content_location.h"
 #include "app/game.h"
 #include "app/modes.h"
+#include "levels/levels_content_check.h"
 #include "platform/content/content_check.h"
 #include "platform/services/demo_ad_content.h"
 #include "shell/shell_content_check.h"
-
-#if KESTROVE_HAVE_LEVELS
-#include "levels/levels_content_check.h"
-#endif
 
 namespace kestrove {
 
@@ -27,9 +24,7 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   ContentCheck check(*content.library);
   checkShellContent(check);
   checkDemoAdContent(check);
-#if KESTROVE_HAVE_LEVELS
   for (int level = 1; level <= 3; ++level) checkLevelContent(check, level);
-#endif
   for (const auto& problem : check.problems()) err << problem << "\n";
   if (!check.ok()) {
     err << check.problems().size() << " problem" << (check.problems().size() == 1 ? "" : "s")

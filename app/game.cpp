@@ -1,11 +1,8 @@
 #include "app/game.h"
 
+#include "levels/level_factory.h"
 #include "platform/content/loader.h"
 #include "shell/main_class.h"
-
-#if KESTROVE_HAVE_LEVELS
-#include "levels/level_factory.h"
-#endif
 
 namespace kestrove {
 
@@ -17,14 +14,7 @@ GameContent loadGameContent(const std::filesystem::path& dir) {
   return content;
 }
 
-LevelFactory gameLevelFactory() {
-#if KESTROVE_HAVE_LEVELS
-  return makeLevelFactory();
-#else
-  // No level is built into this program yet: every entry stops at the level holder.
-  return [](int, Shell&, ClipPtr) { return std::shared_ptr<LevelController>(); };
-#endif
-}
+LevelFactory gameLevelFactory() { return makeLevelFactory(); }
 
 Game::Game(const GameContent& content, const RunServicesMaker& makeServices, bool bare)
     : runtime_(std::make_unique<Runtime>(content.library)) {

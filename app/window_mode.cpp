@@ -3,12 +3,10 @@
 // SDL frontend's loop.
 #include <iostream>
 
-#include "app/modes.h"
-
-#if KESTROVE_HAVE_WINDOW
 #include "app/content_location.h"
 #include "app/frontend/frontend.h"
 #include "app/game.h"
+#include "app/modes.h"
 #include "app/save_storage.h"
 #include "platform/sdl/sdl_app_platform.h"
 #include "platform/sdl/sdl_sound.h"
@@ -17,11 +15,8 @@
 #include "platform/services/no_ads.h"
 #include "platform/services/save_location.h"
 #include "platform/services/xdg_browser.h"
-#endif
 
 namespace kestrove {
-
-#if KESTROVE_HAVE_WINDOW
 namespace {
 
 class DesktopServices : public RunServices {
@@ -91,14 +86,5 @@ int runWindow(const Options& options) {
   hooks.quitRequested = [desktop] { return desktop->host().quitRequested(); };
   return runSdlFrontend(frontend, hooks);
 }
-
-#else
-
-int runWindow(const Options&) {
-  std::cerr << "kestrove: this build has no window (the SDL frontend is not built in); "
-               "--script and --check-content work\n";
-  return 1;
-}
-#endif
 
 }  // namespace kestrove

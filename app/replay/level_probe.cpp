@@ -2,16 +2,12 @@
 
 #include <string>
 
-#include "shell/main_class.h"
-
-#if KESTROVE_HAVE_ENGINE
 #include "engine/level_engine.h"
-#endif
+#include "shell/main_class.h"
 
 namespace kestrove::replay {
 namespace {
 
-#if KESTROVE_HAVE_ENGINE
 const LevelEngine* liveEngine(ReplaySession& session) {
   MainClass* shell = session.game().shell();
   if (!shell) return nullptr;
@@ -24,7 +20,6 @@ template <class T>
 std::vector<int> plain(const Table<T>& table) {
   return std::vector<int>(table.begin(), table.end());
 }
-#endif
 
 }  // namespace
 
@@ -34,11 +29,9 @@ int currentLevelNumber(ReplaySession& session) {
 }
 
 ClipPtr currentLevelClip(ReplaySession& session) {
-#if KESTROVE_HAVE_ENGINE
   if (const LevelEngine* engine = liveEngine(session)) {
     if (engine->levelClip() && engine->levelClip()->attached()) return engine->levelClip();
   }
-#endif
   const ClipPtr main = session.runtime().mainTimeline();
   if (!main) return nullptr;
   const int level = currentLevelNumber(session);
@@ -51,7 +44,6 @@ ClipPtr currentLevelClip(ReplaySession& session) {
 }
 
 std::optional<LevelReadout> readLevel(ReplaySession& session) {
-#if KESTROVE_HAVE_ENGINE
   const LevelEngine* engine = liveEngine(session);
   if (!engine) return std::nullopt;
   const LevelState& s = engine->state();
@@ -67,10 +59,6 @@ std::optional<LevelReadout> readLevel(ReplaySession& session) {
   r.score = s.Score;
   r.time = s.TIMECNT;
   return r;
-#else
-  (void)session;
-  return std::nullopt;
-#endif
 }
 
 }  // namespace kestrove::replay

@@ -2,9 +2,7 @@
 
 #include <system_error>
 
-#if KESTROVE_HAVE_RENDER
 #include "platform/render/stage_renderer.h"
-#endif
 
 namespace kestrove::replay {
 
@@ -18,14 +16,7 @@ bool saveScreenshot(Runtime& runtime, const std::filesystem::path& file, double 
       return false;
     }
   }
-#if KESTROVE_HAVE_RENDER
   return writeStagePng(*runtime.stage(), runtime.library(), scale, file, &error);
-#else
-  (void)runtime;
-  (void)scale;
-  error = "this build has no renderer";
-  return false;
-#endif
 }
 
 }  // namespace kestrove::replay
