@@ -69,7 +69,9 @@ class FrontendLoop {
         setActive(false);
         done_ = true;
         break;
-      case SDL_WINDOWEVENT: windowEvent(e.window); break;
+      case SDL_WINDOWEVENT:
+        windowEvent(e.window);
+        break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_F11) {
@@ -96,23 +98,39 @@ class FrontendLoop {
           updateCursor();
         }
         break;
-      case SDL_FINGERDOWN: pointer(router_.down(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger))); break;
-      case SDL_FINGERMOTION: pointer(router_.move(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger))); break;
-      case SDL_FINGERUP: pointer(router_.up(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger))); break;
-      default: break;
+      case SDL_FINGERDOWN:
+        pointer(router_.down(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger)));
+        break;
+      case SDL_FINGERMOTION:
+        pointer(router_.move(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger)));
+        break;
+      case SDL_FINGERUP:
+        pointer(router_.up(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger)));
+        break;
+      default:
+        break;
     }
   }
 
   void windowEvent(const SDL_WindowEvent& w) {
     if (w.windowID != window_.id()) return;
     switch (w.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED: resized_ = true; break;
-      case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        resized_ = true;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        exposed_ = true;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        setActive(true);
+        break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN: setActive(false); break;
-      default: break;
+      case SDL_WINDOWEVENT_HIDDEN:
+        setActive(false);
+        break;
+      default:
+        break;
     }
   }
 
@@ -142,9 +160,15 @@ class FrontendLoop {
   void pointer(const std::optional<PointerStep>& step) {
     if (!step) return;
     switch (step->action) {
-      case PointerAction::Down: runtime_.pointerDown(step->stage); break;
-      case PointerAction::Move: runtime_.pointerMove(step->stage); break;
-      case PointerAction::Up: runtime_.pointerUp(step->stage); break;
+      case PointerAction::Down:
+        runtime_.pointerDown(step->stage);
+        break;
+      case PointerAction::Move:
+        runtime_.pointerMove(step->stage);
+        break;
+      case PointerAction::Up:
+        runtime_.pointerUp(step->stage);
+        break;
     }
   }
 
@@ -182,9 +206,7 @@ class FrontendLoop {
     return target;
   }
 
-  void advanceClock() {
-    runtime_.advanceTo(virtualTarget());
-  }
+  void advanceClock() { runtime_.advanceTo(virtualTarget()); }
 
   // Queued pointer input counts as work for nextWakeMs, so it is handled at the next tick.
   int waitMs() {
@@ -222,7 +244,8 @@ class FrontendLoop {
   void printStats() const {
     std::fprintf(stderr, "frontend: %lld frames rendered, %lld pixels uploaded", framesRendered_,
                  pixelsUploaded_);
-    if (firstFrameMs_) std::fprintf(stderr, ", first frame shown %.0f ms after start", *firstFrameMs_);
+    if (firstFrameMs_)
+      std::fprintf(stderr, ", first frame shown %.0f ms after start", *firstFrameMs_);
     std::fprintf(stderr, "\n");
   }
 
@@ -257,6 +280,7 @@ int runSdlFrontend(const FrontendOptions& options, FrontendHooks& hooks) {
   // (and touch events from the mouse).
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Where there is a system Back key, it comes to the game instead of closing the app.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "frontend: cannot start the video system: %s\n", SDL_GetError());

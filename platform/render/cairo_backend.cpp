@@ -38,12 +38,18 @@ void tracePath(cairo_t* cr, const std::vector<PathSegment>& path) {
   cairo_new_path(cr);
   for (const PathSegment& s : path) {
     switch (s.op) {
-      case PathSegment::Op::Move: cairo_move_to(cr, s.p.x, s.p.y); break;
-      case PathSegment::Op::Line: cairo_line_to(cr, s.p.x, s.p.y); break;
+      case PathSegment::Op::Move:
+        cairo_move_to(cr, s.p.x, s.p.y);
+        break;
+      case PathSegment::Op::Line:
+        cairo_line_to(cr, s.p.x, s.p.y);
+        break;
       case PathSegment::Op::Cubic:
         cairo_curve_to(cr, s.c1.x, s.c1.y, s.c2.x, s.c2.y, s.p.x, s.p.y);
         break;
-      case PathSegment::Op::Close: cairo_close_path(cr); break;
+      case PathSegment::Op::Close:
+        cairo_close_path(cr);
+        break;
     }
   }
 }
@@ -191,7 +197,8 @@ void CairoBackend::endLayer() {
   cairo_destroy(layer.cr);
   cairo_surface_flush(layer.surface);
   GlowImage glow;
-  if (layer.spec.glow) glow = makeGlow(layer.surface, layer.rect, *layer.spec.glow, layer.spec.glowScale);
+  if (layer.spec.glow)
+    glow = makeGlow(layer.surface, layer.rect, *layer.spec.glow, layer.spec.glowScale);
   composite(layer.surface, glow.surface, layer.spec, 0, 0);
   if (layer.keep) {
     KeptLayer kept;
@@ -212,8 +219,8 @@ void CairoBackend::endLayer() {
   }
 }
 
-void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow,
-                             const LayerSpec& spec, int dx, int dy) {
+void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow, const LayerSpec& spec,
+                             int dx, int dy) {
   cairo_t* c = cr();
   cairo_save(c);
   cairo_identity_matrix(c);

@@ -31,8 +31,7 @@ class CairoBackend : public DrawBackend {
   void drawShape(const Shape& shape, double alpha) override;
   void drawText(const std::string& text, const TextStyle& style, const Rect& box,
                 double alpha) override;
-  TextLayout layoutText(const std::string& text, const TextStyle& style,
-                        double wrapWidth) override;
+  TextLayout layoutText(const std::string& text, const TextStyle& style, double wrapWidth) override;
   bool beginLayer(const LayerSpec& spec) override;
   void endLayer() override;
   void forget(uint64_t clipId) override;

@@ -11,12 +11,7 @@ namespace kestrove {
 
 namespace {
 
-// Anti-aliased edges reach up to a pixel past the geometry.
-constexpr double kEdgeMargin = 1.5;
-
-void mix(uint64_t& h, uint64_t v) {
-  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-}
+void mix(uint64_t& h, uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
 
 uint64_t bitsOf(double v) {
   uint64_t bits = 0;
@@ -81,8 +76,7 @@ double glowReach(const GlowFilter& glow, double glowScale) {
 bool sameMatrix(const Matrix& a, const Matrix& b) {
   constexpr double kEps = 1e-9;
   return std::abs(a.a - b.a) < kEps && std::abs(a.b - b.b) < kEps && std::abs(a.c - b.c) < kEps &&
-         std::abs(a.d - b.d) < kEps && std::abs(a.tx - b.tx) < 1e-6 &&
-         std::abs(a.ty - b.ty) < 1e-6;
+         std::abs(a.d - b.d) < kEps && std::abs(a.tx - b.tx) < 1e-6 && std::abs(a.ty - b.ty) < 1e-6;
 }
 
 void ChangeTracker::setBaseMatrix(const Matrix& base, double glowScale) {
@@ -129,7 +123,9 @@ void ChangeTracker::drop(uint64_t clipId, Region* region) {
 uint64_t ChangeTracker::ownKeyOf(const Clip& clip) const {
   uint64_t h = 0x51ed27;
   for (const DisplayItem& item : clip.displayList()) {
-    mix(h, item.shapes ? reinterpret_cast<uintptr_t>(item.shapes) : item.clip ? item.clip->id() : 0);
+    mix(h, item.shapes ? reinterpret_cast<uintptr_t>(item.shapes)
+           : item.clip ? item.clip->id()
+                       : 0);
   }
   if (clip.isTextField()) {
     mix(h, reinterpret_cast<uintptr_t>(clip.textField()));
@@ -138,8 +134,8 @@ uint64_t ChangeTracker::ownKeyOf(const Clip& clip) const {
   return h;
 }
 
-const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDevice,
-                                       Region& region, bool covered) {
+const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDevice, Region& region,
+                                       bool covered) {
   ClipRecord* existing = nullptr;
   if (const auto it = records_.find(clip.id()); it != records_.end()) existing = &it->second;
   // Nothing in the subtree changed and it sits where it sat: its records stand.

@@ -27,8 +27,8 @@ struct ClipRecord {
   bool visible = true;
   std::optional<Rect> mask;
   std::optional<GlowFilter> glow;
-  uint64_t ownKey = 0;      // what the clip itself draws: its display list and text
-  uint64_t contentKey = 0;  // ownKey with every child's placement and content
+  uint64_t ownKey = 0;        // what the clip itself draws: its display list and text
+  uint64_t contentKey = 0;    // ownKey with every child's placement and content
   uint64_t contentSince = 0;  // the frame in which contentKey last changed
   int cost = 0;               // shapes and texts drawn in the subtree
   Rect contentBounds;         // device bounds of what the clip draws, before glow and mask

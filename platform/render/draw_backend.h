@@ -20,12 +20,12 @@ namespace kestrove {
 struct LayerSpec {
   uint64_t clipId = 0;
   uint64_t contentKey = 0;
-  bool keep = false;          // worth keeping: unchanged lately and costly to draw
-  Matrix device;              // the clip's matrix to output pixels
-  Rect contentBounds;         // device bounds of what the layer draws, glow excluded
+  bool keep = false;   // worth keeping: unchanged lately and costly to draw
+  Matrix device;       // the clip's matrix to output pixels
+  Rect contentBounds;  // device bounds of what the layer draws, glow excluded
   double alpha = 1;
   const GlowFilter* glow = nullptr;
-  double glowScale = 1;       // output pixels per stage pixel, for the glow's blur
+  double glowScale = 1;  // output pixels per stage pixel, for the glow's blur
 };
 
 struct TextLine {

@@ -83,8 +83,10 @@ GlowImage makeGlow(cairo_surface_t* content, const IntRect& contentRect, const G
       const float inside = srcAlpha(x, y);
       // Inner: only where the layer is. Knocked-out outer: only where it is not, since the
       // layer itself will not be drawn over it.
-      if (glow.inner) a *= inside;
-      else if (glow.knockout) a *= 1 - inside;
+      if (glow.inner)
+        a *= inside;
+      else if (glow.knockout)
+        a *= 1 - inside;
       const auto channel = [&](float c) { return static_cast<uint32_t>(std::lround(c * a)); };
       row[x] = (static_cast<uint32_t>(std::lround(a * 255)) << 24) | (channel(r) << 16) |
                (channel(g) << 8) | channel(b);

@@ -8,8 +8,8 @@ namespace {
 
 bool sameLinear(const Matrix& a, const Matrix& b) {
   constexpr double kEps = 1e-9;
-  return std::abs(a.a - b.a) < kEps && std::abs(a.b - b.b) < kEps &&
-         std::abs(a.c - b.c) < kEps && std::abs(a.d - b.d) < kEps;
+  return std::abs(a.a - b.a) < kEps && std::abs(a.b - b.b) < kEps && std::abs(a.c - b.c) < kEps &&
+         std::abs(a.d - b.d) < kEps;
 }
 
 // A shift by a whole number of pixels, or nothing (a fractional shift would resample).

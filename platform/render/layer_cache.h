@@ -20,7 +20,7 @@ struct KeptLayer {
   Matrix device;  // the clip's matrix when it was drawn
   std::optional<GlowFilter> glow;
   double glowScale = 1;
-  cairo_surface_t* content = nullptr;  // owned; with a device offset placing it on the output
+  cairo_surface_t* content = nullptr;      // owned; with a device offset placing it on the output
   cairo_surface_t* glowSurface = nullptr;  // owned, may be null
   size_t bytes = 0;
   uint64_t lastUsed = 0;

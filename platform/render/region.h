@@ -29,7 +29,9 @@ class Region {
   // Adds `r` (clipped to the bounds). Anti-aliased edges spill a pixel: callers pass
   // rectangles already grown for that.
   void add(const Rect& r);
-  void addAll() { add(Rect{double(bounds_.x), double(bounds_.y), double(bounds_.w), double(bounds_.h)}); }
+  void addAll() {
+    add(Rect{double(bounds_.x), double(bounds_.y), double(bounds_.w), double(bounds_.h)});
+  }
   void clear() { rects_.clear(); }
   bool empty() const { return rects_.empty(); }
   bool intersects(const Rect& r) const;

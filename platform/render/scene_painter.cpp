@@ -59,7 +59,8 @@ void ScenePainter::paintClip(const Clip& clip, double inheritedAlpha, bool cull)
           const Rect local = shapeBounds(shape, backend_);
           if (local.empty()) continue;
           Rect device = record->device.mapRect(local);
-          device = {device.x - 1.5, device.y - 1.5, device.w + 3, device.h + 3};
+          device = {device.x - kEdgeMargin, device.y - kEdgeMargin, device.w + 2 * kEdgeMargin,
+                    device.h + 2 * kEdgeMargin};
           if (!region_->intersects(device)) continue;
         }
         backend_.drawShape(shape, childAlpha);

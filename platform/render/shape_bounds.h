@@ -15,6 +15,9 @@ Rect textBounds(const TextLayout& layout, const TextStyle& style, const Rect& an
 // Local bounds of what a shape draws (empty for hit zones and fully transparent shapes).
 Rect shapeBounds(const Shape& shape, DrawBackend& backend);
 
+// Anti-aliased edges reach up to this many output pixels past the geometry.
+constexpr double kEdgeMargin = 1.5;
+
 // The gutter between a text field's box and its text, as authoring tools draw it.
 constexpr double kTextFieldGutter = 2;
 

@@ -28,8 +28,8 @@ SdlSound::SdlSound(const std::map<std::string, std::string, std::less<>>& assets
     if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
       chunks_.emplace(linkage, chunk);
     } else {
-      std::fprintf(stderr, "sound: cannot load \"%s\" from %s: %s\n", linkage.c_str(),
-                   file.c_str(), Mix_GetError());
+      std::fprintf(stderr, "sound: cannot load \"%s\" from %s: %s\n", linkage.c_str(), file.c_str(),
+                   Mix_GetError());
     }
   }
 }

@@ -22,20 +22,20 @@ TEST(PointerRouter, OneTouchIsOnePressAndTheFirstPressOwnsThePointer) {
   using S = PointerSource;
   using A = PointerAction;
   const std::vector<RouterStep> steps = {
-      {RouterStep::Move, S::Mouse, 0, A::Move},    // hovering mouse: moves (hand cursor)
-      {RouterStep::Move, S::Finger, 7, {}},        // a finger that does not press: nothing
-      {RouterStep::Down, S::Finger, 7, A::Down},   // finger 7 owns the pointer
-      {RouterStep::Down, S::Mouse, 0, {}},         // the same touch seen as a mouse press
-      {RouterStep::Down, S::Finger, 8, {}},        // a second finger
+      {RouterStep::Move, S::Mouse, 0, A::Move},   // hovering mouse: moves (hand cursor)
+      {RouterStep::Move, S::Finger, 7, {}},       // a finger that does not press: nothing
+      {RouterStep::Down, S::Finger, 7, A::Down},  // finger 7 owns the pointer
+      {RouterStep::Down, S::Mouse, 0, {}},        // the same touch seen as a mouse press
+      {RouterStep::Down, S::Finger, 8, {}},       // a second finger
       {RouterStep::Move, S::Mouse, 0, {}},
       {RouterStep::Move, S::Finger, 8, {}},
       {RouterStep::Move, S::Finger, 7, A::Move},
       {RouterStep::Up, S::Finger, 8, {}},
       {RouterStep::Up, S::Mouse, 0, {}},
-      {RouterStep::Up, S::Finger, 7, A::Up},       // released: free again
-      {RouterStep::Up, S::Finger, 7, {}},          // and never released twice
+      {RouterStep::Up, S::Finger, 7, A::Up},  // released: free again
+      {RouterStep::Up, S::Finger, 7, {}},     // and never released twice
       {RouterStep::Down, S::Mouse, 0, A::Down},
-      {RouterStep::Cancel, S::Mouse, 0, A::Up},    // focus lost mid-press: released
+      {RouterStep::Cancel, S::Mouse, 0, A::Up},  // focus lost mid-press: released
       {RouterStep::Cancel, S::Mouse, 0, {}},
       {RouterStep::Up, S::Mouse, 0, {}},
   };
@@ -45,10 +45,18 @@ TEST(PointerRouter, OneTouchIsOnePressAndTheFirstPressOwnsThePointer) {
     const Point p{static_cast<double>(i), 1};
     std::optional<PointerStep> got;
     switch (s.call) {
-      case RouterStep::Down: got = router.down(s.source, s.device, p); break;
-      case RouterStep::Move: got = router.move(s.source, s.device, p); break;
-      case RouterStep::Up: got = router.up(s.source, s.device, p); break;
-      case RouterStep::Cancel: got = router.cancel(); break;
+      case RouterStep::Down:
+        got = router.down(s.source, s.device, p);
+        break;
+      case RouterStep::Move:
+        got = router.move(s.source, s.device, p);
+        break;
+      case RouterStep::Up:
+        got = router.up(s.source, s.device, p);
+        break;
+      case RouterStep::Cancel:
+        got = router.cancel();
+        break;
     }
     ASSERT_EQ(got.has_value(), s.delivered.has_value()) << "step " << i;
     if (got) {

@@ -25,7 +25,8 @@ const std::vector<Change>& changes() {
       {"move by a fraction", [](RenderScene& s) { s.mover->setX(s.mover->x() + 0.4); }},
       {"move under another clip", [](RenderScene& s) { s.mover->setPosition(150, 280); }},
       {"move the glowing star", [](RenderScene& s) { named(s, "star").setX(200); }},
-      {"change the glow", [](RenderScene& s) {
+      {"change the glow",
+       [](RenderScene& s) {
          GlowFilter g = fixtureGlow();
          g.blurX = 30;
          g.color = 0x40A0FF;
@@ -36,16 +37,21 @@ const std::vector<Change>& changes() {
       {"hide", [](RenderScene& s) { named(s, "bubbles").setVisible(false); }},
       {"show again", [](RenderScene& s) { named(s, "bubbles").setVisible(true); }},
       {"new text", [](RenderScene& s) { named(s, "scoreTxt").setText("Score 98765"); }},
-      {"move the mask", [](RenderScene& s) { named(s, "stripes").setMask(Rect{360, 80, 60, 200}); }},
+      {"move the mask",
+       [](RenderScene& s) {
+         named(s, "stripes").setMask(Rect{360, 80, 60, 200});
+       }},
       {"bring to front", [](RenderScene& s) { named(s, "stripes").bringToFront(); }},
-      {"add a clip", [](RenderScene& s) {
+      {"add a clip",
+       [](RenderScene& s) {
          ClipPtr tile = s.runtime->instantiate("Tile");
          tile->setPosition(700, 200);
          s.main->addChild(tile);
        }},
       {"move the whole scene", [](RenderScene& s) { s.main->setPosition(-12, 7); }},
       {"remove a clip", [](RenderScene& s) { s.main->removeChild(*s.mover); }},
-      {"put it back elsewhere", [](RenderScene& s) {
+      {"put it back elsewhere",
+       [](RenderScene& s) {
          s.mover->setPosition(600, 260);
          s.main->addChild(s.mover);
        }},

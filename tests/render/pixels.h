@@ -21,13 +21,15 @@ inline Rgb rgbOf(uint32_t hex) {
 }
 
 inline Rgb pixelAt(const StageRenderer& r, int x, int y) {
-  const auto* row = reinterpret_cast<const uint32_t*>(r.pixels() + static_cast<size_t>(y) * r.stride());
+  const auto* row =
+      reinterpret_cast<const uint32_t*>(r.pixels() + static_cast<size_t>(y) * r.stride());
   return rgbOf(row[x]);
 }
 
 // The pixel under a stage point, at whatever scale the renderer draws.
 inline Rgb stagePixel(const StageRenderer& r, double sx, double sy) {
-  return pixelAt(r, static_cast<int>(sx * r.width() / 800.0), static_cast<int>(sy * r.height() / 480.0));
+  return pixelAt(r, static_cast<int>(sx * r.width() / 800.0),
+                 static_cast<int>(sy * r.height() / 480.0));
 }
 
 // The largest difference of any channel over the two images, and how many pixels differ by

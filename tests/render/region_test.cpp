@@ -16,11 +16,16 @@ struct RegionCase {
 TEST(Region, MergesTouchingRectanglesAndClipsToTheOutput) {
   const std::vector<RegionCase> cases = {
       {"fractional edges cover whole pixels", {{10.5, 10.2, 4, 4}}, {{10, 10, 5, 5}}},
-      {"far apart stay apart", {{0, 0, 10, 10}, {100, 50, 10, 10}}, {{0, 0, 10, 10}, {100, 50, 10, 10}}},
+      {"far apart stay apart",
+       {{0, 0, 10, 10}, {100, 50, 10, 10}},
+       {{0, 0, 10, 10}, {100, 50, 10, 10}}},
       {"touching merge", {{0, 0, 10, 10}, {10, 0, 10, 10}}, {{0, 0, 20, 10}}},
       {"a merge that reaches a third swallows it too",
-       {{0, 0, 10, 10}, {30, 0, 10, 10}, {8, 0, 24, 5}}, {{0, 0, 40, 10}}},
-      {"clipped to the output", {{-50, -50, 60, 60}, {190, 90, 50, 50}}, {{0, 0, 10, 10}, {190, 90, 10, 10}}},
+       {{0, 0, 10, 10}, {30, 0, 10, 10}, {8, 0, 24, 5}},
+       {{0, 0, 40, 10}}},
+      {"clipped to the output",
+       {{-50, -50, 60, 60}, {190, 90, 50, 50}},
+       {{0, 0, 10, 10}, {190, 90, 10, 10}}},
       {"outside the output adds nothing", {{300, 300, 10, 10}, {0, 0, 0, 10}}, {}},
       {"huge values do not overflow", {{-1e30, -1e30, 2e30, 2e30}}, {{0, 0, 200, 100}}},
   };

@@ -1,12 +1,12 @@
 // Sound through SDL_mixer, on SDL's dummy audio driver (no sound card needed) and with no
 // audio device at all.
-#include "platform/sdl/sdl_sound.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 #include <string>
+
+#include "platform/sdl/sdl_sound.h"
 
 namespace kestrove {
 namespace {

@@ -85,8 +85,8 @@ TEST_P(RenderedScene, TextAndTextFieldsDrawInTheirBoxes) {
 struct GlowCase {
   const char* what;
   void (*adjust)(GlowFilter&);
-  bool tintsOutside;   // (170, 235): 5 pixels above the star's top point
-  bool starShows;      // (170, 300): the star's middle
+  bool tintsOutside;  // (170, 235): 5 pixels above the star's top point
+  bool starShows;     // (170, 300): the star's middle
   bool edgeChanges;   // (150, 282): inside the star, near its edge
 };
 

@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
   kestrove::test::RenderScene scene = kestrove::test::makeRenderScene();
   if (!png.empty()) {
     std::string error;
-    if (kestrove::writeStagePng(*scene.runtime->stage(), *scene.library, scale, png, &error)) return 0;
+    if (kestrove::writeStagePng(*scene.runtime->stage(), *scene.library, scale, png, &error))
+      return 0;
     std::fprintf(stderr, "window_probe: %s\n", error.c_str());
     return 1;
   }

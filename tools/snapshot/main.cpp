@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
   if (o.frame && o.label) return usageError("give --frame or --label, not both");
 
   try {
-    const auto dir = kestrove::findContentDir(o.content ? std::optional<std::filesystem::path>(*o.content)
-                                                        : std::nullopt);
+    const auto dir = kestrove::findContentDir(
+        o.content ? std::optional<std::filesystem::path>(*o.content) : std::nullopt);
     auto library = std::make_shared<const kestrove::Library>(kestrove::loadContentDir(dir));
     const kestrove::Symbol* symbol = library->find(*o.symbol);
     if (!symbol) {
@@ -111,8 +111,10 @@ int main(int argc, char** argv) {
     runtime.run([&] {
       clip = runtime.instantiate(*o.symbol);
       runtime.stage()->addChild(clip);
-      if (o.label) clip->gotoAndStop(*o.label);
-      else clip->gotoAndStop(o.frame.value_or(1));
+      if (o.label)
+        clip->gotoAndStop(*o.label);
+      else
+        clip->gotoAndStop(o.frame.value_or(1));
     });
     std::string error;
     if (!kestrove::writeStagePng(*runtime.stage(), *library, o.scale, *o.out, &error)) {
