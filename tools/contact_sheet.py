@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
-"""A contact sheet of a level's art: every screen and state of the level in one image.
+"""A contact sheet of a level: every screen of it in one image, for reviewing the art.
 
-  tools/contact_sheet.py [--snapshot PATH] [--level 1] [--out docs/level1-contact-sheet.png]
+  tools/contact_sheet.py [--kestrove PATH] [--level 1] [--out docs/level1-contact-sheet.png]
                          [--keep DIR]
 
-Each tile is one symbol rendered by kestrove-snapshot (tools/snapshot) at one label or
-frame: the play page, each view with its chrome, every close-up at each of its faces, every
-close-up window and the final page. ImageMagick's `montage` joins them with captions.
+It plays the level's screen tour (tests/levels/level<n>_screens.txt, a replay script that
+walks the whole level and takes a screenshot of the play page, each view before and after,
+every close-up's faces, every window and the final page) with `kestrove --script`, then
+joins the screenshots, captioned by their names, with ImageMagick's `montage`.
 """
 import argparse
-import json
 import pathlib
 import re
 import shutil
@@ -20,63 +20,46 @@ import tempfile
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 
-def load_symbols(level):
-    text = (ROOT / "content" / ("level%d.json" % level)).read_text()
-    text = "\n".join(line for line in text.splitlines() if not line.lstrip().startswith("//"))
-    return json.loads(text)["symbols"]
+def caption(png):
+    """"spot07_a2_lock_face" -> "spot 7 a2 lock face"."""
+    words = png.stem.split("_")
+    if re.fullmatch(r"\d\d", words[0]):  # the ordering prefix of the screens around the spots
+        words = words[1:]
+    words = [re.sub(r"^(spot|window|view)0*(\d+)$", r"\1 \2", w) for w in words]
+    return " ".join(words)
 
 
-def tiles(level, symbols):
-    """(symbol, label or frame, caption) for every screen worth reviewing, in play order."""
-    clip = "Level%dClip" % level
-    out = [(clip, "PLAYPAGE", "play page")]
-    views = sorted(int(m.group(1)) for m in (re.fullmatch(r"L%dView(\d+)" % level, s) for s in symbols) if m)
-    out += [(clip, "a%d" % v, "view a%d" % v) for v in views]
-    spots = sorted(int(m.group(1)) for m in (re.fullmatch(r"L%dClose(\d+)" % level, s) for s in symbols) if m)
-    for n in spots:
-        sym = "L%dClose%d" % (level, n)
-        labels = symbols[sym].get("labels", {})
-        for label in sorted(labels, key=labels.get):
-            out.append((sym, label, "spot %d %s" % (n, label)))
-        # the middle of the first animation, so that the motion can be judged too
-        if len(labels) > 1:
-            first, second = sorted(labels.values())[1:3] if len(labels) > 2 else (None, None)
-            if first and second and second - first > 2:
-                out.append((sym, str((first + second) // 2), "spot %d moving" % n))
-    windows = sorted(int(m.group(1)) for m in (re.fullmatch(r"L%dWindow(\d+)" % level, s) for s in symbols) if m)
-    for k in windows:
-        sym = "L%dWindow%d" % (level, k)
-        labels = symbols[sym].get("labels", {})
-        for label in sorted(labels, key=labels.get):
-            out.append((sym, label, "window %d %s" % (k, label)))
-    out.append((clip, "FinalPage", "final page"))
-    return out
+def screenshots(tour, folder):
+    """The tour's screenshots: its screens first, then spots and windows by number, the final
+    page ("99_...") last."""
+    names = re.findall(r"^screenshot (\S+)", tour.read_text(), flags=re.MULTILINE)
+    return sorted((folder / n for n in names), key=lambda png: (png.stem.startswith("99"), png.stem))
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--snapshot", default=str(ROOT / "build" / "tools" / "snapshot" / "kestrove-snapshot"))
+    ap.add_argument("--kestrove", default=str(ROOT / "build" / "app" / "kestrove"), type=lambda p: str(pathlib.Path(p).resolve()))
     ap.add_argument("--level", type=int, default=1)
     ap.add_argument("--out")
-    ap.add_argument("--keep", help="keep the single tiles in this folder")
+    ap.add_argument("--keep", help="keep the screenshots in this folder")
     args = ap.parse_args()
-    out = pathlib.Path(args.out or ROOT / "docs" / ("level%d-contact-sheet.png" % args.level))
+    out = pathlib.Path(args.out or ROOT / "docs" / ("level%d-contact-sheet.png" % args.level)).resolve()
+    tour = ROOT / "tests" / "levels" / ("level%d_screens.txt" % args.level)
     if not shutil.which("montage"):
         sys.exit("contact_sheet: ImageMagick's montage is not installed")
-    if not pathlib.Path(args.snapshot).exists():
-        sys.exit("contact_sheet: no kestrove-snapshot at %s (build it, or pass --snapshot)" % args.snapshot)
+    if not pathlib.Path(args.kestrove).exists():
+        sys.exit("contact_sheet: no kestrove at %s (build it, or pass --kestrove)" % args.kestrove)
+    if not tour.exists():
+        sys.exit("contact_sheet: level %d has no screen tour (%s)" % (args.level, tour))
 
-    work = pathlib.Path(args.keep) if args.keep else pathlib.Path(tempfile.mkdtemp(prefix="contact-sheet-"))
+    work = pathlib.Path(args.keep).resolve() if args.keep else pathlib.Path(tempfile.mkdtemp(prefix="contact-"))
     work.mkdir(parents=True, exist_ok=True)
+    subprocess.run([args.kestrove, "--script", str(tour)], cwd=work, check=True)
     images = []
-    for i, (sym, where, caption) in enumerate(tiles(args.level, load_symbols(args.level))):
-        png = work / ("%03d.png" % i)
-        select = ["--frame", where] if where.isdigit() else ["--label", where]
-        subprocess.run([args.snapshot, "--content", str(ROOT / "content"), "--symbol", sym, *select,
-                        "--scale", "0.5", "--out", str(png)], check=True)
-        images += ["-label", caption, str(png)]
-    subprocess.run(["montage", *images, "-tile", "8x", "-geometry", "400x240+3+3", "-pointsize", "14",
-                    "-background", "#2a1b12", "-fill", "#f4ead2", str(out)], check=True)
+    for png in screenshots(tour, work):
+        images += ["-label", caption(png), str(png)]
+    subprocess.run(["montage", *images, "-tile", "8x", "-geometry", "400x240+3+3", "-pointsize", "15",
+                    "-background", "#2a1b12", "-fill", "#f4ead2", "-depth", "8", str(out)], check=True)
     if not args.keep:
         shutil.rmtree(work)
     print("wrote", out)
