@@ -9,14 +9,14 @@ ScriptedAdService::ScriptedAdService(Runtime& runtime, AdMode mode)
       mode_(mode),
       network_(std::make_shared<SimulatedAdNetwork>(runtime, static_cast<AdPresenter&>(*this),
                                                     kLoadDelayMs)) {
-  network_->setFills(mode != AdMode::NoFill);
+  network_->setFills(mode == AdMode::Fill);
 }
 
 ScriptedAdService::~ScriptedAdService() = default;
 
 void ScriptedAdService::setMode(AdMode mode) {
   mode_ = mode;
-  network_->setFills(mode != AdMode::NoFill);
+  network_->setFills(mode == AdMode::Fill);
 }
 
 bool ScriptedAdService::close() { return network_->closeFullScreen(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The advertising service of tests and the replay runner (`ads none`, `ads fill`,
 // `ads nofill`, `ads close`). One object whose mode can be switched at any time:
-//   None    the service is not available; nothing is ever created
+//   None    the service is not available; nothing is created (and adverts made before
+//           the switch no longer fill)
 //   Fill    loads succeed after kLoadDelayMs of virtual time
 //   NoFill  loads fail after kLoadDelayMs with the no-fill error code
 // A full-screen advert that is shown covers the game (cover listener true, then the shown
