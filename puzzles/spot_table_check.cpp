@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "puzzles/board_solvability.h"
+
 namespace kestrove {
 namespace {
 
@@ -43,11 +45,13 @@ void checkBoard(Problems& p, const std::string& where, const TokenBoard& board) 
     p.add(where, "start, goal and neighbour lists differ in length");
     return;
   }
+  bool symmetric = true;
   for (size_t c = 0; c < n; ++c) {
     for (int other : board.neighbours[c]) {
       const auto& back = other >= 1 && size_t(other) <= n ? board.neighbours[size_t(other - 1)]
                                                           : std::vector<int>{};
       if (std::find(back.begin(), back.end(), int(c + 1)) == back.end()) {
+        symmetric = false;
         p.add(where, "cells " + std::to_string(c + 1) + " and " + std::to_string(other) +
                          " are not each other's neighbours");
       }
@@ -59,6 +63,8 @@ void checkBoard(Problems& p, const std::string& where, const TokenBoard& board) 
   };
   if (sorted(board.start) != sorted(board.goal)) {
     p.add(where, "the goal is not the start's symbols rearranged");
+  } else if (symmetric && !goalReachable(board)) {
+    p.add(where, "the goal cannot be reached from the start by the board's moves");
   }
   if (!allPositive(board.start)) p.add(where, "symbols are frames, 1 or more");
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "puzzles/board_solvability.h"
+
 namespace kestrove {
 namespace {
 
@@ -47,6 +49,24 @@ TEST(SpotTableCheck, ASoundTableHasNoProblems) {
   EXPECT_EQ(joined(spotTableProblems(goodTable(), {{.window = 1, .flag = 38}})), "");
 }
 
+TEST(SpotTableCheck, TheGameBoardsCanReachTheirGoals) {
+  const std::vector<std::vector<int>> grid = {
+      {2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {4, 6, 2, 8}, {3, 5, 9}, {4, 8}, {7, 9, 5}, {6, 8}};
+  const std::vector<std::vector<int>> columns = {{4},       {5}, {6}, {1, 7, 5}, {2, 8, 4, 6},
+                                                 {3, 9, 5}, {4}, {5}, {6}};
+  EXPECT_TRUE(goalReachable(TokenBoard{.start = {1, 2, 3, 4, 5, 6, 5, 3, 2},
+                                       .neighbours = grid,
+                                       .goal = {5, 4, 2, 2, 6, 3, 3, 1, 5}}));
+  EXPECT_TRUE(goalReachable(
+      TokenBoard{.start = {2, 3, 1, 2, 3, 4, 1},
+                 .neighbours = {{2, 4}, {1, 5}, {4, 7}, {1, 3, 5}, {2, 4}, {7}, {3, 6}},
+                 .goal = {1, 1, 2, 4, 2, 3, 3}}));
+  EXPECT_TRUE(goalReachable(TokenBoard{.kind = BoardKind::EmptyCell,
+                                       .start = {1, 2, 3, 5, 5, 5, 5, 5, 5},
+                                       .neighbours = columns,
+                                       .goal = {5, 5, 5, 5, 5, 5, 2, 3, 1}}));
+}
+
 TEST(SpotTableCheck, NamesTheRowAndTheFault) {
   struct Case {
     std::function<void(SpotTable&)> change;
@@ -68,6 +88,18 @@ TEST(SpotTableCheck, NamesTheRowAndTheFault) {
        },
        "spot 3: cells 1 and 2"},
       {[](SpotTable& t) { t[2].lock = {}; }, "spot 3: a lock spot needs its lock"},
+      {[](SpotTable& t) {  // cell 3 cut off: its symbol can never leave
+         auto& board = std::get<TokenBoard>(t[2].lock);
+         board.neighbours = {{2}, {1}, {}};
+       },
+       "spot 3: the goal cannot be reached"},
+      {[](SpotTable& t) {  // a slide whose only piece is walled in
+         t[2].lock = TokenBoard{.kind = BoardKind::EmptyCell,
+                                .start = {1, 5, 5},
+                                .neighbours = {{}, {3}, {2}},
+                                .goal = {5, 5, 1}};
+       },
+       "spot 3: the goal cannot be reached"},
       {[](SpotTable& t) { t[3].door.reset(); },
        "spot 4: an exit lock or inner door needs its door"},
       {[](SpotTable& t) { t[3].room = RoomFixed{}; }, "spot 4: the door stands"},
