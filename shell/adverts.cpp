@@ -11,9 +11,9 @@
 namespace kestrove {
 
 namespace {
-constexpr double kFollowUpMs = 700;     // after an advert moment
-constexpr double kExitDialogMs = 500;   // after the exit follow-up
-constexpr double kFallbackMs = 700;     // after the loader and level-end follow-ups
+constexpr double kFollowUpMs = 700;    // after an advert moment
+constexpr double kExitDialogMs = 500;  // after the exit follow-up
+constexpr double kFallbackMs = 700;    // after the loader and level-end follow-ups
 
 void trace(const std::string& line) { std::cerr << line << '\n'; }
 

@@ -13,9 +13,7 @@ namespace kestrove {
 namespace {
 std::string text(bool flag) { return flag ? "true" : "false"; }
 std::string text(int number) { return std::to_string(number); }
-std::string text(const ClipPtr& clip) {
-  return clip && clip->attached() ? clip->path() : "none";
-}
+std::string text(const ClipPtr& clip) { return clip && clip->attached() ? clip->path() : "none"; }
 std::string text(const std::shared_ptr<FullScreenAd>& ad) {
   if (!ad) return "none";
   return ad->isLoaded() ? "loaded" : "loading";
@@ -51,8 +49,7 @@ std::optional<std::string> MainClass::fieldByName(std::string_view name) const {
       {"ExitAdShow", [&] { return text(s.ExitAdShow); }},
       {"LevelAdShow", [&] { return text(s.LevelAdShow); }},
       {"FinalAdShow", [&] { return text(s.FinalAdShow); }},
-      {"WalkIdArr",
-       [&] { return s.WalkIdArr[1] + " " + s.WalkIdArr[2] + " " + s.WalkIdArr[3]; }},
+      {"WalkIdArr", [&] { return s.WalkIdArr[1] + " " + s.WalkIdArr[2] + " " + s.WalkIdArr[3]; }},
       // Clips
       {"GAME_MC", [&] { return text(c.GAME_MC); }},
       {"SELECT_CLIP", [&] { return text(c.SELECT_CLIP); }},

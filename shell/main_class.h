@@ -71,14 +71,14 @@ class MainClass final : public Shell {
   std::function<void()> bound(void (MainClass::*op)());
   void onTap(const ClipPtr& clip, std::string key, void (MainClass::*op)());
   void later(double ms, std::function<void()> step);  // a one-shot delay while the shell lives
-  bool screenIs(std::string_view label) const;          // the main timeline's current label
-  ClipPtr mainChild(std::string_view name) const;       // a child of the main timeline
-  bool loaderInA4() const;           // main timeline on "a1", loader's current label "a4"
+  bool screenIs(std::string_view label) const;        // the main timeline's current label
+  ClipPtr mainChild(std::string_view name) const;     // a child of the main timeline
+  bool loaderInA4() const;             // main timeline on "a1", loader's current label "a4"
   bool loadingPanelAnimating() const;  // main timeline on "a5", panel at frame 2 or later
-  bool curtainShowing() const;       // main timeline on "a5", nMc on "a2"
-  void saveFirstLevel();             // the first live controller saves its level
-  void freeze(const ClipPtr& clip);  // stop on the current frame
-  void resume(const ClipPtr& clip);  // play on from the current frame
+  bool curtainShowing() const;         // main timeline on "a5", nMc on "a2"
+  void saveFirstLevel();               // the first live controller saves its level
+  void freeze(const ClipPtr& clip);    // stop on the current frame
+  void resume(const ClipPtr& clip);    // play on from the current frame
 
   // Start-up and screens (main_class.cpp, screens.cpp) --------------------------------------
   void StageInit();

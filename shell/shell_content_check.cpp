@@ -32,8 +32,8 @@ std::set<int> framesShowing(const Symbol& symbol, const std::string& name) {
     for (size_t k = 0; k < layer.keyframes.size(); ++k) {
       const Keyframe& key = layer.keyframes[k];
       if (!key.instance || key.instance->name != name) continue;
-      const int end = k + 1 < layer.keyframes.size() ? layer.keyframes[k + 1].frame - 1
-                                                     : symbol.frameCount;
+      const int end =
+          k + 1 < layer.keyframes.size() ? layer.keyframes[k + 1].frame - 1 : symbol.frameCount;
       for (int f = key.frame; f <= end; ++f) frames.insert(f);
     }
   }
@@ -88,8 +88,8 @@ void checkShellContent(ContentCheck& check) {
   for (const char* button : {"L1", "L2", "L3"}) {
     check.requireMinFrames(button, 2);  // frame 1 open, frame 2 locked
   }
-  for (const char* path : {"level_ad/levelYes", "level_ad/levelNo", "ext_level/exYes",
-                           "ext_level/exNo"}) {
+  for (const char* path :
+       {"level_ad/levelYes", "level_ad/levelNo", "ext_level/exYes", "ext_level/exNo"}) {
     check.requireClip(path);
   }
 

@@ -33,13 +33,13 @@ struct ShellFields {
 // The clips the shell keeps hold of. Handles never dangle (clip.h): a clip that has left
 // the tree is a harmless detached object.
 struct ShellClips {
-  ClipPtr GAME_MC;      // the main timeline
-  ClipPtr SELECT_CLIP;  // the level button tapped last
-  ClipPtr GAME_MC_SUB;  // StartGameMc, the level holder
+  ClipPtr GAME_MC;                           // the main timeline
+  ClipPtr SELECT_CLIP;                       // the level button tapped last
+  ClipPtr GAME_MC_SUB;                       // StartGameMc, the level holder
   std::array<ClipPtr, 4> GAME_MC_SUB_LEVEL;  // MainGameMc1..3 (element 0 unused)
-  ClipPtr LOADPANCLIP;  // Loadpan_mc
-  ClipPtr ADSCLIP;      // nMc
-  ClipPtr ADS_SUBCLIP;  // ins inside nMc, taken each time nMc arrives at "a2"
+  ClipPtr LOADPANCLIP;                       // Loadpan_mc
+  ClipPtr ADSCLIP;                           // nMc
+  ClipPtr ADS_SUBCLIP;                       // ins inside nMc, taken each time nMc arrives at "a2"
 };
 
 }  // namespace kestrove

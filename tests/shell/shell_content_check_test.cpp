@@ -1,11 +1,12 @@
 // The shell's clip contract against the shell content, and against content missing pieces.
+#include "shell/shell_content_check.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/content/content_check.h"
 #include "platform/content/loader.h"
-#include "shell/shell_content_check.h"
 #include "tests/shell/shell_harness.h"
 
 namespace kestrove::testing {
@@ -41,8 +42,10 @@ TEST(ShellContentCheck, NamesWhatIsMissing) {
        },
        "exNo"},
       {"loader label",
-       [](Library& l) { std::erase_if(l.symbols.at("ShellLoader").labels,
-                                      [](const FrameLabel& f) { return f.name == "a4"; }); },
+       [](Library& l) {
+         std::erase_if(l.symbols.at("ShellLoader").labels,
+                       [](const FrameLabel& f) { return f.name == "a4"; });
+       },
        "a4"},
       {"level holder child",
        [](Library& l) {
@@ -60,7 +63,8 @@ TEST(ShellContentCheck, NamesWhatIsMissing) {
     ContentCheck check(library);
     checkShellContent(check);
     EXPECT_NE(joined(check.problems()).find(c.named), std::string::npos)
-        << c.what << ":\n" << joined(check.problems());
+        << c.what << ":\n"
+        << joined(check.problems());
   }
 }
 

@@ -46,11 +46,10 @@ inline const char* kLevel1Stand_in = R"({ "symbols": {
 inline std::shared_ptr<const Library> shellLibrary() {
   static std::shared_ptr<const Library> library = [] {
     const std::string dir = KESTROVE_CONTENT_DIR;
-    return std::make_shared<const Library>(
-        loadContent({"manifest.json", kManifest},
-                    {{"shell.json", readFile(dir + "/shell.json")},
-                     {"level1-stand-in.json", kLevel1Stand_in}},
-                    dir));
+    return std::make_shared<const Library>(loadContent(
+        {"manifest.json", kManifest},
+        {{"shell.json", readFile(dir + "/shell.json")}, {"level1-stand-in.json", kLevel1Stand_in}},
+        dir));
   }();
   return library;
 }
@@ -68,8 +67,7 @@ struct RecordingController : LevelController {
 
 class ShellHarness {
  public:
-  explicit ShellHarness(AdMode mode = AdMode::None)
-      : runtime(shellLibrary()), ads(runtime, mode) {
+  explicit ShellHarness(AdMode mode = AdMode::None) : runtime(shellLibrary()), ads(runtime, mode) {
     runtime.start();
     settings.bannerAdUnit = "banner-unit";
     settings.interstitialAdUnit = "interstitial-unit";
@@ -113,8 +111,12 @@ class ShellHarness {
     runtime.tick();
     runtime.tick();
   }
-  void key(HardwareKey k) { runtime.run([&] { shell->notices().key(k); }); }
-  void background() { runtime.run([&] { shell->notices().deactivate(); }); }
+  void key(HardwareKey k) {
+    runtime.run([&] { shell->notices().key(k); });
+  }
+  void background() {
+    runtime.run([&] { shell->notices().deactivate(); });
+  }
   void foreground() {
     runtime.run([&] {
       shell->notices().activate();
