@@ -30,7 +30,7 @@ void checkDemoAdContent(ContentCheck& check) {
       {kDemoAdBannerSymbol, {}},
       {kDemoAdInterstitialSymbol, {kDemoAdCloseButton, kDemoAdUnitText}},
       {kDemoAdRewardedSymbol,
-       {kDemoAdCloseButton, kDemoAdUnitText, kDemoAdCountText, kDemoAdProgress}},
+       {kDemoAdCloseButton, kDemoAdUnitText, kDemoAdCountText, kDemoAdProgress, kDemoAdCaption}},
   };
   for (const Need& need : needs) {
     if (!check.requireSymbol(need.symbol)) continue;

@@ -12,6 +12,7 @@ inline constexpr const char* kDemoAdCloseButton = "closeBtn";
 inline constexpr const char* kDemoAdUnitText = "unitTxt";
 inline constexpr const char* kDemoAdCountText = "countTxt";
 inline constexpr const char* kDemoAdProgress = "progress";  // one frame per second watched
+inline constexpr const char* kDemoAdCaption = "captionTxt";
 
 // Records a problem for each symbol or child that is missing (for --check-content).
 void checkDemoAdContent(ContentCheck& check);

@@ -97,6 +97,7 @@ void DemoAdService::startCountdown(const ClipPtr& overlay) {
   ClipPtr close = overlay->findChild(kDemoAdCloseButton);
   ClipPtr count = overlay->findChild(kDemoAdCountText);
   ClipPtr progress = overlay->findChild(kDemoAdProgress);
+  ClipPtr caption = overlay->findChild(kDemoAdCaption);
   if (close) close->setVisible(false);
   if (count) count->setText(countdownText(kRewardSeconds));
   auto left = std::make_shared<int>(kRewardSeconds);
@@ -105,7 +106,7 @@ void DemoAdService::startCountdown(const ClipPtr& overlay) {
   countdown_.cancel();
   countdown_ = runtime_.every(
       1000,
-      [this, left, close, count, progress] {
+      [this, left, close, count, progress, caption] {
         --*left;
         if (progress) progress->gotoAndStop(kRewardSeconds - *left + 1);
         if (*left > 0) {
@@ -113,6 +114,7 @@ void DemoAdService::startCountdown(const ClipPtr& overlay) {
           return;
         }
         if (count) count->setText("Reward earned");
+        if (caption) caption->setText("Close the video to go back to the game");
         if (close) close->setVisible(true);
         countdown_.cancel();
       },

@@ -6,7 +6,7 @@ content/ads.json.
   DemoAdInterstitial  full screen, with the close button `closeBtn` and the ad unit `unitTxt`
   DemoAdRewarded      full screen, a looping "video", its bar `progress` (one frame per
                       second watched), the countdown `countTxt`, `closeBtn` (shown when
-                      the countdown ends) and `unitTxt`
+                      the countdown ends), its caption `captionTxt` and `unitTxt`
 
 They are meant to read at once as demo adverts, not as part of the game: cool blues and
 a yellow "Demo advert" tag against the game's warm rooms.
@@ -118,16 +118,12 @@ def rewarded():
         backdrop("#2a2140", "#110d1c"),
         *tag(20, 18, "Demo advert: rewarded video", w=236),
     )
-    caption = shapes(
-        1,
-        text("Watch to the end to unlock the level", 400, 436, size=14, color="#c9c2dc",
-             align="center"),
-    )
     return symbol([
         layer("art", art),
         layer("video", inst(1, "DemoAdVideoLoop")),
         layer("progress", inst(1, "DemoAdProgress", "progress", 120, 358)),
-        layer("caption", caption),
+        layer("caption", textfield(1, "captionTxt", (120, 432, 560, 22), size=14, color="#c9c2dc",
+                                   align="center", text="Watch to the end to unlock the level")),
         layer("count", textfield(1, "countTxt", (120, 380, 560, 40), size=24, color="#ffffff",
                                  align="center", bold=True, text="Reward in 5 s")),
         layer("unit", textfield(1, "unitTxt", (120, 458, 560, 18), size=11, color="#8a80a6",
