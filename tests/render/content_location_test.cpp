@@ -3,9 +3,11 @@
 #include "app/content_location.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace kestrove {
 namespace {
@@ -14,7 +16,11 @@ namespace fs = std::filesystem;
 
 class ContentLocation : public ::testing::Test {
  protected:
-  ContentLocation() : root_(fs::temp_directory_path() / "kestrove_content_location_test") {
+  // A folder of its own per test and process: CTest runs the cases side by side.
+  ContentLocation()
+      : root_(fs::temp_directory_path() /
+              ("kestrove_content_location_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(root_);
     fs::create_directories(root_ / "prefix/bin");
     fs::create_directories(root_ / "prefix/share/kestrove/content");
