@@ -7,6 +7,7 @@
 namespace kestrove {
 
 Matrix Placement::matrix() const {
+  if (rotation == 0) return {scaleX, 0, 0, scaleY, x, y};  // the common case, without trigonometry
   const double r = rotation * std::numbers::pi / 180.0;
   const double c = std::cos(r), s = std::sin(r);
   return {c * scaleX, s * scaleX, -s * scaleY, c * scaleY, x, y};

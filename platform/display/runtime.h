@@ -74,6 +74,8 @@ class Runtime {
   // A one-shot delay, never cancelled once started. If `owner` is given and has expired by
   // then, the delay is skipped.
   void delay(double ms, std::function<void()> fn, std::weak_ptr<void> owner = {});
+  // A repeating timer: first at now + ms, then every ms (at least 1 ms); several steps may
+  // run in one tick when the interval is shorter than a frame.
   TimerHandle every(double ms, std::function<void()> fn, std::weak_ptr<void> owner = {});
   // Tween x and/or y to targets over `seconds`; a new tween of a property of the same clip
   // replaces the running one (whose completion then never runs). The tween holds the clip

@@ -59,6 +59,20 @@ void BM_FrameTick(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameTick)->Unit(benchmark::kMicrosecond);
 
+// The hover test the frontend makes when the pointer moves: a hit test through the whole tree.
+void BM_HitTest(benchmark::State& state) {
+  auto lib = std::make_shared<const Library>(loadContent(
+      {"manifest", R"({"stage": {"fps": 30}, "main": "Main"})"}, {{"bench", content(60, 30, 5)}}));
+  Runtime rt(lib);
+  rt.start();
+  double x = 0;
+  for (auto _ : state) {
+    x = x > 600 ? 0 : x + 7;
+    benchmark::DoNotOptimize(rt.hitTest({x, 200}));
+  }
+}
+BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadContent(benchmark::State& state) {
   const std::string text = content(60, 30, 5);
   for (auto _ : state) {
