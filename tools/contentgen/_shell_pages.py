@@ -90,10 +90,36 @@ def lamp(x, floor_y):
     ]
 
 
+def rug(cx, cy):
+    return [
+        ellipse(cx, cy + 4, 250, 36, fill="#00000025"),
+        ellipse(cx, cy, 250, 36, fill=TERRACOTTA, stroke=INK, width=3),
+        ellipse(cx, cy, 214, 26, fill=HONEY, stroke=TERRACOTTA_DARK, width=2),
+        ellipse(cx, cy, 170, 17, fill=TERRACOTTA_DARK),
+    ]
+
+
+def picture(x, y, w, h):
+    """A framed landscape on the wall."""
+    return [
+        rect(x + 4, y + 6, w, h, fill="#00000025", radius=4),
+        rect(x, y, w, h, fill=WOOD, stroke=INK, width=3, radius=4),
+        rect(x + 10, y + 10, w - 20, h - 20, fill="#bfe0e6", stroke=WOOD_DARK, width=2),
+        polygon([(x + 10, y + h - 10), (x + w * 0.4, y + h * 0.45), (x + w * 0.62, y + h - 10)],
+                fill=MOSS),
+        polygon([(x + w * 0.45, y + h - 10), (x + w * 0.7, y + h * 0.55), (x + w - 10, y + h - 10)],
+                fill=MOSS_DARK),
+        ellipse(x + w * 0.72, y + h * 0.32, 8, fill=HONEY),
+    ]
+
+
 def page_symbols():
     play_art = still(
         *backdrop(),
+        *rug(400, 424),
         *door(56, 150, 116, 208),
+        *picture(184, 168, 80, 60),
+        *picture(536, 168, 80, 60),
         *lamp(676, 358),
         *title(44, color=TERRACOTTA_DARK, shadow="#ffffff80"),
         text("Find the clues. Open the locks. Escape.", 400, 124, size=20, color=INK_SOFT,
