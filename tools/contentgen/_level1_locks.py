@@ -57,19 +57,34 @@ def spec(n):
 
 # -- the container, drawn in its own frame (0, 0)-(w, h), opening by p from 0 to 1 --------------
 
+def _plate_cells(x, y, w, h, n):
+    """Centre and size of each dial's window on a lock plate, dial 1 first, row by row."""
+    count = 9 if n == 35 else len(LOCKS[n]["sets"])
+    per_row = 3 if n == 35 else min(count, 8)  # the board's plate shows its 3 by 3 tiles
+    rows = (count + per_row - 1) // per_row
+    cw, ch = (w - 12) / per_row, (h - 12) / rows
+    return [(x + 6 + cw * (i % per_row) + cw / 2, y + 6 + ch * (i // per_row) + ch / 2, cw, ch) for i in range(count)]
+
+
 def _plate(x, y, w, h, n):
-    """The lock plate on the container: theme colour, with small dial marks."""
+    """The lock plate on the container: theme colour, with a window per dial."""
     theme = THEME[n]
     out = [rect(x, y, w, h, fill=theme, stroke=INK, width=2.5, radius=6),
            rect(x + 4, y + 4, w - 8, h - 8, fill=shade(theme, -0.35), radius=4)]
-    count = 9 if n == 35 else len(LOCKS[n]["sets"])
-    per_row = min(count, 8)
-    rows = (count + per_row - 1) // per_row
-    cw, ch = (w - 12) / per_row, (h - 12) / rows
-    for i in range(count):
-        cx = x + 6 + cw * (i % per_row) + cw / 2
-        cy = y + 6 + ch * (i // per_row) + ch / 2
-        out.append(rect(cx - cw * 0.35, cy - ch * 0.35, cw * 0.7, ch * 0.7, fill=CREAM, radius=2))
+    for cx, cy, cw, ch in _plate_cells(x, y, w, h, n):
+        out.append(rect(cx - cw * 0.4, cy - ch * 0.4, cw * 0.8, ch * 0.8, fill=CREAM, radius=2))
+    return out
+
+
+def _plate_previews(n, x, y, scale):
+    """The dials' first values in the plate's windows, so the closed lock shows what kind of
+    answer it takes (digits, dice, notes, switches...) before it is opened."""
+    px, py, pw, ph = plate_box(n)
+    out = []
+    for i, (cx, cy, cw, ch) in enumerate(_plate_cells(px, py, pw, ph, n)):
+        symbol = "L1Token_%d" % BOARD_START[i] if n == 35 else value_name(LOCKS[n]["sets"][i], 1)
+        size = 76 if n == 35 else 68
+        out.append(Inst(symbol, None, x + cx * scale, y + cy * scale, scale=min(cw, ch) * 0.8 / size * scale))
     return out
 
 
@@ -195,6 +210,8 @@ def container(n, p):
 def _container_parts(n, p, x, y, scale, reward_visible, reward_name=None):
     """A frame's parts: the container at (x, y) scaled, with the reward item inside once open."""
     parts = [[dict(s) for s in shapes_at(container(n, p), x, y, scale)]]
+    if p == 0 or spec(n)["door"] == "lift":
+        parts += _plate_previews(n, x, y, scale)
     if reward_visible:
         cx, cy, cw, ch = cavity(n)
         if spec(n)["door"] == "drawer":  # in the gap above the pulled-out front
