@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/frontend/frontend.h"
+#include "app/frontend/hover.h"
 #include "app/frontend/key_map.h"
 #include "app/frontend/pointer_router.h"
 #include "app/frontend/sdl_window.h"
@@ -181,20 +182,7 @@ class FrontendLoop {
     return {f.x * stage_.width, f.y * stage_.height};
   }
 
-  void updateCursor() {
-    bool hand = false;
-    for (ClipPtr clip = runtime_.hitTest(mouse_); clip; clip = parentOf(*clip)) {
-      if (clip->buttonMode()) {
-        hand = true;
-        break;
-      }
-    }
-    window_.setHandCursor(hand);
-  }
-
-  static ClipPtr parentOf(const Clip& clip) {
-    return clip.parent() ? clip.parent()->shared_from_this() : nullptr;
-  }
+  void updateCursor() { window_.setHandCursor(wantsHandCursor(runtime_.hitTest(mouse_).get())); }
 
   double virtualTarget() {
     double target = virtualStart_ + msSince(wallStart_);

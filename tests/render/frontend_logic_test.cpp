@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "app/frontend/hover.h"
 #include "app/frontend/key_map.h"
 #include "app/frontend/pointer_router.h"
 #include "app/frontend/stage_fit.h"
+#include "tests/render/render_fixture.h"
 
 namespace kestrove {
 namespace {
@@ -90,6 +92,19 @@ TEST(StageFit, StretchesExactlyAndPicksTheLargestFittingWindow) {
     EXPECT_EQ(got.width, c.expected.width) << c.usable.width << "x" << c.usable.height;
     EXPECT_EQ(got.height, c.expected.height) << c.usable.width << "x" << c.usable.height;
   }
+}
+
+TEST(Hover, TheHandShowsOverAButtonAndAnythingInsideIt) {
+  test::RenderScene scene = test::makeRenderScene();
+  Runtime& rt = *scene.runtime;
+  const Point mover{332, 392}, stripes{420, 95};
+  EXPECT_FALSE(wantsHandCursor(rt.hitTest(mover).get()));
+  scene.mover->setButtonMode(true);
+  EXPECT_TRUE(wantsHandCursor(rt.hitTest(mover).get()));
+  EXPECT_FALSE(wantsHandCursor(rt.hitTest(stripes).get()));
+  scene.main->setButtonMode(true);
+  EXPECT_TRUE(wantsHandCursor(rt.hitTest(stripes).get())) << "inside a button";
+  EXPECT_FALSE(wantsHandCursor(nullptr)) << "over nothing";
 }
 
 TEST(KeyMap, DesktopKeysStandForTheHardwareKeys) {
