@@ -1,5 +1,6 @@
 #include "app/replay/inventory_moves.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/replay/clip_paths.h"
@@ -31,18 +32,17 @@ Rect visiblePart(const Clip& item, const StageInfo& stage) {
   return {0, 0, stage.width, stage.height};
 }
 
-void tapClip(PointerDriver& pointer, const ClipPtr& clip, const std::string& name) {
-  if (!shownOnStage(*clip)) throw StepFailure(name + " is not visible");
-  std::string why;
-  const auto at = pointer.hitPoint(clip, why);
-  if (!at) throw StepFailure("cannot tap " + name + ": " + why);
-  pointer.tap(*at);
-}
-
 // Item n's panel clip, scrolled into the panel's visible part.
 ClipPtr itemInView(ReplaySession& session, PointerDriver& pointer, int item) {
   const ClipPtr level = levelClipOrFail(session);
   const std::string name = "md" + std::to_string(item);
+  // An item that is not in the inventory stands at home, outside the panel: no scrolling
+  // brings it into view.
+  if (const auto state = readLevel(session)) {
+    if (std::find(state->inventory.begin(), state->inventory.end(), item) == state->inventory.end()) {
+      throw StepFailure("item " + std::to_string(item) + " is not in the inventory");
+    }
+  }
   const ClipPtr clip = level->findChild("PAN_MC/CONT_MC/" + name);
   if (!clip) throw StepFailure("the inventory panel has no item clip " + name);
   const StageInfo& stage = session.runtime().library().stage;
@@ -58,7 +58,7 @@ ClipPtr itemInView(ReplaySession& session, PointerDriver& pointer, int item) {
     const std::string arrowName = later ? "PAN_MC/Up_Arr" : "PAN_MC/Down_Arr";
     const ClipPtr arrow = level->findChild(arrowName);
     if (!arrow) throw StepFailure(name + " is outside the panel's visible part and there is no " + arrowName);
-    tapClip(pointer, arrow, "~/" + arrowName);
+    pointer.tap(pointer.tapPoint(arrow, "~/" + arrowName));
     settle(session.runtime(), kScrollSettleMs);  // a step that does not finish shows below
     const Point after = centreOf(clip->stageBounds());
     if (after.x == centre.x && after.y == centre.y) {
@@ -73,10 +73,7 @@ ClipPtr itemInView(ReplaySession& session, PointerDriver& pointer, int item) {
 void dragItem(ReplaySession& session, PointerDriver& pointer, int item, const ClipPtr& target,
               const std::string& targetPath) {
   const ClipPtr clip = itemInView(session, pointer, item);
-  std::string why;
-  const auto at = pointer.hitPoint(clip, why);
-  if (!at) throw StepFailure("cannot press md" + std::to_string(item) + ": " + why);
-  pointer.press(*at);
+  pointer.press(pointer.tapPoint(clip, "md" + std::to_string(item)));
   pointer.moveTo(centreOf(target->stageBounds()));
 
   Runtime& runtime = session.runtime();
@@ -93,7 +90,7 @@ void dragItem(ReplaySession& session, PointerDriver& pointer, int item, const Cl
 
 void tapItem(ReplaySession& session, PointerDriver& pointer, int item) {
   const ClipPtr clip = itemInView(session, pointer, item);
-  tapClip(pointer, clip, "md" + std::to_string(item));
+  pointer.tap(pointer.tapPoint(clip, "md" + std::to_string(item)));
   settleOrFail(session.runtime(), kDefaultSettleMs);
 }
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "app/replay/clip_paths.h"
+#include "app/replay/step_failure.h"
+
 namespace kestrove::replay {
 namespace {
 
@@ -56,6 +59,14 @@ std::optional<Point> PointerDriver::hitPoint(const ClipPtr& clip, std::string& w
                    (topmost->path().empty() ? std::string("the stage") : topmost->path()) + ")"
              : "it takes no input anywhere";
   return std::nullopt;
+}
+
+Point PointerDriver::tapPoint(const ClipPtr& clip, const std::string& name) const {
+  if (!shownOnStage(*clip)) throw StepFailure(name + " is not visible");
+  std::string why;
+  const auto at = hitPoint(clip, why);
+  if (!at) throw StepFailure("cannot tap " + name + ": " + why);
+  return *at;
 }
 
 void PointerDriver::tap(Point p) {

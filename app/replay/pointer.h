@@ -15,6 +15,9 @@ class PointerDriver {
   // A stage point at which `clip` or a clip inside it is the topmost hit (or a parent that
   // takes its children's hits), as near its centre as there is one; else nullopt and `why`.
   std::optional<Point> hitPoint(const ClipPtr& clip, std::string& why) const;
+  // The same for a clip the script names; throws StepFailure when it is not visible or
+  // cannot be hit ("cannot tap NAME: it is covered everywhere ...").
+  Point tapPoint(const ClipPtr& clip, const std::string& name) const;
 
   // Press, a frame, release, a frame, then one more frame.
   void tap(Point p);

@@ -111,14 +111,7 @@ ClipPtr Runner::clipAt(const std::string& path) {
   return found.clip;
 }
 
-Point Runner::tapPointOf(const std::string& path) {
-  const ClipPtr clip = clipAt(path);
-  if (!shownOnStage(*clip)) throw StepFailure(path + " is not visible");
-  std::string why;
-  const auto at = pointer_->hitPoint(clip, why);
-  if (!at) throw StepFailure("cannot tap " + path + ": " + why);
-  return *at;
-}
+Point Runner::tapPointOf(const std::string& path) { return pointer_->tapPoint(clipAt(path), path); }
 
 Point Runner::targetPoint(const PointerTarget& target) {
   if (target.point) return *target.point;
