@@ -1,8 +1,11 @@
 // The shell's clip contract: every clip, child, label and sound that shell/ names.
 #include "shell/shell_content_check.h"
 
+#include <cmath>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrove {
@@ -67,6 +70,28 @@ void checkMainTimeline(ContentCheck& check) {
   }
 }
 
+// The advert fallbacks move on 1.4 s after an advert moment (the loader's "a4", the
+// curtain's "a3") without looking again. If the clip could reach its next label sooner,
+// the player might already have moved on, and the fallback would pull them back (to the
+// play page, or to the final page of a game just restarted). So the stretch after each
+// advert moment lasts at least that long.
+constexpr double kFallbackSeconds = 1.4;
+
+void checkStretchOutlastsFallback(ContentCheck& check, std::string_view path,
+                                  std::string_view moment, std::string_view next) {
+  const Symbol* clip = check.resolve(path);
+  if (!clip) return;
+  const std::optional<int> from = clip->frameOfLabel(moment), to = clip->frameOfLabel(next);
+  if (!from || !to) return;  // missing labels are reported by requireLabels
+  const double fps = check.library().stage.fps;
+  const int needed = static_cast<int>(std::ceil(kFallbackSeconds * fps));
+  if (*to - *from < needed) {
+    check.fail(std::string(path) + ": \"" + std::string(moment) + "\" to \"" + std::string(next) +
+               "\" lasts " + std::to_string(*to - *from) + " frames; it must last at least " +
+               std::to_string(needed) + " (1.4 s) to outlast the advert fallback");
+  }
+}
+
 void checkLoadingPanel(ContentCheck& check) {
   if (!check.requireLabels("Loadpan_mc", {"a1", "a2", "a3", "a4"})) return;
   check.requireLabelAt("Loadpan_mc", "a1", 1);
@@ -83,8 +108,10 @@ void checkLoadingPanel(ContentCheck& check) {
 void checkShellContent(ContentCheck& check) {
   checkMainTimeline(check);
 
-  check.requireLabels("mainloadmc", {"a1", "a2", "a3", "a4", "a5"});
-  check.requireLabelAt("mainloadmc", "a1", 1);
+  if (check.requireLabels("mainloadmc", {"a1", "a2", "a3", "a4", "a5"})) {
+    check.requireLabelAt("mainloadmc", "a1", 1);
+    checkStretchOutlastsFallback(check, "mainloadmc", "a4", "a5");
+  }
   for (const char* button : {"L1", "L2", "L3"}) {
     check.requireMinFrames(button, 2);  // frame 1 open, frame 2 locked
   }
@@ -101,7 +128,9 @@ void checkShellContent(ContentCheck& check) {
   }
   checkLoadingPanel(check);
   if (check.requireLabels("nMc", {"a1", "a2"})) {
-    check.requireLabels("nMc@a2/ins", {"a1", "a2", "a3", "a4"});
+    if (check.requireLabels("nMc@a2/ins", {"a1", "a2", "a3", "a4"})) {
+      checkStretchOutlastsFallback(check, "nMc@a2/ins", "a3", "a4");
+    }
   }
   check.requireSound("Button");
 }

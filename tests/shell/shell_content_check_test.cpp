@@ -55,6 +55,12 @@ TEST(ShellContentCheck, NamesWhatIsMissing) {
        },
        "MainGameMc2"},
       {"the sound", [](Library& l) { l.sounds.clear(); }, "Button"},
+      {"a curtain hold shorter than the fallback",
+       [](Library& l) {
+         for (auto& label : l.symbols.at("ShellCurtain").labels)
+           if (label.name == "a4") label.frame = 40;
+       },
+       "nMc@a2/ins: \"a3\" to \"a4\" lasts 20 frames; it must last at least 42"},
   };
   for (const Case& c : cases) {
     Library library = *shellLibrary();
