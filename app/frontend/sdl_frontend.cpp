@@ -222,6 +222,11 @@ class FrontendLoop {
       updateCursor();
     }
     resized_ = false;
+    if (wholeUpload_) {
+      pixelsUploaded_ += window_.upload(renderer_, {{0, 0, renderer_.width(), renderer_.height()}});
+      wholeUpload_ = false;
+      exposed_ = true;
+    }
     if (exposed_) {
       window_.present();
       exposed_ = false;
@@ -251,6 +256,7 @@ class FrontendLoop {
   bool active_ = false;
   bool resized_ = false;
   bool exposed_ = false;
+  bool wholeUpload_ = false;
   uint64_t shownRevision_ = ~uint64_t{0};
   long long framesRendered_ = 0;
   long long pixelsUploaded_ = 0;

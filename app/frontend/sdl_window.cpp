@@ -67,6 +67,11 @@ long long SdlWindow::upload(const StageRenderer& image, const std::vector<IntRec
   return pixels;
 }
 
+void SdlWindow::dropTexture() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+}
+
 void SdlWindow::present() {
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);

@@ -29,6 +29,8 @@ class SdlWindow {
   // Uploads the changed rectangles of the renderer's image; returns the pixels uploaded.
   long long upload(const StageRenderer& image, const std::vector<IntRect>& rects);
   void present();
+  // The renderer lost its textures (a graphics device reset): make them anew.
+  void dropTexture();
   void toggleFullscreen();
   void setHandCursor(bool hand);
   uint32_t id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
