@@ -44,10 +44,10 @@ def _sheet_music():
 
 
 def _screwdriver():
-    return [rect(-28, -8, 26, 16, fill="#d8322f", stroke=INK, width=2, radius=6),
-            line(-24, -3, -6, -3, stroke="#f07a70", width=2),
-            rect(-2, -3, 24, 6, fill=STEEL_LIGHT, stroke=INK, width=1.5),
-            polygon([(22, -3), (29, -1), (29, 1), (22, 3)], fill=STEEL, stroke=INK, width=1.5)]
+    return [rect(-29, -10, 28, 20, fill="#d8322f", stroke=INK, width=2, radius=7),
+            line(-25, -4, -6, -4, stroke="#f07a70", width=3),
+            rect(-2, -4, 24, 8, fill=STEEL_LIGHT, stroke=INK, width=2),
+            polygon([(22, -4), (30, -1.5), (30, 1.5), (22, 4)], fill=STEEL, stroke=INK, width=2)]
 
 
 def _battery():
@@ -74,7 +74,7 @@ def _gear():
 
 
 def _magnifier():
-    return [rect(8, 8, 8, 24, fill=WALNUT, stroke=INK, width=2, radius=3),
+    return [polygon([(4, 10), (11, 3), (28, 20), (21, 27)], fill=WALNUT, stroke=INK, width=2),
             ellipse(-6, -6, 18, fill="#cfe9f5", stroke=BRASS_DARK, width=5),
             ellipse(-11, -11, 6, 4, fill="#ffffff", alpha=0.8)]
 
@@ -104,10 +104,11 @@ def _postcard():
 
 
 def _clock_hands():
-    return [polygon([(-2, 6), (2, 6), (1.5, -26), (0, -30), (-1.5, -26)], fill=INK),
-            polygon([(-3, 6), (3, 6), (2.5, -14), (0, -19), (-2.5, -14)], fill=INK),
-            ellipse(0, 4, 5, fill=BRASS, stroke=INK, width=1.5),
-            polygon([(10, 10), (14, 10), (13, -16), (12, -20), (11, -16)], fill=BRASS_DARK)]
+    """A clock's hour and minute hand in brass, crossed on their pivot."""
+    return [polygon([(-3, 4), (3, 4), (2.5, -24), (0, -29), (-2.5, -24)], fill=BRASS_LIGHT, stroke=INK, width=2),
+            polygon([(-2, -2), (2, 2), (20, -12), (23, -18), (17, -16)], fill=BRASS, stroke=INK, width=2),
+            polygon([(-4, 2), (4, 2), (3, 20), (-3, 20)], fill=BRASS_LIGHT, stroke=INK, width=1.5),
+            ellipse(0, 0, 6, fill=BRASS_DARK, stroke=INK, width=2), ellipse(0, 0, 2, fill=INK)]
 
 
 def _crank():
@@ -178,11 +179,11 @@ def _film_canister():
 
 
 def _pencil():
-    return [polygon([(-26, -4), (14, -4), (14, 4), (-26, 4)], fill="#f2b631", stroke=INK, width=2),
-            polygon([(14, -4), (28, 0), (14, 4)], fill="#f1d7a8", stroke=INK, width=1.5),
-            polygon([(24, -1.2), (28, 0), (24, 1.2)], fill="#333333"),
-            rect(-32, -4, 7, 8, fill="#e88a9a", stroke=INK, width=1.5, radius=1),
-            line(-24, 0, 12, 0, stroke="#c48a1a", width=1)]
+    return [polygon([(-24, -6), (14, -6), (14, 6), (-24, 6)], fill="#f2b631", stroke=INK, width=2),
+            polygon([(14, -6), (29, 0), (14, 6)], fill="#f1d7a8", stroke=INK, width=2),
+            polygon([(24, -2), (29, 0), (24, 2)], fill="#333333"),
+            rect(-31, -6, 8, 12, fill="#e88a9a", stroke=INK, width=2, radius=2),
+            line(-22, 0, 12, 0, stroke="#c48a1a", width=1.5)]
 
 
 def _pliers():
