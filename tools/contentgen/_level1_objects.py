@@ -345,7 +345,7 @@ def obj_21(p):
 
 def obj_22(p):
     """A mouse hole in the skirting; the cheese goes in, the mouse comes out with a small key."""
-    out = [rect(-130, -80, 260, 160, fill="#cca262"), rect(-130, 30, 260, 50, fill=WALNUT, stroke=INK, width=3),
+    out = [rect(-130, -80, 260, 160, fill="#b09060"), rect(-130, 30, 260, 50, fill=WALNUT, stroke=INK, width=3),
            path("M -50 80 L -50 0 C -50 -50 50 -50 50 0 L 50 80 Z", fill="#120a06", stroke=INK, width=3)]
     mouse_out = max(0, (p - 0.4) / 0.6)
     parts = [out]
