@@ -21,7 +21,8 @@ ContentError::ContentError(std::string file, std::string pointer, std::string re
 
 namespace {
 
-// Asset paths stay inside the content folder: relative, without "..".
+// Asset paths stay inside the content folder: relative, without "..". With a content folder
+// to look in, the file must be there, or the game would fail later with a vaguer message.
 fs::path assetPath(const JsonNode& node, const fs::path& baseDir) {
   const std::string& text = node.string();
   const fs::path p(text);
@@ -29,7 +30,10 @@ fs::path assetPath(const JsonNode& node, const fs::path& baseDir) {
     node.fail("\"" + text + "\" must be a path relative to the content folder");
   for (const auto& part : p)
     if (part == "..") node.fail("\"" + text + "\" must stay inside the content folder");
-  return baseDir.empty() ? p : baseDir / p;
+  if (baseDir.empty()) return p;
+  if (!fs::is_regular_file(baseDir / p))
+    node.fail("no file \"" + text + "\" in the content folder");
+  return baseDir / p;
 }
 
 struct ManifestInfo {
@@ -54,7 +58,7 @@ ManifestInfo readManifest(const JsonNode& root, Library& lib, const fs::path& ba
   ManifestInfo info;
   if (auto files = root.find("files"))
     files->forEachElement(
-        [&](size_t, const JsonNode& f) { info.files.push_back(assetPath(f, {}).string()); });
+        [&](size_t, const JsonNode& f) { info.files.push_back(assetPath(f, baseDir).string()); });
   return info;
 }
 
@@ -123,19 +127,9 @@ Library loadContentDir(const fs::path& dir) {
   const ContentSource manifest{manifestPath.string(), readFile(manifestPath)};
   Library scratch;
   std::vector<ContentSource> files;
-  for (const auto& name : readManifestSource(manifest, scratch, dir).files)
-    files.push_back({(dir / name).string(), readFile(dir / name)});
-  Library lib = loadContent(manifest, files, dir);
-  // Assets must be there, or the game would fail later with a vaguer message.
-  auto mustExist = [&](const std::string& path, const std::string& what) {
-    if (!path.empty() && !fs::is_regular_file(path))
-      throw ContentError(manifestPath.string(), "", what + " \"" + path + "\" is missing");
-  };
-  mustExist(lib.fontRegular, "font file");
-  mustExist(lib.fontBold, "font file");
-  for (const auto& [linkage, path] : lib.sounds)
-    mustExist(path, "the sound file of \"" + linkage + "\"");
-  return lib;
+  for (const auto& path : readManifestSource(manifest, scratch, dir).files)
+    files.push_back({path, readFile(path)});
+  return loadContent(manifest, files, dir);
 }
 
 }  // namespace kestrove

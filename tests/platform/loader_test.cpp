@@ -282,6 +282,24 @@ TEST(Loader, TheManifestMustNameAMainSymbolThatExists) {
   }
 }
 
+TEST(Loader, AMissingAssetIsNamedWhereItIsWritten) {
+  try {
+    loadContentDir(KESTROVE_CORE_FIXTURES "/missing_assets");
+    FAIL();
+  } catch (const ContentError& e) {
+    EXPECT_NE(e.file().find("missing_assets/scene.json"), std::string::npos) << e.what();
+    EXPECT_EQ(e.pointer(), "/sounds/Button");
+    EXPECT_EQ(e.reason(), "no file \"sounds/button.wav\" in the content folder");
+  }
+  try {
+    loadContent({"manifest", R"({"main": "Main", "files": ["a.json", "gone.json"]})"}, {},
+                KESTROVE_CORE_FIXTURES "/basic");
+    FAIL();
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.pointer(), "/files/0");
+  }
+}
+
 TEST(Loader, AMissingFileIsNamed) {
   try {
     loadContentDir(KESTROVE_CORE_FIXTURES "/no-such-dir");
