@@ -1,0 +1,556 @@
+#!/usr/bin/env python3
+"""Writes Level 1's replay scripts (tests/replays/level1_*.txt) and its screen tour
+(tests/levels/level1_screens.txt) from one description of the level's solving order.
+
+  python3 tests/levels/make_level1_replays.py           # write every script
+  python3 tests/levels/make_level1_replays.py --check   # exit 1 if a committed script differs
+
+The scripts are long (each plays the level up to the point it tests), so they are made
+here: a change to the level's order or answers is one edit, and every script follows it.
+"""
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
+FIRST_SPOT_OF_VIEW = {1: 1, 2: 10, 3: 21, 4: 29}
+BOARD_START = [1, 2, 3, 4, 5, 6, 5, 3, 2]
+BOARD_GOAL = [5, 4, 2, 2, 6, 3, 3, 1, 5]
+BOARD_EXCHANGES = [(1, 4), (1, 2), (4, 7), (1, 4), (5, 6), (6, 9), (3, 6), (7, 8)]
+
+
+def view_of(spot):
+    return max(v for v, first in FIRST_SPOT_OF_VIEW.items() if spot >= first)
+
+
+class Script:
+    """A replay script being written, with the view the game shows and the step of the order
+    reached so far."""
+
+    def __init__(self, shots=False):
+        self.lines, self.view, self.step, self.shots = [], 1, 0, shots
+
+    def __call__(self, *commands):
+        self.lines += commands
+
+    def comment(self, *text):
+        self.lines += ["# " + t for t in text]
+
+    def shot(self, name):
+        if self.shots:
+            self("screenshot %s.png 0.5" % name)
+
+    # -- moving about --------------------------------------------------------------------------
+    def start(self):
+        self("settle", "tap play_btn", "tap next_btns", "tap L1", "settle", "expect level = 1",
+             "tap ~/Play_level", "settle", "expect view = 2")
+
+    def continue_after_restart(self):
+        self("settle", "tap play_btn", "tap next_btns", "tap L1", "settle", "expect frame ~/LOADBTN = 2",
+             "tap ~/LOADBTN")
+
+    def go(self, view):
+        while self.view < view:
+            self("tap ~/RightBtn", "settle")
+            self.view += 1
+        while self.view > view:
+            self("tap ~/LeftBtn", "settle")
+            self.view -= 1
+
+    def zoom(self, spot):
+        self.go(view_of(spot))
+        self("tap ~/Clip%d/m%d" % (view_of(spot), spot), "settle", "expect zoom = %d" % spot)
+
+    def down(self):
+        self("tap ~/DownBtn", "settle")
+
+    @staticmethod
+    def close_up(spot):
+        return "~/Clip%d/m%d/m%d_1" % (view_of(spot), spot, spot)
+
+    # -- the forms -----------------------------------------------------------------------------
+    def enter_all_but_last(self, spot, answer):
+        """Sets every dial to its answer except one tap on the last dial that moves; returns
+        that dial, whose next tap completes the answer."""
+        c = self.close_up(spot)
+        last = max(i for i, v in enumerate(answer, 1) if v > 1)
+        for i, v in enumerate(answer, 1):
+            if v > 1 and i != last:
+                self("tap %s/c%d x%d" % (c, i, v - 1))
+        if answer[last - 1] > 2:
+            self("tap %s/c%d x%d" % (c, last, answer[last - 1] - 2))
+        return last
+
+    def lock(self, spot, answer, solved, reward, consumed=0):
+        c = self.close_up(spot)
+        self.zoom(spot)
+        self.shot("spot%02d_a1_closed" % spot)
+        self("tap %s/clickmc" % c, "settle", "expect label %s = a2" % c)
+        last = self.enter_all_but_last(spot, answer)
+        self.shot("spot%02d_a2_lock_face" % spot)
+        self("tap %s/c%d" % (c, last), "settle", "expect flag %d = 1" % solved)
+        self.shot("spot%02d_a4_open" % spot)
+        if consumed:
+            self("expect inventory lacks %d" % consumed)
+        self("expect label %s = a4" % c, "tap %s/obj%d_0" % (c, reward), "settle",
+             "expect inventory contains %d" % reward)
+        self.down()
+
+    def use(self, item, spot, flag, reward=0):
+        c = self.close_up(spot)
+        self.zoom(spot)
+        self.shot("spot%02d_a1" % spot)
+        self("drag %d %s/hitMc" % (item, c), "settle", "expect flag %d = 1" % flag)
+        self.shot("spot%02d_a3" % spot)
+        self("expect inventory lacks %d" % item)
+        if reward:
+            self("tap %s/obj%d_0" % (c, reward), "settle", "expect inventory contains %d" % reward)
+        self.down()
+
+    def tap_open(self, spot, flag):
+        c = self.close_up(spot)
+        self.zoom(spot)
+        self.shot("spot%02d_a1" % spot)
+        self("tap %s/clickmc" % c, "settle", "expect flag %d = 1" % flag)
+        self.shot("spot%02d_a3" % spot)
+        self.down()
+
+    def take(self, spot, item):
+        self.zoom(spot)
+        self.shot("spot%02d_a1" % spot)
+        self("tap %s/obj%d_0" % (self.close_up(spot), item), "settle", "expect taken %d = 1" % item)
+        self.down()
+
+    def window(self, item, k, flag, use_item=0):
+        self("item %d" % item, "expect window = %d" % k)
+        self.shot("window%d_a1" % k)
+        if use_item:
+            self("drag %d ~/IN_WIN_PAN/in_%d/hitMc" % (use_item, k), "settle")
+        self("expect flag %d = 1" % flag)
+        if use_item:
+            self.shot("window%d_a3" % k)
+        self("tap ~/CloseBtn", "settle", "expect window = 0")
+
+    def canister(self):
+        self("item 20", "expect window = 5")
+        self.shot("window5_a1")
+        self("tap ~/IN_WIN_PAN/in_5/clickmc", "settle", "expect flag 41 = 1")
+        self.shot("window5_a3")
+        self("tap ~/IN_WIN_PAN/in_5/obj23_0", "settle", "expect inventory contains 23", "tap ~/CloseBtn", "settle")
+
+    def bookcase(self):
+        c = self.close_up(15)
+        self.zoom(15)
+        self.shot("spot15_a1")
+        self("tap %s/clickmc" % c, "settle", "expect flag 14 = 1")
+        self.shot("spot15_a3")
+        self("drag 13 %s/hitMc" % c, "settle", "expect flag 15 = 1")
+        self.shot("spot15_a5")
+        self.down()
+
+    def exchange(self, a, b):
+        c = self.close_up(35)
+        self("tap %s/m%d" % (c, a), "tap %s/m%d" % (c, b), "settle")
+
+    def board(self):
+        c = self.close_up(35)
+        self.zoom(35)
+        self.shot("spot35_a1_closed")
+        self("tap %s/clickmc" % c, "settle")
+        self.shot("spot35_a2_board_start")
+        for a, b in BOARD_EXCHANGES:
+            self.exchange(a, b)
+        self("expect flag 34 = 1", "expect inventory lacks 18")
+        self.shot("spot35_a4_open")
+        self("tap %s/obj25_0" % c, "settle")
+        self.down()
+
+    def expect_board(self, symbols):
+        for cell, symbol in enumerate(symbols, 1):
+            self("expect frame %s/m%d = %d" % (self.close_up(35), cell, symbol))
+
+    def exit_door(self):
+        """Drops the door key step by step, so that the moments after it can be checked."""
+        self.zoom(5)
+        self.shot("spot05_a1")
+        self("press ~/PAN_MC/CONT_MC/md8", "move %s/hitMc" % self.close_up(5), "release")
+
+    # -- the order that completes the level ----------------------------------------------------
+    def upto(self, name):
+        """Plays the order's steps from where the script is, up to and including `name`."""
+        while self.step < len(ORDER):
+            step, play = ORDER[self.step]
+            self.step += 1
+            play(self)
+            if step == name:
+                return
+        raise SystemExit("no step " + name)
+
+    def skip(self, name):
+        """The script has played step `name` its own way."""
+        assert ORDER[self.step][0] == name, (ORDER[self.step][0], name)
+        self.step += 1
+
+
+ORDER = [
+    ("painting", lambda s: s.tap_open(6, 6)),
+    ("14", lambda s: s.lock(14, [3, 5, 2, 8, 1, 9], 13, 15)),
+    ("use15", lambda s: s.use(15, 23, 23)),
+    ("31", lambda s: s.lock(31, [5, 4, 2, 6], 30, 22)),
+    ("use22", lambda s: s.use(22, 29, 28, 4)),
+    ("use4", lambda s: s.use(4, 3, 3, 5)),
+    ("use5", lambda s: s.use(5, 21, 21)),
+    ("17", lambda s: s.lock(17, [1, 2, 1, 2, 1, 2, 2, 2, 1], 17, 17)),
+    ("use17", lambda s: s.use(17, 22, 22, 2)),
+    ("use2", lambda s: s.use(2, 2, 2, 3)),
+    ("win2", lambda s: s.window(3, 2, 38)),
+    ("24", lambda s: s.lock(24, [7, 3, 5], 24, 14, consumed=3)),
+    ("use14", lambda s: s.use(14, 13, 12)),
+    ("26", lambda s: s.lock(26, [3, 4, 2], 26, 19)),
+    ("use19", lambda s: s.use(19, 25, 25)),
+    ("8", lambda s: s.lock(8, [4, 9, 7], 8, 9)),
+    ("use9", lambda s: s.use(9, 19, 19)),
+    ("7", lambda s: s.lock(7, [7, 3, 5, 8], 7, 6)),
+    ("use6", lambda s: s.use(6, 4, 4, 7)),
+    ("take10", lambda s: s.take(9, 10)),
+    ("win1", lambda s: s.window(10, 1, 37, use_item=7)),
+    ("34", lambda s: s.lock(34, [1, 2, 1, 2, 2, 1, 2, 1], 33, 12, consumed=10)),
+    ("use12", lambda s: s.use(12, 12, 11, 13)),
+    ("15", lambda s: s.bookcase()),
+    ("33", lambda s: s.lock(33, [2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2], 32, 11)),
+    ("use11", lambda s: s.use(11, 11, 10)),
+    ("20", lambda s: s.lock(20, [12, 5, 5], 20, 18)),
+    ("win3", lambda s: s.window(18, 3, 39)),
+    ("35", lambda s: s.board()),
+    ("take21", lambda s: s.take(28, 21)),
+    ("win4", lambda s: s.window(25, 4, 40, use_item=21)),
+    ("27", lambda s: s.lock(27, [2, 5, 7, 9], 27, 20, consumed=25)),
+    ("win5", lambda s: s.canister()),
+    ("use23", lambda s: s.use(23, 30, 29)),
+    ("16", lambda s: s.lock(16, [6, 8, 2, 10, 3, 4], 16, 16)),
+    ("use16", lambda s: s.use(16, 32, 31, 24)),
+    ("use24", lambda s: s.use(24, 36, 35)),
+    ("10", lambda s: s.lock(10, [5, 3, 2, 6], 9, 1)),
+    ("use1", lambda s: s.use(1, 1, 1)),
+    ("18", lambda s: s.lock(18, [2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2], 18, 8)),
+]
+
+
+# -- the scripts ----------------------------------------------------------------------------------
+
+def playthrough(s):
+    s.comment("Level 1 from the level-select page to the final page, in one order that completes it:",
+              "every lock opened with its clue found, every item used where it belongs.")
+    s.start()
+    s("expect visible ~/LeftBtn = false")
+    s.upto("18")
+    s.comment("The door key: the game leaves the zoom by itself 120 ms after the lock's animation,",
+              "the door opens, the arrows go, and the end of the level follows.")
+    s.exit_door()
+    s("wait 200", "expect flag 5 = 1", "expect zoom = 5", "expect locked = true",
+      "wait 300", "expect flag 42 = 1", "expect zoom = 0", "expect flag 43 = 1",
+      "expect visible ~/RightBtn = false", "expect visible ~/LeftBtn = false", "expect shell LevelCompletbg = true",
+      "settle", "expect label StartGameMc/MainGameMc1 = FinalPage", "expect record 1 = empty", "expect locked = false")
+
+
+LOCKS_IN_ORDER = [
+    (14, [3, 5, 2, 8, 1, 9], 13), (31, [5, 4, 2, 6], 30), (17, [1, 2, 1, 2, 1, 2, 2, 2, 1], 17), (24, [7, 3, 5], 24),
+    (26, [3, 4, 2], 26), (8, [4, 9, 7], 8), (7, [7, 3, 5, 8], 7), (34, [1, 2, 1, 2, 2, 1, 2, 1], 33),
+    (33, [2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2], 32), (20, [12, 5, 5], 20), (27, [2, 5, 7, 9], 27),
+    (16, [6, 8, 2, 10, 3, 4], 16), (10, [5, 3, 2, 6], 9), (18, [2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2], 18)]
+
+
+def locks_need_clues(s):
+    s.comment("Every lock ignores its right answer while its clue has not been found: a new game tries",
+              "each answer in the order that completes the level, and no lock opens.")
+    s.start()
+    for spot, answer, solved in LOCKS_IN_ORDER:
+        c = s.close_up(spot)
+        s.zoom(spot)
+        s("tap %s/clickmc" % c, "settle")
+        for i, v in enumerate(answer, 1):
+            if v > 1:
+                s("tap %s/c%d x%d" % (c, i, v - 1))
+        s("settle", *["expect frame %s/c%d = %d" % (c, i, v) for i, v in enumerate(answer, 1)])
+        s("expect flag %d = 0" % solved, "expect label %s = a2" % c, "expect locked = false")
+        s("tap ~/DownBtn", "settle", "expect label %s = a1" % c, "expect zoom = %d" % spot)
+        s.down()
+        s("expect zoom = 0")
+    s.comment("The board laid out as its goal before the scroll has been read does not open either.")
+    s.zoom(35)
+    s("tap %s/clickmc" % s.close_up(35), "settle")
+    for a, b in BOARD_EXCHANGES:
+        s.exchange(a, b)
+    s.expect_board(BOARD_GOAL)
+    s("expect flag 34 = 0", "expect label %s = a2" % s.close_up(35), "expect locked = false")
+
+
+def spot1_clue_until_solved(s):
+    s.comment("The desk lamp is the green panel's clue: it stays zoomable after the bulb is in, until",
+              "the panel is open; then it is done.")
+    s.start()
+    s.upto("use1")
+    s("expect done 1 = 0")
+    s.zoom(1)
+    s("expect label %s = a3" % s.close_up(1))
+    s.down()
+    s("expect label ~/Clip1/m1/m1_2 = a2")
+    s.upto("18")
+    s.go(1)
+    s("expect done 1 = 1", "tap ~/Clip1/m1", "settle", "expect zoom = 0", "expect label ~/Clip1/m1/m1_2 = a2")
+
+
+def spot25_replays(s):
+    s.comment("The fortune machine replays its reels, input locked, every time it is zoomed after the coin;",
+              "once the desk drawer is open it is done.")
+    s.start()
+    s.upto("use19")
+    c = s.close_up(25)
+    for _ in range(2):
+        s.go(3)
+        s("tap ~/Clip3/m25", "expect zoom = 25", "expect locked = true", "expect label %s = a2" % c, "settle",
+          "expect label %s = a3" % c, "expect locked = false", "expect frame %s = 10" % c)
+        s.down()
+    s("expect done 25 = 0")
+    s.upto("8")
+    s.go(3)
+    s("expect done 25 = 1", "tap ~/Clip3/m25", "settle", "expect zoom = 0")
+
+
+def window5_uses_canister(s):
+    s.comment("Taking the film slide out of the canister uses the canister up at once, while its window",
+              "stays open; closing the window leaves nothing to reopen it with.")
+    s.start()
+    s.upto("27")
+    w = "~/IN_WIN_PAN/in_5"
+    s("expect inventory contains 20", "item 20", "expect window = 5", "expect label %s = a1" % w,
+      "tap %s/clickmc" % w, "expect locked = true", "settle", "expect flag 41 = 1", "expect label %s = a3" % w,
+      "expect locked = false", "tap %s/obj23_0" % w, "expect inventory lacks 20", "expect window = 5",
+      "expect visible %s/obj23_0 = false" % w, "settle", "expect inventory contains 23", "expect window = 5",
+      "tap ~/CloseBtn", "settle", "expect window = 0", "expect taken 20 = 1", "expect taken 23 = 1")
+
+
+def solve_with_last_tap_checked(s, spot, answer, item, solved, reward):
+    c = s.close_up(spot)
+    s.zoom(spot)
+    s("tap %s/clickmc" % c, "settle")
+    last = s.enter_all_but_last(spot, answer)
+    s("expect flag %d = 0" % solved, "expect inventory contains %d" % item, "tap %s/c%d" % (c, last),
+      "expect inventory lacks %d" % item, "expect flag %d = 0" % solved, "expect locked = true", "settle",
+      "expect flag %d = 1" % solved, "tap %s/obj%d_0" % (c, reward), "settle")
+    s.down()
+
+
+def clue_items_at_solving_tap(s):
+    s.comment("The clue items leave the panel at the tap that solves their lock: the sheet music at the",
+              "music box, the postcard at the yellow switches, the notepad at the briefcase and the",
+              "scroll at the tile board. The music box also shows that a clue found while its lock face",
+              "is open counts from the next dial tap.")
+    s.start()
+    s.upto("use2")
+    c = s.close_up(24)
+    s.zoom(24)
+    s("tap %s/clickmc" % c, "settle", "tap %s/c1 x6" % c, "tap %s/c2 x2" % c, "tap %s/c3 x4" % c, "settle",
+      "expect flag 24 = 0", "expect label %s = a2" % c,
+      "item 3", "expect window = 2", "expect flag 38 = 1", "tap ~/CloseBtn", "settle",
+      "expect label %s = a2" % c, "expect frame %s/c1 = 7" % c,
+      "tap %s/c1 x6" % c, "expect flag 24 = 0", "expect inventory contains 3",
+      "tap %s/c1" % c, "expect inventory lacks 3", "expect locked = true", "expect label %s = a2" % c,
+      "settle", "expect flag 24 = 1", "expect label %s = a4" % c, "expect locked = false",
+      "tap %s/obj14_0" % c, "settle")
+    s.down()
+    s.skip("win2")
+    s.skip("24")
+    s.upto("win1")
+    solve_with_last_tap_checked(s, 34, [1, 2, 1, 2, 2, 1, 2, 1], 10, 33, 12)
+    s.skip("34")
+    s.upto("win3")
+    s.zoom(35)
+    b = s.close_up(35)
+    s("tap %s/clickmc" % b, "settle")
+    for a, z in BOARD_EXCHANGES[:-1]:
+        s.exchange(a, z)
+    s("expect inventory contains 18", "tap %s/m7" % b, "tap %s/m8" % b, "expect inventory contains 18", "wait 500",
+      "expect inventory lacks 18", "expect flag 34 = 1", "settle", "tap %s/obj25_0" % b, "settle")
+    s.down()
+    s.skip("35")
+    s.upto("win4")
+    solve_with_last_tap_checked(s, 27, [2, 5, 7, 9], 25, 27, 20)
+
+
+def spot15_two_stages(s):
+    s.comment("The bookcase's two stages: the blue gem dropped on the closed books does nothing; a tap",
+              "opens the niche, and only then does the gem go in. Each stage is restored on return.")
+    s.start()
+    s.upto("use12")
+    c = s.close_up(15)
+    s.zoom(15)
+    s("expect label %s = a1" % c, "drag 13 %s" % c, "expect flag 15 = 0", "expect inventory contains 13",
+      "expect label %s = a1" % c, "tap %s/clickmc" % c, "expect locked = true", "settle", "expect flag 14 = 1",
+      "expect label %s = a3" % c, "expect locked = false")
+    s.down()
+    s("expect label ~/Clip2/m15/m15_2 = a1")
+    s.zoom(15)
+    s("expect label %s = a3" % c, "drag 13 %s/hitMc" % c, "expect flag 15 = 1", "expect inventory lacks 13",
+      "settle", "expect label %s = a5" % c, "expect locked = false")
+    s.down()
+    s("expect label ~/Clip2/m15/m15_2 = a2", "expect done 15 = 0")
+    s.zoom(15)
+    s("expect label %s = a5" % c)
+    s.down()
+
+
+def board(s):
+    s.comment("The tile board: a tap on a tile that is not next to the lit one drops the selection after",
+              "50 ms; neighbours exchange their tiles; a reopened board starts over; eight exchanges lay",
+              "out the scroll's goal, which opens the board once the scroll has been read.")
+    s.start()
+    c = s.close_up(35)
+    s.zoom(35)
+    s("tap %s/clickmc" % c, "settle")
+    s.expect_board(BOARD_START)
+    s("tap %s/m1" % c, "tap %s/m5" % c, "expect locked = true", "wait 60", "expect locked = false")
+    s.expect_board(BOARD_START)
+    s("tap %s/m1" % c, "tap %s/m2" % c, "expect locked = true", "settle", "expect locked = false")
+    s.expect_board([2, 1] + BOARD_START[2:])
+    s("tap %s/m1" % c, "tap %s/m1" % c, "settle")
+    s.expect_board([2, 1] + BOARD_START[2:])
+    s("tap ~/DownBtn", "settle", "tap %s/clickmc" % c, "settle")
+    s.expect_board(BOARD_START)
+    cells = BOARD_START[:]
+    for a, b in BOARD_EXCHANGES:
+        s.exchange(a, b)
+        cells[a - 1], cells[b - 1] = cells[b - 1], cells[a - 1]
+        s.expect_board(cells)
+    s("expect flag 34 = 0", "tap ~/DownBtn", "settle")
+    s.down()
+    s.upto("win3")
+    s.zoom(35)
+    s("tap %s/clickmc" % c, "settle")
+    for a, b in BOARD_EXCHANGES:
+        s.exchange(a, b)
+    s("expect flag 34 = 1", "expect label %s = a4" % c, "expect inventory lacks 18", "tap %s/obj25_0" % c,
+      "settle", "expect inventory contains 25")
+    s.down()
+    s("expect label ~/Clip4/m35/m35_2 = a2", "expect visible ~/Clip4/m35/m35_2/obj25_0 = false")
+
+
+def save_home_continue(s):
+    s.comment("Home, then continue: the flags, the panel's order, the opened spots and the open lock",
+              "faces all come back from the record.")
+    s.start()
+    s.upto("use2")
+    s("expect inventory = 3")
+    s.go(1)
+    s("expect label ~/Clip1/m2/m2_2 = a2", "expect visible ~/Clip1/m2/m2_2/obj3_0 = false",
+      "tap ~/HOME_BTN", "tap ~/HomeMc/hmeYesBtn", "settle", "expect screen = a4", "expect record 1 = saved",
+      "tap L1", "settle", "expect frame ~/LOADBTN = 2", "tap ~/LOADBTN", "settle", "expect view = 2",
+      "expect inventory = 3")
+    s(*["expect flag %d = 1" % f for f in (2, 3, 6, 13, 17, 21, 22, 23, 28, 30)])
+    s("expect label ~/Clip1/m2/m2_2 = a2", "expect visible ~/Clip1/m2/m2_2/obj3_0 = false",
+      "expect label ~/Clip1/m3/m3_2 = a2", "expect done 2 = 1", "expect done 6 = 1",
+      "tap ~/Clip1/m2", "settle", "expect zoom = 0")
+    s.view = 1
+    s.zoom(7)
+    s("expect label %s = a1" % s.close_up(7))
+    s.down()
+    s.go(2)
+    s("expect label ~/Clip2/m14/m14_2 = a2", "expect visible ~/Clip2/m14/m14_2/obj15_0 = false",
+      "expect done 14 = 1")
+    s.comment("Play goes on from here.")
+    s.upto("18")
+
+
+def save_zoomed_continue(s):
+    s.comment("The app going to the background while zoomed into a lock with a half-entered answer:",
+              "a fresh start continues zoomed into that spot, its close-up restored from the flags.")
+    s.start()
+    s.upto("use2")
+    c = s.close_up(24)
+    s.zoom(24)
+    s("tap %s/clickmc" % c, "settle", "tap %s/c1 x3" % c, "app background", "expect record 1 = saved", "restart")
+    s.continue_after_restart()
+    s("settle", "expect view = 4", "expect zoom = 24", "expect frame ~/Clip3/m24 = 2", "expect label %s = a1" % c,
+      "expect visible ~/DownBtn = true", "expect visible ~/RightBtn = false", "expect inventory = 3",
+      "tap %s/clickmc" % c, "settle", "expect frame %s/c1 = 1" % c,
+      "tap ~/DownBtn", "settle", "expect zoom = 24", "tap ~/DownBtn", "settle", "expect zoom = 0",
+      "expect visible ~/RightBtn = true")
+    s.view = 3
+    s.upto("24")
+
+
+def exit_continue(s):
+    s.comment("The app goes to the background while the exit door opens: the continued game shows the",
+              "door open and hands over to the end of the level again, ending on the final page.")
+    s.start()
+    s.upto("18")
+    s.exit_door()
+    s("wait 500", "expect flag 43 = 1", "expect zoom = 0", "app background", "expect record 1 = saved", "restart")
+    s.continue_after_restart()
+    s("expect label ~/Clip1/m5/m5_2 = a2", "expect label ~/Clip1/m5/m5_2/door = a3", "settle",
+      "expect label StartGameMc/MainGameMc1 = FinalPage", "expect record 1 = empty")
+
+
+def screens(s):
+    s.comment("A tour of every screen of Level 1 for its contact sheet (tools/contact_sheet.py): the play",
+              "page, each view before and after, every close-up's faces, every window, the final page.")
+    s("settle", "tap play_btn", "tap next_btns", "tap L1", "settle")
+    s.shot("00_play_page")
+    s("tap ~/Play_level", "settle")
+    for v in (1, 2, 3, 4):
+        s.go(v)
+        s.shot("01_view%d_start" % v)
+    s.upto("18")
+    for v in (1, 2, 3, 4):
+        s.go(v)
+        s.shot("02_view%d_done" % v)
+    s.exit_door()
+    s("wait 200")
+    s.shot("spot05_a2_key_turns")
+    s("wait 450")
+    s.shot("spot05_door_opening")
+    s("settle")
+    s.shot("99_final_page")
+
+
+SCRIPTS = {
+    "tests/replays/level1_playthrough.txt": playthrough,
+    "tests/replays/level1_locks_need_clues.txt": locks_need_clues,
+    "tests/replays/level1_spot1_clue_until_solved.txt": spot1_clue_until_solved,
+    "tests/replays/level1_spot25_replays.txt": spot25_replays,
+    "tests/replays/level1_window5_uses_canister.txt": window5_uses_canister,
+    "tests/replays/level1_clue_items_at_solving_tap.txt": clue_items_at_solving_tap,
+    "tests/replays/level1_spot15_two_stages.txt": spot15_two_stages,
+    "tests/replays/level1_board.txt": board,
+    "tests/replays/level1_save_home_continue.txt": save_home_continue,
+    "tests/replays/level1_save_zoomed_continue.txt": save_zoomed_continue,
+    "tests/replays/level1_exit_continue.txt": exit_continue,
+    "tests/levels/level1_screens.txt": screens,
+}
+
+
+def render(write):
+    script = Script(shots=write is screens)
+    write(script)
+    return "# Generated by tests/levels/make_level1_replays.py: edit that, then run it.\n" + \
+        "\n".join(script.lines) + "\n"
+
+
+def main():
+    check = "--check" in sys.argv
+    stale = []
+    for path, write in SCRIPTS.items():
+        out = ROOT / path
+        text = render(write)
+        if check:
+            if not out.exists() or out.read_text() != text:
+                stale.append(path)
+        else:
+            out.write_text(text)
+    if stale:
+        print("out of date (run tests/levels/make_level1_replays.py):", *stale, sep="\n  ")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
