@@ -142,12 +142,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   ClipFields fields;
 
   // Input ----------------------------------------------------------------------------------
+  // mouseEnabled false: this clip's own shapes take no input (its children still may).
+  // mouseChildren false: this clip takes the hits of everything inside it.
+  // Text fields never take input.
   bool mouseEnabled() const { return mouseEnabled_; }
   void setMouseEnabled(bool v) { mouseEnabled_ = v; }
   bool mouseChildren() const { return mouseChildren_; }
-  void setMouseChildren(bool v) {
-    mouseChildren_ = v;
-  }  // false: this clip takes its children's hits
+  void setMouseChildren(bool v) { mouseChildren_ = v; }
   bool buttonMode() const { return buttonMode_; }
   void setButtonMode(bool v) { buttonMode_ = v; }  // the hand cursor on hover; nothing else
   // Listeners are keyed by a handler name: adding the same key twice leaves one.
@@ -155,7 +156,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void on(PointerEventType type, std::string key, Listener listener);
   void off(PointerEventType type, std::string_view key);
   bool hasListener(PointerEventType type, std::string_view key) const;
-  // Bounds of everything drawn (and hit zones) in stage coordinates; empty if nothing.
+  // Bounds of everything drawn (and hit zones) in stage coordinates, hidden children included
+  // and masks applied; empty if nothing.
   Rect stageBounds() const;
   bool hitTestObject(const Clip& other) const;  // stage bounding boxes overlap
   bool hitTestPoint(Point stage) const;         // shape geometry, masks and visibility
