@@ -18,43 +18,47 @@ Table<UseRule> useRules() {
   auto spot = [](int flag, int spotNumber, const char* label = "a1") {
     return zoomSpotRule({flag}, {spotNumber}, {label});
   };
-  auto window = [](int flag, int windowNumber) { return windowRule({flag}, {windowNumber}, {"a1"}); };
+  auto window = [](int flag, int windowNumber) {
+    return windowRule({flag}, {windowNumber}, {"a1"});
+  };
   return {
-      spot(1, 1),      // 1 light bulb: the desk lamp
-      spot(2, 2),      // 2 small key: the jewel box
-      noUseRule(),     // 3 sheet music: opens window 2
-      spot(3, 3),      // 4 screwdriver: the air vent
-      spot(21, 21),    // 5 battery: the radio
-      spot(4, 4),      // 6 gear: the clockwork cabinet
-      window(37, 1),   // 7 magnifying glass: the postcard in window 1
-      spot(5, 5),      // 8 door key: the exit door's lock
-      spot(19, 19),    // 9 matchbox: the candlestick
-      noUseRule(),     // 10 postcard: opens window 1
-      spot(10, 11),    // 11 clock hands: the wall clock
-      spot(11, 12),    // 12 crank handle: the jack-in-the-box
+      spot(1, 1),          // 1 light bulb: the desk lamp
+      spot(2, 2),          // 2 small key: the jewel box
+      noUseRule(),         // 3 sheet music: opens window 2
+      spot(3, 3),          // 4 screwdriver: the air vent
+      spot(21, 21),        // 5 battery: the radio
+      spot(4, 4),          // 6 gear: the clockwork cabinet
+      window(37, 1),       // 7 magnifying glass: the postcard in window 1
+      spot(5, 5),          // 8 door key: the exit door's lock
+      spot(19, 19),        // 9 matchbox: the candlestick
+      noUseRule(),         // 10 postcard: opens window 1
+      spot(10, 11),        // 11 clock hands: the wall clock
+      spot(11, 12),        // 12 crank handle: the jack-in-the-box
       spot(15, 15, "a3"),  // 13 blue gem: the bookcase niche, once it is open
-      spot(12, 13),    // 14 watering can: the flower pot
-      spot(23, 23),    // 15 stained-glass disc: the round window
-      spot(31, 32),    // 16 hammer: the ceramic urn
-      spot(22, 22),    // 17 cheese: the mouse hole
-      noUseRule(),     // 18 scroll: opens window 3
-      spot(25, 25),    // 19 coin: the fortune machine
-      noUseRule(),     // 20 film canister: opens window 5
-      window(40, 4),   // 21 pencil: the notepad in window 4
-      spot(28, 29),    // 22 pliers: the wired toolbox
-      spot(29, 30),    // 23 film slide: the projector
-      spot(35, 36),    // 24 dice cup: the game table
-      noUseRule(),     // 25 notepad: opens window 4
+      spot(12, 13),        // 14 watering can: the flower pot
+      spot(23, 23),        // 15 stained-glass disc: the round window
+      spot(31, 32),        // 16 hammer: the ceramic urn
+      spot(22, 22),        // 17 cheese: the mouse hole
+      noUseRule(),         // 18 scroll: opens window 3
+      spot(25, 25),        // 19 coin: the fortune machine
+      noUseRule(),         // 20 film canister: opens window 5
+      window(40, 4),       // 21 pencil: the notepad in window 4
+      spot(28, 29),        // 22 pliers: the wired toolbox
+      spot(29, 30),        // 23 film slide: the projector
+      spot(35, 36),        // 24 dice cup: the game table
+      noUseRule(),         // 25 notepad: opens window 4
   };
 }
 
 Table<WindowDef> windows() {
   return {
-      {.item = 10},                             // 1 postcard
-      {.item = 3},                              // 2 sheet music
-      {.item = 18},                             // 3 scroll
-      {.item = 25},                             // 4 notepad
-      {.item = 20, .kinds = {0}, .values = {23}},  // 5 film canister: used up once the slide is taken
+      {.item = 10},  // 1 postcard
+      {.item = 3},   // 2 sheet music
+      {.item = 18},  // 3 scroll
+      {.item = 25},  // 4 notepad
+      {.item = 20,
+       .kinds = {0},
+       .values = {23}},  // 5 film canister: used up once the slide is taken
   };
 }
 

@@ -123,29 +123,42 @@ class TableSolver {
   bool fire(const SpotRow& row) {
     switch (row.form) {
       case SpotForm::ItemInView:
-        if (std::all_of(row.reward.begin(), row.reward.end(), [&](int k) { return taken(k); })) return false;
+        if (std::all_of(row.reward.begin(), row.reward.end(), [&](int k) { return taken(k); }))
+          return false;
         take(row.reward);
         return true;
       case SpotForm::TapOneShot:
         return stage(row.flag, true, row.reward);
       case SpotForm::TwoStageChain:
         if (stage(row.flag, true, {})) return true;
-        if (flagSet(row.laterFlag) || !useItem(RuleKind::ZoomSpot, row.spot, "a3", row.laterFlag)) return false;
+        if (flagSet(row.laterFlag) || !useItem(RuleKind::ZoomSpot, row.spot, "a3", row.laterFlag))
+          return false;
         take(row.reward);
         return true;
       case SpotForm::LockSpot: {
-        const int gate = std::visit([](const auto& l) -> int {
-          if constexpr (requires { l.gate; }) return l.gate; else return 0;
-        }, row.lock);
-        const int consumed = std::visit([](const auto& l) -> int {
-          if constexpr (requires { l.consumed; }) return l.consumed; else return 0;
-        }, row.lock);
+        const int gate = std::visit(
+            [](const auto& l) -> int {
+              if constexpr (requires { l.gate; })
+                return l.gate;
+              else
+                return 0;
+            },
+            row.lock);
+        const int consumed = std::visit(
+            [](const auto& l) -> int {
+              if constexpr (requires { l.consumed; })
+                return l.consumed;
+              else
+                return 0;
+            },
+            row.lock);
         if (!stage(row.flag, gate != 0 && flagSet(gate), row.reward)) return false;
         if (consumed) held_.erase(consumed);
         return true;
       }
       default:  // the item-started one-shots and the exit lock
-        if (flagSet(row.flag) || !useItem(RuleKind::ZoomSpot, row.spot, "a1", row.flag)) return false;
+        if (flagSet(row.flag) || !useItem(RuleKind::ZoomSpot, row.spot, "a1", row.flag))
+          return false;
         take(row.reward);
         return true;
     }
@@ -158,7 +171,8 @@ class TableSolver {
       case WindowForm::TapOneShot:
         return stage(row.flag, true, row.reward);
       default:
-        if (flagSet(row.flag) || !useItem(RuleKind::Window, row.window, "a1", row.flag)) return false;
+        if (flagSet(row.flag) || !useItem(RuleKind::Window, row.window, "a1", row.flag))
+          return false;
         take(row.reward);
         return true;
     }
@@ -188,12 +202,14 @@ TEST(Level1Tables, EveryLockWaitsForAClueThatAnotherPlaceGives) {
   }
   for (const WindowRow& row : Level1::windowTable()) given.insert(row.flag);
   for (const SpotRow& row : Level1::spotTable()) {
-    std::visit([&](const auto& l) {
-      if constexpr (requires { l.gate; }) {
-        EXPECT_TRUE(given.count(l.gate)) << "spot " << row.spot << " waits for flag " << l.gate;
-        EXPECT_NE(l.gate, row.flag) << "spot " << row.spot << " is its own clue";
-      }
-    }, row.lock);
+    std::visit(
+        [&](const auto& l) {
+          if constexpr (requires { l.gate; }) {
+            EXPECT_TRUE(given.count(l.gate)) << "spot " << row.spot << " waits for flag " << l.gate;
+            EXPECT_NE(l.gate, row.flag) << "spot " << row.spot << " is its own clue";
+          }
+        },
+        row.lock);
   }
 }
 

@@ -57,8 +57,8 @@ def register(name, sym):
     return name
 
 
-def hit_zone(w, h, x=0, y=0):
-    """A named tap or drop zone: an invisible rectangle of w by h at (x, y)."""
+def hit_zone(w, h):
+    """The symbol of a tap or drop zone: an invisible rectangle of w by h from its origin."""
     from kit import still, hit
     name = "L1Zone_%dx%d" % (round(w), round(h))
     if name not in _extra:

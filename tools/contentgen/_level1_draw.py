@@ -20,7 +20,6 @@ STEEL_DARK = "#5c6670"
 PAPER = "#f4ead2"
 PAPER_DARK = "#d9c9a3"
 CREAM = "#fff6e0"
-SHADOW = "#00000040"
 
 # The room area: the stage left of the inventory panel (x 675), below the top bar (y 48).
 ROOM_W = 675
@@ -81,18 +80,10 @@ def knob(cx, cy, r=5, color=BRASS):
             ellipse(cx - r * 0.3, cy - r * 0.3, r * 0.35, fill=shade(color, 0.5))]
 
 
-def shadow(cx, cy, rx, ry=6):
-    return [ellipse(cx, cy, rx, ry, fill="#00000033")]
-
-
 def keyhole(cx, cy, s=1.0, color="#1c120b"):
     return [ellipse(cx, cy, 5 * s, fill=color),
             polygon([(cx - 3 * s, cy + 2 * s), (cx + 3 * s, cy + 2 * s), (cx + 4.5 * s, cy + 13 * s),
                      (cx - 4.5 * s, cy + 13 * s)], fill=color)]
-
-
-def label_text(s, x, y, size=16, color=INK, bold=True, align="center"):
-    return text(s, x, y, size=size, color=color, align=align, bold=bold)
 
 
 def backdrop(color="#2a1b12"):

@@ -228,11 +228,6 @@ def item_symbol_name(k):
     return "L1Item%d" % k
 
 
-def pickup(k, x, y, scale=1.0):
-    """Keyframe content placing item k's picture as its pick-up `obj<k>_0` (hit area included)."""
-    return inst(1, item_symbol_name(k), "obj%d_0" % k, x, y, **({"scaleX": scale, "scaleY": scale} if scale != 1 else {}))
-
-
 def symbols():
     out = {}
     for k, draw in DRAW.items():

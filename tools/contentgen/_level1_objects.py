@@ -289,10 +289,9 @@ def obj_15(p, q):
     for i, c in enumerate(colours):
         x = -130 + i * 33
         if i < 4:
-            x -= 80 * swing * (1 + i * 0.2) * (0 if i < 0 else 1)
+            x -= 80 * swing * (1 + i * 0.2)
         books.append(rect(x + (0 if i < 4 else 80 * swing * (1 + (7 - i) * 0.2)), -88, 30, 180, fill=c, stroke=INK,
                           width=2, radius=3))
-    books = [b for b in books]
     parts.append(books if swing < 1 else [rect(-150, -88, 14, 180, fill=colours[0], stroke=INK, width=2),
                                           rect(136, -88, 14, 180, fill=colours[5], stroke=INK, width=2)])
     parts.append([rect(-150, 92, 300, 18, fill=WALNUT, stroke=INK, width=3)])

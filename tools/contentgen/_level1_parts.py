@@ -37,7 +37,7 @@ def _shape(sh, x, y, s):
 def _path(d, x, y, s):
     """Absolute path data (M L C Q Z and A with absolute end points) moved and scaled."""
     out, toks = [], d.replace(",", " ").split()
-    cmd, args = None, []
+    cmd = None
     i = 0
     while i < len(toks):
         t = toks[i]
@@ -55,7 +55,6 @@ def _path(d, x, y, s):
             px, py = float(toks[i]), float(toks[i + 1])
             out += ["%g" % round(x + px * s, 2), "%g" % round(y + py * s, 2)]
             i += 2
-    del args
     return " ".join(out)
 
 

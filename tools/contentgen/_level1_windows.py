@@ -15,10 +15,6 @@ ANIM = 8
 CX, CY = 250, 185
 
 
-def _title(s, theme):
-    return text(s, CX, 8, size=16, color=shade(theme, -0.45), align="center", bold=True)
-
-
 def _postcard(p):
     """The postcard; the glass slides over its corner, where the tiny print becomes switches."""
     theme = THEME[34]
