@@ -79,7 +79,7 @@ def clue_1(p):
         return []
     answer = [2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2]
     return [[polygon([(420, 150), (40, 80), (40, 360), (420, 190)], fill="#fff6b040", alpha=a)] +
-            [dict(s, alpha=a) if "alpha" not in s else s for s in clue_card(40, 90, 330, 250, GREEN, "GREEN PANEL")]] + \
+            [dict(s, alpha=a) if "alpha" not in s else s for s in clue_card(40, 90, 330, 250, GREEN, "GREEN SWITCH PANEL")]] + \
         value_row("switch18", answer, 205, 222, 40, 0.6, per_row=8, row_h=100, theme=shade(GREEN, -0.5), alpha=a)
 
 
@@ -318,7 +318,7 @@ def clue_19(p):
     if a <= 0:
         return []
     return [[ellipse(330, 150, 300, 130, fill=radial(330, 150, 300, (0, "#fff3b080"), (1, "#fff3b000")), alpha=a)] +
-            [dict(s, alpha=a) for s in clue_card(290, 110, 340, 110, THEME[7], "STEEL SAFE")]] + \
+            [dict(s, alpha=a) for s in clue_card(290, 110, 340, 110, THEME[7], "WALL SAFE")]] + \
         value_row("digit", [7, 3, 5, 8], 460, 172, 74, 0.8, numbers=False, alpha=a)
 
 

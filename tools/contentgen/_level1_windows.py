@@ -27,15 +27,15 @@ def _postcard(p):
     for i in range(5):
         card.append(line(270, 180 + i * 26, 440, 180 + i * 26, stroke="#9a8a6a", width=1.5))
     card += [rect(70, 120 + i * 10, 150 - (i * 37) % 60, 3, fill="#8a7a5a") for i in range(3)]
-    parts = [card, [rect(64, 200, 170, 34, fill="#8a7a5a", alpha=0.25, radius=3),
-                    text("tiny print", 149, 236, size=10, color="#8a7a5a", align="center")]]
+    specks = [rect(70 + (i * 37) % 156, 204 + (i * 11) % 26, 4 + i % 3, 2, fill="#6a5a3a") for i in range(40)]
+    parts = [card, [rect(64, 200, 170, 34, fill="#8a7a5a", alpha=0.2, radius=3)] + specks]
     if grow > 0:
         parts.append([ellipse(150, 215, 20 + 90 * grow, 20 + 72 * grow, fill="#f6f1de", stroke=BRASS_DARK,
                               width=6 * grow + 1)])
         parts += value_row("switch34", [1, 2, 1, 2, 2, 1, 2, 1], 150, 206, 36 * grow, 0.46 * grow + 0.01,
                            per_row=4, row_h=58 * grow, numbers=False, alpha=grow)
         parts.append([rect(70, 262, 160, 20, fill=theme, alpha=grow, radius=4),
-                      text("YELLOW SWITCHES", 150, 265, size=max(6, round(11 * grow)), color=INK, align="center",
+                      text("YELLOW SWITCH BOX", 150, 265, size=max(6, round(11 * grow)), color=INK, align="center",
                            bold=True, alpha=grow)])
     else:
         parts += [None] * 10
