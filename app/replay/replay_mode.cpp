@@ -1,5 +1,6 @@
 // `kestrove --script FILE`: parse the whole script (every error reported, nothing run unless
 // there are none), load the content, run it on a fresh session.
+#include <csignal>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -12,6 +13,14 @@
 #include "platform/content/loader.h"
 
 namespace kestrove {
+namespace {
+
+// Ctrl+C stops a script between two lines, so that the session can still remove its
+// temporary save directory.
+volatile std::sig_atomic_t interruptedBySignal = 0;
+void onInterrupt(int) { interruptedBySignal = 1; }
+
+}  // namespace
 
 int runScript(const Options& options, std::ostream& out, std::ostream& err) {
   const std::string file = options.scriptFile.string();
@@ -39,6 +48,9 @@ int runScript(const Options& options, std::ostream& out, std::ostream& err) {
     replay::ReplaySession session({std::move(content), options.saveDir, options.bare});
     replay::RunnerSettings settings;
     settings.screenshotDir = options.screenshotDir;
+    settings.interrupted = [] { return interruptedBySignal != 0; };
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
     replay::Runner runner(session, out, err, settings);
     return runner.run(script);
   } catch (const std::exception& e) {

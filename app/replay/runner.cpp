@@ -61,6 +61,10 @@ int Runner::run(const Script& script) {
 
   for (; next < script.commands.size(); ++next) {
     const Command& command = script.commands[next];
+    if (settings_.interrupted && settings_.interrupted()) {
+      err_ << script.file << ":" << command.line << ": interrupted before this line\n";
+      return 1;
+    }
     try {
       execute(command);
     } catch (const std::exception& e) {

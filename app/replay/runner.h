@@ -20,6 +20,8 @@ struct RunnerSettings {
   // Called after every start of the game (the first and each `restart`); tests use it to
   // give fixture content some behaviour.
   std::function<void(ReplaySession&)> onStart;
+  // Asked before each line: true stops the run there (Ctrl+C), as a failure.
+  std::function<bool()> interrupted;
 };
 
 class Runner {
