@@ -157,7 +157,7 @@ ExpectCommand parseExpect(const LineParser& p) {
   e.value = std::string(p.restFrom(opIndex + 1));
 
   const ValueKind kind = e.query.spec->kind;
-  if ((e.op == CompareOp::Less || e.op == CompareOp::Greater)) {
+  if (e.op == CompareOp::Less || e.op == CompareOp::Greater) {
     if (kind != ValueKind::Number) {
       throw LineError("'" + std::string(compareOpText(e.op)) + "' needs a number query; " +
                       std::string(e.query.spec->name) + " is not one");
