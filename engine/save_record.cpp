@@ -19,8 +19,16 @@ StoredValue encodeTable(const Table<int>& t) {
 
 StoredValue encodeNested(const Table<Table<int>>& t) {
   StoredList out{placeholder()};
-  // An entry without slots (entry 1 of a table by view frame) is itself a placeholder.
-  for (const Table<int>& inner : t) out.push_back(inner.empty() ? placeholder() : encodeTable(inner));
+  for (const Table<int>& inner : t) out.push_back(encodeTable(inner));
+  return {out};
+}
+
+// A table by view frame: entry 1 is the level play page, itself a placeholder.
+StoredValue encodeByViewFrame(const Table<Table<int>>& t) {
+  StoredList out{placeholder()};
+  for (int frame = 1; frame <= t.size(); ++frame) {
+    out.push_back(frame == 1 ? placeholder() : encodeTable(t[frame]));
+  }
   return {out};
 }
 
@@ -127,7 +135,7 @@ StoredRecord encodeRecord(const LevelState& s) {
       {"GME_TOTAL", num(s.GME_TOTAL)},
       {"GME_FRAME", num(s.GME_FRAME)},
       {"GME_ID", num(s.GME_ID)},
-      {"GME_BTNARR", encodeNested(s.GME_BTNARR)},
+      {"GME_BTNARR", encodeByViewFrame(s.GME_BTNARR)},
       {"GME_ARRAY", {inventory}},
       {"COMPLETE_ARR", encodeTable(s.COMPLETE_ARR)},
       {"OBJECTTAKE_ARR", encodeNested(s.OBJECTTAKE_ARR)},

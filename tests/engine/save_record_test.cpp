@@ -96,6 +96,18 @@ TEST_F(SaveRecord, ReadsBackWhatItWrote) {
   EXPECT_EQ(loaded.TIMECNT, 431);
 }
 
+// A spot without completion conditions (it never becomes done) still has its list in the
+// snapshot, so the record reads back.
+TEST_F(SaveRecord, ReadsBackASpotWithoutConditions) {
+  def.completion[1] = {};
+  const LevelState saved = played();
+  const StoredRecord r = encodeRecord(saved);
+  EXPECT_EQ(list(r.at("ZOOM_COMPLETE_ARR"))[1], (StoredValue{StoredList{text("")}}));
+  LevelState loaded = initialLevelState(def);
+  ASSERT_EQ(decodeRecord(r, def, loaded), std::nullopt);
+  EXPECT_EQ(loaded.ZOOM_COMPLETE_ARR, saved.ZOOM_COMPLETE_ARR);
+}
+
 TEST_F(SaveRecord, RefusesDamagedAndForeignRecords) {
   struct Case {
     const char* what;
