@@ -403,9 +403,11 @@ def obj_25(p):
     for i in range(3):
         x = -54 + i * 54
         stop_at = 0.55 + i * 0.15
-        if p >= stop_at or p == 0:
-            v = answer[i] if p > 0 else 1 + i
-            parts.append(value("digit", v, x, -25, 0.85))
+        if p == 0:  # blank reels until a coin goes in, so that nothing reads as a code
+            parts.append([rect(x - 24, -53, 48, 56, fill=CREAM, stroke=INK, width=2, radius=8),
+                          line(x - 12, -25, x + 12, -25, stroke="#b0a080", width=3)])
+        elif p >= stop_at:
+            parts.append(value("digit", answer[i], x, -25, 0.85))
         else:
             spin = int(p * 40 + i * 3) % 9 + 1
             parts.append(value("digit", spin, x, -25 - 10 * ((p * 40) % 1), 0.85))

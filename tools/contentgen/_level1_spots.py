@@ -196,7 +196,9 @@ def symbols():
             art = [sh for part in _room(6, o.obj_6, 0) if isinstance(part, list) for sh in part]
             out["L1Spot6"] = spot_clip(6, None, close_name, _room_hit(6), room_shapes=art)
         elif n == 9:
-            out[close_name] = item_in_view(9, [rect(100, 250, 490, 150, fill=OAK, stroke=INK, width=3, radius=6)])
+            top = [rect(100, 170, 490, 200, fill=linear(0, 170, 0, 370, (0, WALNUT_LIGHT), (1, WALNUT)), stroke=INK,
+                        width=3, radius=6)] + [line(110, y, 580, y, stroke=WALNUT_DARK, width=2) for y in (215, 280, 330)]
+            out[close_name] = item_in_view(9, top)  # the postcard on the chest of drawers
             room = build([place([Inst(item_symbol_name(10), None, 0, 0, scale=1.0)], 560, 293, 0.7), []],
                          labels={"a1": 1, "a2": 2})
             out[room_name] = room
