@@ -16,6 +16,15 @@ nlohmann::json dumpState(ReplaySession& session) {
       {"sounds", session.sound().count("Button")},
       {"opened", session.browser().opened()},
       {"busy", runtime.busyReasons()},
+      {"online", session.online()},
+  };
+  // The advert service as the device has it: its mode and what it shows.
+  ScriptedAdService& ads = session.ads();
+  const auto fullScreen = ads.fullScreenOnScreen();
+  state["ads"] = {
+      {"mode", ads.mode() == AdMode::Fill ? "fill" : ads.mode() == AdMode::NoFill ? "nofill" : "none"},
+      {"banner", ads.bannerOnScreen()},
+      {"fullScreen", fullScreen ? adKindName(*fullScreen) : nullptr},
   };
   if (MainClass* shell = session.game().shell()) {
     json fields = json::object();
