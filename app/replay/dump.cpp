@@ -24,7 +24,7 @@ nlohmann::json dumpState(ReplaySession& session) {
   state["ads"] = {
       {"mode", ads.mode() == AdMode::Fill ? "fill" : ads.mode() == AdMode::NoFill ? "nofill" : "none"},
       {"banner", ads.bannerOnScreen()},
-      {"fullScreen", fullScreen ? adKindName(*fullScreen) : nullptr},
+      {"fullScreen", fullScreen ? json(adKindName(*fullScreen)) : json(nullptr)},
   };
   if (MainClass* shell = session.game().shell()) {
     json fields = json::object();
