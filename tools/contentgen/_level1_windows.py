@@ -119,8 +119,8 @@ def window_4():
 
 
 def _canister(p):
-    lid_y = -60 * p
-    lid_x = 190 * p
+    lid_y = -90 * p
+    lid_x = 110 * p
     parts = [[ellipse(CX, 300, 150, 26, fill="#00000040"),
               rect(CX - 130, 150, 260, 150, fill=linear(CX - 130, 0, CX + 130, 0, (0, STEEL_DARK), (0.4, STEEL_LIGHT),
                                                         (1, STEEL_DARK)), stroke=INK, width=3),
