@@ -98,7 +98,10 @@ void checkLevelChrome(ContentCheck& check, const LevelDefinition& level) {
   }
 
   const std::string final = clip + "@FinalPage/";
-  for (const char* name : {"total_txt", "again_btn", "NextLevel", "rateBtn"}) check.requireClip(final + name);
+  // The no-connection popup also comes up over the final page.
+  for (const char* name : {"total_txt", "again_btn", "NextLevel", "rateBtn", "popUp/okBtn"}) {
+    check.requireClip(final + name);
+  }
 
   check.requireLabels("nMc", {"a1"});  // the shell's end-of-level clip, reset on the final page
   check.requireSound("Button");
