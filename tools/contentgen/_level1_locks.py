@@ -308,7 +308,8 @@ def close_clip(n):
         Inst(hit_zone(max(pw * s, 120), max(ph * s, 90)), "clickmc", x + px * s - max(0, 120 - pw * s) / 2,
              y + py * s - max(0, 90 - ph * s) / 2)]
     face = _board_face() if n == 35 else _lock_face(n)
-    opening = [[back] + _container_parts(n, p, x, y, s, p > 0.5) for p in steps(OPEN_FRAMES)]
+    # the reward shows once the opening has uncovered it
+    opening = [[back] + _container_parts(n, p, x, y, s, p > 0.84) for p in steps(OPEN_FRAMES)]
     opened = [back] + _container_parts(n, 1, x, y, s, True, "obj%d_0" % reward)
     frames = [closed, face] + opening + [opened]
     return build(frames, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + OPEN_FRAMES})
