@@ -1,30 +1,13 @@
 #include "tests/render/render_fixture.h"
 
-#include <fstream>
-#include <sstream>
-#include <string>
-
 #include "platform/content/loader.h"
 
 namespace kestrove::test {
 
-namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
-
 std::shared_ptr<const Library> loadRenderFixture() {
-  const std::string dir = KESTROVE_SOURCE_DIR "/tests/fixtures/render/";
-  // Fonts resolve against the game's own content folder.
+  // Its fonts/ is a link to the game's own fonts.
   return std::make_shared<const Library>(
-      loadContent({"manifest.json", readFile(dir + "manifest.json")},
-                  {{"scene.json", readFile(dir + "scene.json")}}, KESTROVE_SOURCE_DIR "/content"));
+      loadContentDir(KESTROVE_SOURCE_DIR "/tests/fixtures/render"));
 }
 
 GlowFilter fixtureGlow() {
