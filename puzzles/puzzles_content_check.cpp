@@ -27,6 +27,36 @@ void requirePickups(ContentCheck& check, const std::string& clip, int labelNumbe
   for (int item : items) check.requireClip(on(clip, labelNumber, pickup(item)));
 }
 
+// An animation plays on until the next state label, so the labels "a1".."a<count>" must
+// come one after another on the timeline. Missing labels are reported elsewhere.
+void requireAscending(ContentCheck& check, const std::string& clip, int count) {
+  const Symbol* symbol = check.resolve(clip);
+  if (!symbol) return;
+  int previousFrame = 0;
+  std::string previous;
+  for (const std::string& lbl : labels(count)) {
+    const auto frame = symbol->frameOfLabel(lbl);
+    if (!frame) continue;
+    if (*frame <= previousFrame) {
+      check.fail("\"" + clip + "\": label \"" + lbl + "\" (frame " + std::to_string(*frame) +
+                 ") does not come after \"" + previous + "\" (frame " +
+                 std::to_string(previousFrame) + ")");
+    }
+    previousFrame = *frame;
+    previous = lbl;
+  }
+}
+
+// An item used at rest label j plays the clip on from the frame after it, so the animation
+// label j + 1 must stand on that very frame.
+void requireItemAnimationAfter(ContentCheck& check, const std::string& clip, int restLabel) {
+  const Symbol* symbol = check.resolve(clip);
+  if (!symbol) return;
+  const auto rest = symbol->frameOfLabel("a" + std::to_string(restLabel));
+  const std::string animation = "a" + std::to_string(restLabel + 1);
+  if (rest && symbol->frameOfLabel(animation)) check.requireLabelAt(clip, animation, *rest + 1);
+}
+
 // The stage chain: rest labels 1, 3, 5..; the zone each stage's trigger needs on the rest
 // before it; the rewards on the last rest.
 struct Chain {
@@ -37,10 +67,14 @@ struct Chain {
 void requireChain(ContentCheck& check, const std::string& clip, const Chain& chain) {
   const int stages = static_cast<int>(chain.triggers.size());
   check.requireLabels(clip, labels(2 * stages + 1));
+  requireAscending(check, clip, 2 * stages + 1);
   for (int s = 1; s <= stages; ++s) {
     const Trigger t = chain.triggers[static_cast<size_t>(s - 1)];
     if (t == Trigger::Tap) check.requireClip(on(clip, 2 * s - 1, "clickmc"));
-    if (t == Trigger::Item) check.requireClip(on(clip, 2 * s - 1, "hitMc"));
+    if (t == Trigger::Item) {
+      check.requireClip(on(clip, 2 * s - 1, "hitMc"));
+      requireItemAnimationAfter(check, clip, 2 * s - 1);
+    }
   }
   requirePickups(check, clip, 2 * stages + 1, chain.reward);
 }
@@ -79,9 +113,11 @@ void requireLockSpot(ContentCheck& check, const std::string& closeUp, const Spot
   const bool six = row.form == SpotForm::SixLabelLockSpot;
   const int face = six ? 4 : 2;
   check.requireLabels(closeUp, labels(six ? 6 : 4));
+  requireAscending(check, closeUp, six ? 6 : 4);
   check.requireClip(on(closeUp, 1, "clickmc"));
   if (six) {
     check.requireClip(on(closeUp, 2, "hitMc"));
+    requireItemAnimationAfter(check, closeUp, 2);
     for (const PlacedPart& part : row.placed) {
       for (int lbl : {1, 2}) check.requireClip(on(closeUp, lbl, "s_" + std::to_string(part.item)));
     }
@@ -122,7 +158,11 @@ void requireRoomLook(ContentCheck& check, const std::string& spotClip, const Spo
     const std::string roomClip = on(spotClip, 1, "m" + n + "_2");
     check.requireLabels(roomClip, labels(2));
     requirePickups(check, roomClip, 2, look->pictures);
-    if (row.door) check.requireLabels(on(roomClip, 2, row.door->door), labels(4));
+    if (row.door) {
+      const std::string door = on(roomClip, 2, row.door->door);
+      check.requireLabels(door, labels(4));
+      requireAscending(check, door, 4);
+    }
   } else if (const auto* look = std::get_if<RoomLabel>(&row.room)) {
     check.requireLabels(spotClip, {"a3"});
     if (look->intermediate.present()) check.requireLabels(spotClip, {"a4"});
@@ -138,6 +178,8 @@ void checkSpot(ContentCheck& check, std::string_view levelClip, const SpotRow& r
   if (!check.requireClip(spotClip)) return;
   if (row.form == SpotForm::RoomViewTarget) {
     check.requireLabels(spotClip, labels(4));
+    requireAscending(check, spotClip, 4);
+    requireItemAnimationAfter(check, spotClip, 1);
     check.requireClip(on(spotClip, 1, "hitMc"));
     return;
   }

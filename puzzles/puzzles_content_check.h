@@ -3,7 +3,9 @@
 // from each row's form it derives every clip, child and label the script will name (spot
 // clips with "a1" on frame 1 and "a2" on frame 2, room-view clips, doors, close-up labels,
 // `clickmc` and `hitMc` where the form taps or takes items, pick-ups, dials, tokens and
-// buttons with the frames the locks step through) and records each one that is missing.
+// buttons with the frames the locks step through, state labels in timeline order, and each
+// animation an item starts on the frame right after its rest label) and records each one
+// that is missing.
 #include <string_view>
 
 #include "platform/content/content_check.h"

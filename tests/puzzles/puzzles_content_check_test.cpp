@@ -14,21 +14,23 @@
 namespace kestrove {
 namespace {
 
+Library libraryOf(const std::string& mainSymbol, const std::vector<ContentSource>& files) {
+  const ContentSource manifest{"manifest", R"({"stage": {"width": 800, "height": 480, "fps": 30},
+      "main": ")" + mainSymbol + R"(", "font": {"regular": "fonts/DejaVuSans.ttf",
+      "bold": "fonts/DejaVuSans-Bold.ttf"}, "files": []})"};
+  return loadContent(manifest, files, std::string(KESTROVE_SOURCE_DIR) + "/content");
+}
+
 const Library& fixtureLibrary() {
   static const Library library = [] {
-    const std::string root = KESTROVE_SOURCE_DIR;
-    auto read = [&](const std::string& path) {
-      std::ifstream in(root + "/" + path);
+    auto read = [](const std::string& path) {
+      std::ifstream in(std::string(KESTROVE_SOURCE_DIR) + "/" + path);
       std::ostringstream text;
       text << in.rdbuf();
       return ContentSource{path, text.str()};
     };
-    const ContentSource manifest{"manifest", R"({"stage": {"width": 800, "height": 480, "fps": 30},
-        "main": "PzMain", "font": {"regular": "fonts/DejaVuSans.ttf", "bold": "fonts/DejaVuSans-Bold.ttf"},
-        "files": []})"};
-    return loadContent(
-        manifest, {read("content/chrome.json"), read("tests/fixtures/puzzles/puzzles_level.json")},
-        root + "/content");
+    return libraryOf(
+        "PzMain", {read("content/chrome.json"), read("tests/fixtures/puzzles/puzzles_level.json")});
   }();
   return library;
 }
@@ -87,6 +89,12 @@ TEST(SpotContentCheck, ReportsWhatAFormNeedsAndTheContentLacks) {
        "in_1@a1/obj7_0"},
       {"a spot clip missing", [&](SpotTable& t, WindowTable&) { row(t, 12).view = 1; },
        "@a1/Clip1/m12"},
+      {"an item's animation not on the frame after its rest label",
+       [&](SpotTable& t, WindowTable&) {  // the six-label close-up's "a4" is on frame 6
+         row(t, 13).form = SpotForm::TwoStageChain;
+         row(t, 13).lock = {};
+       },
+       "m13_1\": label \"a4\" is on frame 6, expected on frame 4"},
   };
   for (const auto& c : cases) {
     SpotTable spots = fixture::spots();
@@ -98,6 +106,30 @@ TEST(SpotContentCheck, ReportsWhatAFormNeedsAndTheContentLacks) {
         << c.what << ":\n"
         << joined(check.problems());
   }
+}
+
+// A two-stage close-up whose last rest label stands before the second animation: that
+// animation would play past the end and never come to rest.
+TEST(SpotContentCheck, StateLabelsOutOfTimelineOrderAreReported) {
+  const Library library = libraryOf("M", {{"labels out of order", R"({"symbols": {
+    "M": {"frames": 1, "layers": [{"name": "l", "keyframes": [
+      {"frame": 1, "instance": {"symbol": "Level", "name": "Lv"}}]}]},
+    "Level": {"frames": 1, "labels": {"a1": 1}, "layers": [{"name": "l", "keyframes": [
+      {"frame": 1, "instance": {"symbol": "View", "name": "Clip1"}}]}]},
+    "View": {"frames": 1, "layers": [{"name": "l", "keyframes": [
+      {"frame": 1, "instance": {"symbol": "Spot", "name": "m1"}}]}]},
+    "Spot": {"frames": 2, "labels": {"a1": 1, "a2": 2}, "layers": [{"name": "l", "keyframes": [
+      {"frame": 1}, {"frame": 2, "instance": {"symbol": "CloseUp", "name": "m1_1"}}]}]},
+    "CloseUp": {"frames": 9, "labels": {"a1": 1, "a2": 2, "a5": 4, "a3": 6, "a4": 7},
+      "layers": [{"name": "l", "keyframes": [{"frame": 1}]}]}}})"}});
+  ContentCheck check(library);
+  checkSpotContent(
+      check, "Lv",
+      {{.spot = 1, .view = 1, .form = SpotForm::TwoStageChain, .flag = 1, .laterFlag = 2}}, {});
+  EXPECT_NE(joined(check.problems())
+                .find("m1_1\": label \"a5\" (frame 4) does not come after \"a4\" (frame 7)"),
+            std::string::npos)
+      << joined(check.problems());
 }
 
 }  // namespace
