@@ -116,8 +116,15 @@ void checkSpot(Problems& p, const SpotRow& row) {
   else if (!std::holds_alternative<std::monostate>(row.lock))
     p.add(where, "a lock on a spot of another form");
   if (door && !row.door) p.add(where, "an exit lock or inner door needs its door");
-  if (door && row.door && !std::holds_alternative<RoomClip>(row.room)) {
-    p.add(where, "the door stands in the room-view clip `m<n>_2`");
+  if (door && row.door) {
+    const auto* look = std::get_if<RoomClip>(&row.room);
+    if (!look) {
+      p.add(where, "the door stands in the room-view clip `m<n>_2`");
+    } else if (look->when != flag(row.door->doorOpenFlag)) {
+      // `m<n>_2` shows the door only on "a2": any other room flag could hide it for good.
+      p.add(where,
+            "its room flag must be the door-open flag " + std::to_string(row.door->doorOpenFlag));
+    }
   }
   if (row.form == SpotForm::InnerDoor && row.door &&
       (row.door->opensViewFrame < 2 || row.door->opensSlot < 1)) {

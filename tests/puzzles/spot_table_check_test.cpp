@@ -103,6 +103,8 @@ TEST(SpotTableCheck, NamesTheRowAndTheFault) {
       {[](SpotTable& t) { t[3].door.reset(); },
        "spot 4: an exit lock or inner door needs its door"},
       {[](SpotTable& t) { t[3].room = RoomFixed{}; }, "spot 4: the door stands"},
+      {[](SpotTable& t) { t[3].room = RoomClip{.when = flag(4)}; },
+       "spot 4: its room flag must be the door-open flag 5"},
       {[](SpotTable& t) { t[4].laterFlag = 0; }, "spot 5: its form needs the later stage's flag"},
       {[](SpotTable& t) { std::get<OrderClick>(t[5].lock).required = 10; },
        "spot 6: the required count"},
