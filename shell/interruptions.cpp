@@ -89,8 +89,13 @@ void MainClass::ETween1() {
   ClipPtr dialog = mainChild("ext_level");
   dialog->setPosition(0, kDialogShownY);
   Main_EnabledFunc();
-  onTap(dialog->child("exYes"), "ETween2", &MainClass::ETween2);
-  onTap(dialog->child("exNo"), "ETween3", &MainClass::ETween3);
+  // The hand cursor over the two answers, as over every other button of the game.
+  ClipPtr yes = dialog->child("exYes");
+  ClipPtr no = dialog->child("exNo");
+  yes->setButtonMode(true);
+  no->setButtonMode(true);
+  onTap(yes, "ETween2", &MainClass::ETween2);
+  onTap(no, "ETween3", &MainClass::ETween3);
   disposeInterstitial();
 }
 

@@ -28,6 +28,8 @@ TEST(HardwareKeys, FromTheLoadersThirdLabelEveryKeyOpensTheExitDialog) {
     EXPECT_FALSE(h.app.quitRequested());
     EXPECT_EQ(h.clip("ext_level")->y(), 0);
     EXPECT_EQ(h.field("isBackground"), "true");
+    EXPECT_TRUE(h.clip("ext_level/exYes")->buttonMode());  // the hand cursor, as elsewhere
+    EXPECT_TRUE(h.clip("ext_level/exNo")->buttonMode());
   }
 }
 
