@@ -29,11 +29,19 @@ int runScript(const Options& options, std::ostream& out, std::ostream& err) {
     err << "kestrove: cannot read the script " << file << "\n";
     return 2;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  const replay::Script script = replay::parseScript(text.str(), file);
+  auto readAll = [](std::istream& stream) {
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+  };
+  const replay::IncludeReader readInclude = [&](const std::string& path) -> std::optional<std::string> {
+    std::ifstream included(path, std::ios::binary);
+    if (!included) return std::nullopt;
+    return readAll(included);
+  };
+  const replay::Script script = replay::parseScript(readAll(in), file, readInclude);
   if (!script.ok()) {
-    for (const auto& e : script.errors) err << file << ":" << e.line << ": " << e.message << "\n";
+    for (const auto& e : script.errors) err << e.file << ":" << e.line << ": " << e.message << "\n";
     return 2;
   }
 

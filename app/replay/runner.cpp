@@ -62,7 +62,7 @@ int Runner::run(const Script& script) {
   for (; next < script.commands.size(); ++next) {
     const Command& command = script.commands[next];
     if (settings_.interrupted && settings_.interrupted()) {
-      err_ << script.file << ":" << command.line << ": interrupted before this line\n";
+      err_ << command.file << ":" << command.line << ": interrupted before this line\n";
       return 1;
     }
     try {
@@ -71,9 +71,9 @@ int Runner::run(const Script& script) {
       // StepFailure is a command that could not do what it says; anything else is the game
       // failing while the command ran.
       const bool step = dynamic_cast<const StepFailure*>(&e) != nullptr;
-      err_ << script.file << ":" << command.line << ": " << command.text << ": "
+      err_ << command.file << ":" << command.line << ": " << command.text << ": "
            << (step ? "" : "the game failed: ") << e.what() << "\n";
-      saveFailureScreenshot(script, command);
+      saveFailureScreenshot(command);
       return 1;
     }
   }
@@ -96,10 +96,10 @@ void Runner::execute(const Command& command) {
   std::visit([this](const auto& action) { on(action); }, command.action);
 }
 
-void Runner::saveFailureScreenshot(const Script& script, const Command& command) {
+void Runner::saveFailureScreenshot(const Command& command) {
   if (!settings_.screenshotDir || !session_.running()) return;
   const auto file = *settings_.screenshotDir /
-                    (std::filesystem::path(script.file).stem().string() + "-line" +
+                    (std::filesystem::path(command.file).stem().string() + "-line" +
                      std::to_string(command.line) + ".png");
   std::string error;
   if (saveScreenshot(session_.runtime(), file, 1, error)) {

@@ -59,7 +59,7 @@ class Runner {
   Point tapPointOf(const std::string& path);
   Point targetPoint(const PointerTarget& target);
   void deliver(const std::function<void()>& notice);  // a platform notice, as one callback
-  void saveFailureScreenshot(const Script& script, const Command& command);
+  void saveFailureScreenshot(const Command& command);
   void startGame(bool again);
 
   ReplaySession& session_;

@@ -1,7 +1,9 @@
 #include "app/replay/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -290,11 +292,12 @@ const std::map<std::string_view, CommandParser>& commandTable() {
   return table;
 }
 
-}  // namespace
+constexpr size_t kMaxIncludeDepth = 16;
 
-Script parseScript(std::string_view text, std::string file) {
-  Script script;
-  script.file = std::move(file);
+// Appends the commands and errors of one file; `including` holds the files that include it,
+// outermost first, to refuse a file that would include itself.
+void parseInto(Script& script, std::string_view text, const std::string& file,
+               const IncludeReader& reader, std::vector<std::string>& including) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
   int lineNo = 0;
   size_t pos = 0;
@@ -307,18 +310,55 @@ Script parseScript(std::string_view text, std::string file) {
 
     const LineParser parser(line);
     if (parser.blank()) continue;
+    auto fail = [&](std::string message) { script.errors.push_back({file, lineNo, std::move(message)}); };
+    if (parser.commandName() == "include") {
+      if (parser.argCount() != 1) {
+        fail("usage: include FILE");
+        continue;
+      }
+      const std::filesystem::path name(std::string(parser.arg(0)));
+      const std::string path =
+          (name.is_absolute() ? name : std::filesystem::path(file).parent_path() / name).string();
+      if (std::find(including.begin(), including.end(), path) != including.end() || path == file) {
+        fail("include " + name.string() + ": it includes itself");
+        continue;
+      }
+      if (including.size() >= kMaxIncludeDepth) {
+        fail("include " + name.string() + ": includes nest deeper than " +
+             std::to_string(kMaxIncludeDepth));
+        continue;
+      }
+      const auto included = reader ? reader(path) : std::nullopt;
+      if (!included) {
+        fail("include " + name.string() + ": cannot read " + path);
+        continue;
+      }
+      including.push_back(file);
+      parseInto(script, *included, path, reader, including);
+      including.pop_back();
+      continue;
+    }
     const auto& table = commandTable();
     const auto it = table.find(parser.commandName());
     if (it == table.end()) {
-      script.errors.push_back({lineNo, "unknown command '" + std::string(parser.commandName()) + "'"});
+      fail("unknown command '" + std::string(parser.commandName()) + "'");
       continue;
     }
     try {
-      script.commands.push_back({lineNo, std::string(parser.text()), it->second(parser)});
+      script.commands.push_back({file, lineNo, std::string(parser.text()), it->second(parser)});
     } catch (const LineError& e) {
-      script.errors.push_back({lineNo, e.what()});
+      fail(e.what());
     }
   }
+}
+
+}  // namespace
+
+Script parseScript(std::string_view text, std::string file, const IncludeReader& reader) {
+  Script script;
+  script.file = std::move(file);
+  std::vector<std::string> including;
+  parseInto(script, text, script.file, reader, including);
   return script;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A replay script, parsed. One command a line; `#` at the start of a word starts a comment;
-// blank lines are skipped. The language is a stable contract: commands may be added, but
-// what a command means never changes. The runner (runner.h) gives each its meaning.
+// blank lines are skipped; `include FILE` stands for the lines of FILE (a path relative to
+// the including script's folder). The language is a stable contract: commands may be added,
+// but what a command means never changes. The runner (runner.h) gives each its meaning.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,12 +66,14 @@ using Action =
                  EchoCommand>;
 
 struct Command {
+  std::string file;  // the script or included file the line is in
   int line = 0;
   std::string text;  // the line as written, comment removed
   Action action;
 };
 
 struct ParseError {
+  std::string file;
   int line = 0;
   std::string message;
 };
@@ -81,8 +85,12 @@ struct Script {
   bool ok() const { return errors.empty(); }
 };
 
-// Parses the whole text and collects every error (nothing runs unless there are none).
-Script parseScript(std::string_view text, std::string file);
+// The text of an included file, or nullopt when it cannot be read.
+using IncludeReader = std::function<std::optional<std::string>(const std::string& path)>;
+
+// Parses the whole text, with its includes, and collects every error (nothing runs unless
+// there are none). Without a reader, `include` lines are errors.
+Script parseScript(std::string_view text, std::string file, const IncludeReader& reader = {});
 
 // Whether a command may run after the game has quit.
 bool runsAfterQuit(const Action& action);

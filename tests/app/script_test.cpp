@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace kestrove::replay {
 namespace {
 
@@ -130,6 +132,49 @@ TEST(Script, ReportsEveryBadLine) {
   for (size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(s.errors[i].line, static_cast<int>(i + 1)) << cases[i].line;
     EXPECT_EQ(s.errors[i].message, cases[i].message) << cases[i].line;
+  }
+}
+
+TEST(Script, IncludesStandForTheirLines) {
+  const std::map<std::string, std::string> files = {
+      {"dir/start.txt", "ads none\ntap play_btn\ninclude more/next.txt\n"},
+      {"dir/more/next.txt", "tap next_btns\ntapp L1\n"},
+      {"dir/loop.txt", "include loop.txt\n"},
+      {"dir/a.txt", "include b.txt\n"},
+      {"dir/b.txt", "include a.txt\n"},
+  };
+  const IncludeReader reader = [&](const std::string& path) -> std::optional<std::string> {
+    const auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  };
+  const Script s = parseScript(
+      "include start.txt\nwait 5\ninclude missing.txt\ninclude loop.txt\ninclude a.txt\ninclude\n",
+      "dir/main.txt", reader);
+  ASSERT_EQ(s.commands.size(), 4u);
+  EXPECT_TRUE(configuresDevice(s.commands[0].action));  // leading, though included
+  EXPECT_EQ(s.commands[2].file, "dir/more/next.txt");
+  EXPECT_EQ(s.commands[2].line, 1);
+  EXPECT_EQ(s.commands[3].file, "dir/main.txt");
+  EXPECT_EQ(s.commands[3].line, 2);
+
+  struct Expected {
+    std::string file;
+    int line;
+    std::string message;
+  };
+  const std::vector<Expected> errors = {
+      {"dir/more/next.txt", 2, "unknown command 'tapp'"},
+      {"dir/main.txt", 3, "include missing.txt: cannot read dir/missing.txt"},
+      {"dir/loop.txt", 1, "include loop.txt: it includes itself"},
+      {"dir/b.txt", 1, "include a.txt: it includes itself"},
+      {"dir/main.txt", 6, "usage: include FILE"},
+  };
+  ASSERT_EQ(s.errors.size(), errors.size());
+  for (size_t i = 0; i < errors.size(); ++i) {
+    EXPECT_EQ(s.errors[i].file, errors[i].file) << i;
+    EXPECT_EQ(s.errors[i].line, errors[i].line) << i;
+    EXPECT_EQ(s.errors[i].message, errors[i].message) << i;
   }
 }
 
