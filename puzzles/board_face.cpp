@@ -39,13 +39,13 @@ void LockFaces::showSymbols(const BoardFace& face) const {
 void LockFaces::tapToken(const ScriptEnv& env, int spot, int cell) {
   BoardFace& b = boards_.at(spot);
   if (b.solved) return;
-  const TokenBoard& spec = boardOf(*b.row);
+  const TokenBoard& table = boardOf(*b.row);
   const int selectedBefore = b.logic.first();
   switch (b.logic.tap(cell)) {
     case BoardLogic::Outcome::Ignored:
       return;
     case BoardLogic::Outcome::Selected:
-      if (ClipPtr token = b.piece(cell)) token->setGlow(spec.glow);
+      if (ClipPtr token = b.piece(cell)) token->setGlow(table.glow);
       showSymbols(b);  // the slide's highlighted cells
       return;
     case BoardLogic::Outcome::Dropped:
@@ -55,7 +55,7 @@ void LockFaces::tapToken(const ScriptEnv& env, int spot, int cell) {
     case BoardLogic::Outcome::Rejected: {
       boardGoalTest(env, b);
       env.lockInput();
-      env.delay(spec.rejectDelayMs, [this, env, spot] {
+      env.delay(table.rejectDelayMs, [this, env, spot] {
         BoardFace& face = boards_.at(spot);
         if (ClipPtr token = face.piece(face.logic.first())) token->setGlow(std::nullopt);
         face.logic.dropSelection();
@@ -72,7 +72,7 @@ void LockFaces::tapToken(const ScriptEnv& env, int spot, int cell) {
   showSymbols(b);  // highlights back to plain empty cells
   first->fields.fm = first->currentFrame();
   second->fields.fm = second->currentFrame();
-  second->setGlow(spec.glow);
+  second->setGlow(table.glow);
   env.lockInput();
   b.glidesDone = 0;
   auto done = env.guard([this, env, spot] { glideDone(env, spot); });
@@ -99,16 +99,16 @@ void LockFaces::glideDone(const ScriptEnv& env, int spot) {
 
 // `checkFun`: every cell on its goal symbol (and the gate flag, where the board has one).
 void LockFaces::boardGoalTest(const ScriptEnv& env, BoardFace& b) {
-  const TokenBoard& spec = boardOf(*b.row);
-  if (b.solved || !b.logic.goalMet(env.flagSet(spec.gate))) return;
+  const TokenBoard& table = boardOf(*b.row);
+  if (b.solved || !b.logic.goalMet(env.flagSet(table.gate))) return;
   b.solved = true;
   env.lockInput();
   env.setFlag(solvedFlag(*b.row));
-  if (spec.consumed && spec.consumeAt == ConsumeAt::SolvingTap) {
-    env.engine().OBJECT_SPLICE_FUN(spec.consumed);
+  if (table.consumed && table.consumeAt == ConsumeAt::SolvingTap) {
+    env.engine().OBJECT_SPLICE_FUN(table.consumed);
   }
   disarmAll(b, tapKey(b.row->spot));
-  open(env, b, spec.openDelayMs);
+  open(env, b, table.openDelayMs);
 }
 
 }  // namespace kestrove

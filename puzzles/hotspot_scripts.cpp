@@ -51,7 +51,7 @@ void attachSingleFace(const ScriptEnv& env, const ClipPtr& clip, int seenFlag,
   });
 }
 
-ChainSpec::Stage stage(int flag, Trigger trigger) { return {flag, trigger}; }
+StageChain::Stage stage(int flag, Trigger trigger) { return {flag, trigger}; }
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void HotspotScripts::runSpotScript(LevelEngine& engine, int spot, const ClipPtr&
 void HotspotScripts::attachCloseUp(const ScriptEnv& env, const SpotRow& row,
                                    const ClipPtr& closeUp) {
   if (!closeUp) return;
-  ChainSpec chain;
+  StageChain chain;
   chain.reward = row.reward;
   chain.tapKey = "Z_" + std::to_string(row.spot) + "_CLIP_CLICK";
   switch (row.form) {
@@ -160,7 +160,7 @@ void HotspotScripts::runWindowScript(LevelEngine& engine, int window, const Clip
   if (!row || !content) return;
   const ScriptEnv env = envFor(engine);
   if (ClipPtr pan = engine.state().GME_IW_CLIP) pan->gotoAndStop(label(window));
-  ChainSpec chain;
+  StageChain chain;
   chain.reward = row->reward;
   chain.tapKey = "Z_in_" + std::to_string(window) + "_CLIP_CLICK";
   switch (row->form) {

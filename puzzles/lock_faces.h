@@ -29,12 +29,12 @@ class LockFaces {
     ClipPtr piece(int k) const;
   };
   struct OrderFace : Face {
-    explicit OrderFace(const OrderClick& spec) : attempt(spec) {}
+    explicit OrderFace(const OrderClick& lock) : attempt(lock) {}
     OrderAttempt attempt;
     ClipRef lastTapped;  // `Z<N>_ORDER_CLIP`
   };
   struct BoardFace : Face {
-    explicit BoardFace(const TokenBoard& spec) : logic(spec) {}
+    explicit BoardFace(const TokenBoard& board) : logic(board) {}
     BoardLogic logic;
     int glidesDone = 0;  // `correctCount`: finished glides of the current move
     bool solved = false;

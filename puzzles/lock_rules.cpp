@@ -35,11 +35,11 @@ bool answerMatches(const std::vector<int>& frames, const std::vector<int>& answe
 bool OrderAttempt::tap(int num, bool gateOpen) {
   ++clicks_;
   // Past the end of the sequence there is no entry, so such a tap never counts.
-  const bool inSequence = clicks_ <= static_cast<int>(spec_.sequence.size());
-  if (inSequence && spec_.sequence[static_cast<size_t>(clicks_ - 1)] == num && gateOpen) {
+  const bool inSequence = clicks_ <= static_cast<int>(lock_.sequence.size());
+  if (inSequence && lock_.sequence[static_cast<size_t>(clicks_ - 1)] == num && gateOpen) {
     ++correct_;
   }
-  return correct_ == spec_.required && clicks_ == spec_.required;
+  return correct_ == lock_.required && clicks_ == lock_.required;
 }
 
 }  // namespace kestrove

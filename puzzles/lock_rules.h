@@ -27,7 +27,7 @@ bool answerMatches(const std::vector<int>& frames, const std::vector<int>& answe
 // gate was open. A fresh attempt starts each time the lock face is shown.
 class OrderAttempt {
  public:
-  explicit OrderAttempt(const OrderClick& spec) : spec_(spec) {}
+  explicit OrderAttempt(const OrderClick& lock) : lock_(lock) {}
   void start() { clicks_ = correct_ = 0; }
   // Counts a tap on button `num`; true when this tap completes the puzzle.
   bool tap(int num, bool gateOpen);
@@ -35,7 +35,7 @@ class OrderAttempt {
   int correct() const { return correct_; }
 
  private:
-  OrderClick spec_;
+  OrderClick lock_;
   int clicks_ = 0;
   int correct_ = 0;
 };

@@ -16,7 +16,7 @@
 
 namespace kestrove {
 
-struct ChainSpec {
+struct StageChain {
   struct Stage {
     int flag = 0;
     Trigger trigger = Trigger::Item;
@@ -29,6 +29,6 @@ struct ChainSpec {
   std::function<void(const ClipPtr& clip)> atFinalRest;  // the form's own step, or empty
 };
 
-void attachChain(const ScriptEnv& env, const ChainSpec& spec, const ClipPtr& clip);
+void attachChain(const ScriptEnv& env, const StageChain& chain, const ClipPtr& clip);
 
 }  // namespace kestrove

@@ -4,34 +4,34 @@
 
 namespace kestrove {
 
-BoardLogic::BoardLogic(const TokenBoard& spec) : spec_(spec) { reset(); }
+BoardLogic::BoardLogic(const TokenBoard& board) : board_(board) { reset(); }
 
 void BoardLogic::reset() {
-  symbols_ = spec_.start;
+  symbols_ = board_.start;
   first_ = second_ = glowCount_ = 0;
 }
 
 bool BoardLogic::isNeighbour(int from, int to) const {
-  if (from < 1 || from > static_cast<int>(spec_.neighbours.size())) return false;
-  const auto& list = spec_.neighbours[static_cast<size_t>(from - 1)];
+  if (from < 1 || from > static_cast<int>(board_.neighbours.size())) return false;
+  const auto& list = board_.neighbours[static_cast<size_t>(from - 1)];
   return std::find(list.begin(), list.end(), to) != list.end();
 }
 
 bool BoardLogic::isEmpty(int cell) const {
   const int s = symbol(cell);
-  return s == spec_.emptyFrame || s == spec_.highlightFrame;
+  return s == board_.emptyFrame || s == board_.highlightFrame;
 }
 
 void BoardLogic::clearHighlights() {
-  if (spec_.kind != BoardKind::EmptyCell) return;  // exchange boards may use any frame
+  if (board_.kind != BoardKind::EmptyCell) return;  // exchange boards may use any frame
   for (int& s : symbols_) {
-    if (s == spec_.highlightFrame) s = spec_.emptyFrame;
+    if (s == board_.highlightFrame) s = board_.emptyFrame;
   }
 }
 
 BoardLogic::Outcome BoardLogic::tap(int cell) {
   if (cell < 1 || cell > cells() || second_ != 0) return Outcome::Ignored;
-  return spec_.kind == BoardKind::Exchange ? tapExchange(cell) : tapSlide(cell);
+  return board_.kind == BoardKind::Exchange ? tapExchange(cell) : tapSlide(cell);
 }
 
 BoardLogic::Outcome BoardLogic::tapExchange(int cell) {
@@ -54,10 +54,10 @@ BoardLogic::Outcome BoardLogic::tapSlide(int cell) {
     if (isEmpty(cell)) return Outcome::Ignored;
     first_ = cell;
     glowCount_ = 1;
-    const auto& around = spec_.neighbours.at(static_cast<size_t>(cell - 1));
+    const auto& around = board_.neighbours.at(static_cast<size_t>(cell - 1));
     for (int n : around) {
-      if (symbol(n) == spec_.emptyFrame)
-        symbols_[static_cast<size_t>(n - 1)] = spec_.highlightFrame;
+      if (symbol(n) == board_.emptyFrame)
+        symbols_[static_cast<size_t>(n - 1)] = board_.highlightFrame;
     }
     return Outcome::Selected;
   }
@@ -84,8 +84,8 @@ void BoardLogic::dropSelection() {
 }
 
 bool BoardLogic::goalMet(bool gateOpen) const {
-  if (spec_.gate != 0 && !gateOpen) return false;
-  return symbols_ == spec_.goal;
+  if (board_.gate != 0 && !gateOpen) return false;
+  return symbols_ == board_.goal;
 }
 
 }  // namespace kestrove

@@ -23,7 +23,7 @@ class BoardLogic {
     Dropped,      // empty-cell slide: the selection was dropped at once
   };
 
-  explicit BoardLogic(const TokenBoard& spec);
+  explicit BoardLogic(const TokenBoard& board);
 
   void reset();  // the start table, nothing selected
   Outcome tap(int cell);
@@ -44,7 +44,7 @@ class BoardLogic {
   Outcome tapExchange(int cell);
   Outcome tapSlide(int cell);
 
-  TokenBoard spec_;
+  TokenBoard board_;
   std::vector<int> symbols_;
   int first_ = 0;
   int second_ = 0;
