@@ -72,8 +72,8 @@ def drape():
 def curtain():
     close = CURTAIN_LABELS["a3"] - CURTAIN_LABELS["a2"]
     ribbon = still(
-        rect(-210, -62, 420, 124, fill="#3b271d", stroke=HONEY, width=4, radius=20),
-        star(-160, 0, 22, 10), star(160, 0, 22, 10),
+        rect(-236, -62, 472, 124, fill="#3b271d", stroke=HONEY, width=4, radius=20),
+        star(-192, 0, 22, 10), star(192, 0, 22, 10),
         text("You escaped!", 0, -40, size=38, color=HONEY, align="center", bold=True),
         text("Well done", 0, 12, size=22, color=CREAM, align="center"),
     )
