@@ -1,7 +1,10 @@
 // `kestrove --script FILE`: parse the whole script (every error reported, nothing run unless
 // there are none), load the content, run it on a fresh session.
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -20,26 +23,38 @@ namespace {
 volatile std::sig_atomic_t interruptedBySignal = 0;
 void onInterrupt(int) { interruptedBySignal = 1; }
 
+// The whole text of a file; nullopt when it is not a readable file (a folder is not).
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
 }  // namespace
 
 int runScript(const Options& options, std::ostream& out, std::ostream& err) {
-  const std::string file = options.scriptFile.string();
-  std::ifstream in(options.scriptFile, std::ios::binary);
-  if (!in) {
+  // "-" reads the script from standard input (its includes are relative to the working folder).
+  const bool fromInput = options.scriptFile == "-";
+  const std::string file = fromInput ? "(standard input)" : options.scriptFile.string();
+  std::optional<std::string> text;
+  if (fromInput) {
+    std::ostringstream all;
+    all << std::cin.rdbuf();
+    text = all.str();
+  } else {
+    text = readFile(options.scriptFile);
+  }
+  if (!text) {
     err << "kestrove: cannot read the script " << file << "\n";
     return 2;
   }
-  auto readAll = [](std::istream& stream) {
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-  };
-  const replay::IncludeReader readInclude = [&](const std::string& path) -> std::optional<std::string> {
-    std::ifstream included(path, std::ios::binary);
-    if (!included) return std::nullopt;
-    return readAll(included);
-  };
-  const replay::Script script = replay::parseScript(readAll(in), file, readInclude);
+  const replay::IncludeReader readInclude = [](const std::string& path) { return readFile(path); };
+  const replay::Script script = replay::parseScript(*text, file, readInclude);
   if (!script.ok()) {
     for (const auto& e : script.errors) err << e.file << ":" << e.line << ": " << e.message << "\n";
     return 2;
