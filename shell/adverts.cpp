@@ -7,14 +7,15 @@
 #include <string>
 
 #include "shell/main_class.h"
+#include "shell/shell_constants.h"
 
 namespace kestrove {
 
-namespace {
-constexpr double kFollowUpMs = 700;    // after an advert moment
-constexpr double kExitDialogMs = 500;  // after the exit follow-up
-constexpr double kFallbackMs = 700;    // after the loader and level-end follow-ups
+using shell::kExitDialogMs;
+using shell::kFallbackMs;
+using shell::kFollowUpMs;
 
+namespace {
 void trace(const std::string& line) { std::cerr << line << '\n'; }
 
 // Notices of adverts whose events only show in the trace.

@@ -3,14 +3,12 @@
 // stretch, the loading panel, the curtain), saves the level and silences the game; coming
 // back lets the frozen animations play on.
 #include "shell/main_class.h"
+#include "shell/shell_constants.h"
 
 namespace kestrove {
 
-namespace {
-constexpr double kDialogShownY = 0;
-constexpr double kDialogHiddenY = -800;  // above the visible stage
-constexpr int kLastFreezableFrame = 75;  // the panel freezes on deactivation up to here
-}  // namespace
+using shell::kDialogHiddenY;
+using shell::kDialogShownY;
 
 void MainClass::handleActivate() { services_.app.keepScreenAwake(); }
 
@@ -20,7 +18,8 @@ void MainClass::handleDeactivate() {
   if (curtainShowing()) freeze(clips_.ADS_SUBCLIP);
   if (screenIs("a5") && clips_.LOADPANCLIP) {
     const int frame = clips_.LOADPANCLIP->currentFrame();
-    if (clips_.LOADPANCLIP->currentLabel() == "a3" && frame >= 2 && frame <= kLastFreezableFrame) {
+    if (clips_.LOADPANCLIP->currentLabel() == "a3" && frame >= shell::kPanelFreezeFirstFrame &&
+        frame <= shell::kPanelFreezeLastFrame) {
       freeze(clips_.LOADPANCLIP);
     }
   }

@@ -2,16 +2,16 @@
 // one for the rest of the run. The level opens whether or not a video was loaded, shown or
 // watched to its end, and the player then taps its button once more to enter.
 #include "shell/main_class.h"
+#include "shell/shell_constants.h"
 
 namespace kestrove {
 
-namespace {
-constexpr double kLevel2UnlockMs = 1000;  // level 2 opens one second after "yes"
-}  // namespace
+using shell::kDialogHiddenY;
+using shell::kDialogShownY;
 
 void MainClass::Ad_Show_Func() {
   ClipPtr dialog = mainChild("level_ad");
-  dialog->setPosition(0, 0);
+  dialog->setPosition(0, kDialogShownY);
   Main_EnabledFunc();
   ClipPtr yes = dialog->child("levelYes");
   ClipPtr no = dialog->child("levelNo");
@@ -28,7 +28,7 @@ void MainClass::Yes_Tween() {
   if (onLevelSelect && flags_.LEVEL_NUM == 2 && !fields_.LevelAdShow2 && !fields_.LevelAdShow) {
     showPendingReward();
     Main_DisabledFunc();
-    later(kLevel2UnlockMs, [this] {
+    later(shell::kLevel2UnlockMs, [this] {
       fields_.LevelAdShow2 = true;
       if (ClipPtr button = clips_.GAME_MC->findChild("L2")) button->gotoAndStop(1);
       Main_EnabledFunc();
@@ -40,13 +40,13 @@ void MainClass::Yes_Tween() {
     showPendingReward();
   }
   ClipPtr dialog = mainChild("level_ad");
-  dialog->setPosition(0, -800);
+  dialog->setPosition(0, kDialogHiddenY);
   dialog->child("levelYes")->off(PointerEventType::Tap, "Yes_Tween");
 }
 
 void MainClass::No_Tween() {
   ClipPtr dialog = mainChild("level_ad");
-  dialog->setPosition(0, -800);
+  dialog->setPosition(0, kDialogHiddenY);
   dialog->child("levelNo")->off(PointerEventType::Tap, "No_Tween");
 }
 

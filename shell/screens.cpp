@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/main_class.h"
+#include "shell/shell_constants.h"
 
 namespace kestrove {
 
@@ -25,7 +26,7 @@ void MainClass::loader_FUN1() {
   ClipPtr loader = mainChild("mainloadmc");
   loader->gotoAndStop("a1");
   if (flags_.onLoaderStart) return;
-  later(1000, [loader] { loader->gotoAndPlay("a2"); });
+  later(shell::kLoaderStartMs, [loader] { loader->gotoAndPlay("a2"); });
 }
 
 void MainClass::loader_FUN2() {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/shell_constants.h"
+
 namespace kestrove {
 
 namespace {
@@ -25,8 +27,6 @@ const std::vector<ScreenChildren> kScreens = {
     {"a5", {"StartGameMc", "Loadpan_mc", "nMc"}},
 };
 constexpr const char* kEveryScreen = "ext_level";
-// Deactivation freezes the loading panel only within these frames of its "a3" stretch.
-constexpr int kPanelFreezeFirst = 2, kPanelFreezeLast = 75;
 
 // The frames of `symbol` on which an instance named `name` is shown.
 std::set<int> framesShowing(const Symbol& symbol, const std::string& name) {
@@ -75,7 +75,7 @@ void checkMainTimeline(ContentCheck& check) {
 // the player might already have moved on, and the fallback would pull them back (to the
 // play page, or to the final page of a game just restarted). So the stretch after each
 // advert moment lasts at least that long.
-constexpr double kFallbackSeconds = 1.4;
+constexpr double kFallbackSeconds = shell::kAdvertFallbackMs / 1000;
 
 void checkStretchOutlastsFallback(ContentCheck& check, std::string_view path,
                                   std::string_view moment, std::string_view next) {
@@ -97,9 +97,10 @@ void checkLoadingPanel(ContentCheck& check) {
   check.requireLabelAt("Loadpan_mc", "a1", 1);
   const Symbol* panel = check.resolve("Loadpan_mc");
   const int a3 = panel ? panel->frameOfLabel("a3").value_or(0) : 0;
-  if (a3 < kPanelFreezeFirst || a3 > kPanelFreezeLast) {
+  if (a3 < shell::kPanelFreezeFirstFrame || a3 > shell::kPanelFreezeLastFrame) {
     check.fail("Loadpan_mc: \"a3\" is on frame " + std::to_string(a3) + ", outside frames " +
-               std::to_string(kPanelFreezeFirst) + " to " + std::to_string(kPanelFreezeLast));
+               std::to_string(shell::kPanelFreezeFirstFrame) + " to " +
+               std::to_string(shell::kPanelFreezeLastFrame));
   }
 }
 
