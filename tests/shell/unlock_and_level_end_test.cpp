@@ -112,5 +112,23 @@ TEST(LevelEnd, AKeyDuringTheCurtainOpensTheDialogAtOnceAndFreezesIt) {
   EXPECT_EQ(h.level1()->count("FINAL_PAGE_FUN"), 1);
 }
 
+TEST(LevelEnd, GoingToTheBackgroundFreezesTheCurtainUntilTheAppComesBack) {
+  ShellHarness h(AdMode::None);
+  h.enterLevel1();
+  h.startCurtain();
+  h.advance(200);
+  h.background();
+  ClipPtr curtain = h.clip("nMc/ins");
+  const int frozenAt = curtain->currentFrame();
+  h.advance(5000);
+  EXPECT_EQ(curtain->currentFrame(), frozenAt);
+  EXPECT_EQ(h.level1()->count("FINAL_PAGE_FUN"), 0);
+  EXPECT_EQ(h.level1()->count("SAVE_FUN"), 1);
+  h.foreground();
+  h.advance(3000);
+  EXPECT_EQ(h.level1()->count("FINAL_PAGE_FUN"), 1);
+  EXPECT_FALSE(h.runtime.inputLocked());
+}
+
 }  // namespace
 }  // namespace kestrove::testing
