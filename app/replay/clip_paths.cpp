@@ -29,12 +29,17 @@ PathLookup resolvePath(ReplaySession& session, std::string_view path) {
   return {clip, ""};
 }
 
-bool shownOnStage(const Clip& clip) {
-  if (!clip.attached()) return false;
+bool shownOnStage(const Clip& clip) { return whyHidden(clip).empty(); }
+
+std::string whyHidden(const Clip& clip) {
+  if (!clip.attached()) return "it has left the stage";
   for (const Clip* c = &clip; c; c = c->parent()) {
-    if (!c->visible()) return false;
+    if (c->visible()) continue;
+    if (c == &clip) return "it is hidden";
+    return "its parent " + (c->path().empty() ? std::string("the main timeline") : c->path()) +
+           " is hidden";
   }
-  return true;
+  return "";
 }
 
 }  // namespace kestrove::replay

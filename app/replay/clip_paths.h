@@ -18,5 +18,8 @@ PathLookup resolvePath(ReplaySession& session, std::string_view path);
 
 // It exists on the stage and it and every parent are shown.
 bool shownOnStage(const Clip& clip);
+// Why a clip is not shown: "it is hidden", "its parent PATH is hidden", "it has left the
+// stage"; empty when it is shown.
+std::string whyHidden(const Clip& clip);
 
 }  // namespace kestrove::replay

@@ -62,7 +62,9 @@ std::optional<Point> PointerDriver::hitPoint(const ClipPtr& clip, std::string& w
 }
 
 Point PointerDriver::tapPoint(const ClipPtr& clip, const std::string& name) const {
-  if (!shownOnStage(*clip)) throw StepFailure(name + " is not visible");
+  if (const std::string why = whyHidden(*clip); !why.empty()) {
+    throw StepFailure(name + " is not visible: " + why);
+  }
   std::string why;
   const auto at = hitPoint(clip, why);
   if (!at) throw StepFailure("cannot tap " + name + ": " + why);

@@ -76,7 +76,8 @@ TEST_F(RunnerTest, FailuresNameTheLineAndWhy) {
       {"tap StartGameMc/MainGameMc1/Clip1/m7\n",
        "no clip at StartGameMc/MainGameMc1/Clip1/m7 (StartGameMc/MainGameMc1/Clip1 has no child m7"},
       {"tap offstage\n", "cannot tap offstage: nothing of it is on the stage"},
-      {"tap btn\n", "t.txt:1: tap btn: btn is not visible"},
+      {"tap btn\n", "t.txt:1: tap btn: btn is not visible: it is hidden"},
+      {"tap StartGameMc/MainGameMc1/Clip1/m6\n", "m6 is not visible: its parent StartGameMc/MainGameMc1/Clip1 is hidden"},
       {"tapat 800 10\n", "800 10 is outside the stage"},
       {"expect frame btn = 2\n", "t.txt:1: expect frame btn = 2: frame btn is \"1\", expected = \"2\""},
       {"expect score = 5\n", "expect score = 5: score: no level"},
@@ -91,7 +92,8 @@ TEST_F(RunnerTest, FailuresNameTheLineAndWhy) {
   };
   for (const auto& c : cases) {
     const auto o = run(c.script, [](ReplaySession& s) {
-      if (auto hidden = s.runtime().mainTimeline()->findChild("btn"); hidden) hidden->setVisible(false);
+      clip(s, "btn")->setVisible(false);
+      clip(s, "StartGameMc/MainGameMc1/Clip1")->setVisible(false);
       clip(s, "under")->on(PointerEventType::Tap, "t", [](const PointerEvent&) {});
       s.runtime().delay(60000, [] {});  // keeps `settle` busy
     });
