@@ -14,15 +14,13 @@ GameContent loadGameContent(const std::filesystem::path& dir) {
   return content;
 }
 
-LevelFactory gameLevelFactory() { return makeLevelFactory(); }
-
 Game::Game(const GameContent& content, const RunServicesMaker& makeServices, bool bare)
     : runtime_(std::make_unique<Runtime>(content.library)) {
   runtime_->start();
   services_ = makeServices(*runtime_);
   if (bare) return;
 
-  shell_ = std::make_unique<MainClass>(*runtime_, services_->services(), gameLevelFactory());
+  shell_ = std::make_unique<MainClass>(*runtime_, services_->services(), makeLevelFactory());
   // A full-screen advert covers the app as on a phone: the game hears it go to the
   // background while the advert shows and come back when it closes.
   services_->services().ads.setCoverListener([this](bool covering) {
@@ -38,7 +36,7 @@ Game::Game(const GameContent& content, const RunServicesMaker& makeServices, boo
 }
 
 Game::~Game() {
-  // The advert service outlives nothing of the shell's: stop its notices first.
+  // The shell goes first: no advert notice may reach it while it is being taken down.
   if (services_) services_->services().ads.setCoverListener({});
 }
 

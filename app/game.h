@@ -27,9 +27,6 @@ struct GameContent {
 // ContentError or SettingsError, whose messages name the file, the place and the reason.
 GameContent loadGameContent(const std::filesystem::path& dir);
 
-// The levels that are built; a level without a controller leaves its entry at the level holder.
-LevelFactory gameLevelFactory();
-
 // The services of one run. Whoever makes them keeps what it needs to reach (the runner its
 // doubles); the Game owns them for the run's length.
 class RunServices {
