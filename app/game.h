@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "engine/shell_link.h"
 #include "platform/content/model.h"
 #include "platform/display/runtime.h"
 #include "platform/services/services.h"
