@@ -81,10 +81,12 @@ int Runner::run(const Script& script) {
     const double wallS =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double virtualS = virtualMs() / 1000;
-    out_ << script.file << ": " << script.commands.size() << " commands ran, "
+    // On standard error with the other diagnostics, so that standard output holds only what
+    // the script printed (`echo`, `dump`).
+    err_ << script.file << ": " << script.commands.size() << " commands ran, "
          << formatNumber(virtualS) << " s of game time in " << formatSeconds(wallS) << " s";
-    if (wallS > 0) out_ << " (" << formatSeconds(virtualS / wallS) << " game s per s)";
-    out_ << "\n";
+    if (wallS > 0) err_ << " (" << formatSeconds(virtualS / wallS) << " game s per s)";
+    err_ << "\n";
   }
   return 0;
 }
