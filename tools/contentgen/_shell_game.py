@@ -95,6 +95,16 @@ def curtain():
     }
 
 
+# The placeholder rooms' ladder: each rail's x at the floor (y 360) and at its top (y 120).
+LADDER_LEFT, LADDER_RIGHT = (90, 140), (170, 210)
+
+
+def rail_x(rail, y):
+    """Where a ladder rail crosses the height y."""
+    floor_x, top_x = rail
+    return round(floor_x + (top_x - floor_x) * (360 - y) / 240, 1)
+
+
 def placeholder_room(n):
     """Level n's room while it is being built: a tidy scene with a way back."""
     wall, accent, dark, name = ROOM_THEMES[n]
@@ -102,10 +112,11 @@ def placeholder_room(n):
         rect(0, 0, 800, 360, fill=wall),
         rect(0, 346, 800, 14, fill=dark),
         rect(0, 360, 800, 120, fill=accent),
-        # a ladder and a paint pot
-        path("M 120 360 L 170 120 M 200 360 L 240 120", stroke=WOOD_DARK, width=9),
-        *[path(f"M {124 + i * 9} {330 - i * 46} L {202 + i * 8} {330 - i * 46}", stroke=WOOD,
-               width=7) for i in range(5)],
+        # a ladder leaning beside the sign, its rungs between the rails, and a paint pot
+        path(f"M {LADDER_LEFT[0]} 360 L {LADDER_LEFT[1]} 120 "
+             f"M {LADDER_RIGHT[0]} 360 L {LADDER_RIGHT[1]} 120", stroke=WOOD_DARK, width=9),
+        *[path(f"M {rail_x(LADDER_LEFT, y)} {y} L {rail_x(LADDER_RIGHT, y)} {y}", stroke=WOOD,
+               width=7) for y in (330, 284, 238, 192, 146)],
         rect(600, 300, 70, 60, fill="#d9d2ca", stroke=INK, width=3, radius=6),
         rect(600, 300, 70, 14, fill=accent, stroke=INK, width=3, radius=6),
         # the sign
