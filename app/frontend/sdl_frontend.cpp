@@ -205,6 +205,8 @@ class FrontendLoop {
   }
 
   void drawIfChanged() {
+    // A hidden window draws nothing; what changed meanwhile is drawn when it shows again.
+    if (window_.hidden()) return;
     const bool changed = runtime_.revision() != shownRevision_;
     if (resized_) {
       const WindowSize out = window_.outputSize();

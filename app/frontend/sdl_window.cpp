@@ -82,6 +82,10 @@ void SdlWindow::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+bool SdlWindow::hidden() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 void SdlWindow::setHandCursor(bool hand) {
   if (hand == handShown_) return;
   handShown_ = hand;

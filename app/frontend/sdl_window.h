@@ -32,6 +32,7 @@ class SdlWindow {
   // The renderer lost its textures (a graphics device reset): make them anew.
   void dropTexture();
   void toggleFullscreen();
+  bool hidden() const;  // minimised or unmapped: nothing drawn would be seen
   void setHandCursor(bool hand);
   uint32_t id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
