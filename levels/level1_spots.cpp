@@ -46,7 +46,7 @@ SpotTable Level1::spotTable() {
        .form = SpotForm::ExitLock,
        .flag = 5,
        .room = RoomClip{.when = flag(5)},
-       .door = DoorSpec{.delayedFlag = 42,
+       .door = DoorRow{.delayedFlag = 42,
                         .releaseAfterDelay = true,
                         .doorOpenFlag = 5,
                         .exitFlag = 43,

@@ -14,7 +14,7 @@ constexpr int kLeaveZoomMs = 120;
 
 // The exit lock's and inner door's final rest: the first time, leave the zoom a moment
 // after the animation, so the door opens in the room view.
-void leaveZoomOnce(const ScriptEnv& env, const DoorSpec& door) {
+void leaveZoomOnce(const ScriptEnv& env, const DoorRow& door) {
   if (env.flagSet(door.delayedFlag)) {
     env.unlockInput();  // already left once: nothing else would release the lock
     return;

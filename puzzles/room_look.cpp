@@ -13,7 +13,7 @@ void hideTakenPictures(const ScriptEnv& env, const ClipPtr& container, const Ite
 }
 
 // The inner door plays on to "a4" by itself; its first pass opens the way to the next view.
-void attachInnerDoorStages(const ScriptEnv& env, const DoorSpec& door, const ClipPtr& clip) {
+void attachInnerDoorStages(const ScriptEnv& env, const DoorRow& door, const ClipPtr& clip) {
   ClipRef weak = clip;
   env.at(clip, "a2", [env, &door] {
     env.setFlag(door.exitFlag);
@@ -34,7 +34,7 @@ void attachInnerDoorStages(const ScriptEnv& env, const DoorSpec& door, const Cli
   });
 }
 
-void attachExitDoorStages(const ScriptEnv& env, const DoorSpec& door, const ClipPtr& clip) {
+void attachExitDoorStages(const ScriptEnv& env, const DoorRow& door, const ClipPtr& clip) {
   ClipRef weak = clip;
   env.at(clip, "a2", [env, &door] {
     env.setFlag(door.exitFlag);
@@ -63,7 +63,7 @@ void attachExitDoorStages(const ScriptEnv& env, const DoorSpec& door, const Clip
 
 // The door actions "a1".."a4" on `door` (`Z_<n>_CLIP_door_FUN_1`..`_4`): the door opens by
 // itself once the room shows the opened spot; the exit door then hands over to the shell.
-void attachDoor(const ScriptEnv& env, const DoorSpec& door, bool innerDoor, const ClipPtr& clip) {
+void attachDoor(const ScriptEnv& env, const DoorRow& door, bool innerDoor, const ClipPtr& clip) {
   if (!clip) return;
   ClipRef weak = clip;
   env.at(clip, "a1", [env, &door, weak] {

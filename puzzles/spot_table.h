@@ -112,7 +112,7 @@ struct OrderClick {             // buttons `c1`..`c3`, frame 1 released, frame 2
 using LockKind = std::variant<std::monostate, DialLock, TokenBoard, ClickCycle, OrderClick>;
 
 // The exit lock and its door (Level 1 form and Levels 2/3 form), and the inner door.
-struct DoorSpec {
+struct DoorRow {
   int delayedFlag = 0;              // set 120 ms after the close-up first reaches "a3" (guards it)
   bool releaseAfterDelay = false;   // Level 1: the delayed step also releases the input lock
   int doorOpenFlag = 0;             // room restore shows `m<n>_2` at "a2" and arms the door
@@ -168,7 +168,7 @@ struct SpotRow {
   Items reward{};                        // offered at the final rest (the open face)
   RoomLook room = RoomFixed{};
   LockKind lock{};                     // LockSpot, SixLabelLockSpot
-  std::optional<DoorSpec> door{};      // ExitLock, InnerDoor
+  std::optional<DoorRow> door{};      // ExitLock, InnerDoor
   std::optional<SharedItem> shared{};  // SharedItemOneShot
   std::vector<PlacedPart> placed{};    // six-label lock: parts shown on "a1" and "a2"
 };

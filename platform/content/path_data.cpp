@@ -103,7 +103,7 @@ Point quadraticControl(Point from, Point q) {
   return {from.x + 2.0 / 3.0 * (q.x - from.x), from.y + 2.0 / 3.0 * (q.y - from.y)};
 }
 
-// An elliptical arc as cubics, by the endpoint-to-centre conversion of the SVG specification.
+// An elliptical arc as cubics, by the SVG standard's endpoint-to-centre conversion.
 void appendArc(std::vector<PathSegment>& out, Point from, double rx, double ry, double rotationDeg,
                bool large, bool sweep, Point to) {
   if (from.x == to.x && from.y == to.y) return;

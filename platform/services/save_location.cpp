@@ -17,7 +17,7 @@ std::filesystem::path homeDirectory() {
 }  // namespace
 
 std::filesystem::path defaultSaveDirectory() {
-  // The base directory specification ignores a relative XDG_DATA_HOME.
+  // A relative XDG_DATA_HOME is ignored, as the XDG base directory rules say.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
     return std::filesystem::path(xdg) / "kestrove";
   }

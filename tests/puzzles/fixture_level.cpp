@@ -49,7 +49,7 @@ SpotTable spots() {
        .form = SpotForm::ExitLock,
        .flag = 8,
        .room = RoomClip{.when = flag(8)},
-       .door = DoorSpec{.delayedFlag = 9,
+       .door = DoorRow{.delayedFlag = 9,
                         .releaseAfterDelay = true,
                         .doorOpenFlag = 8,
                         .exitFlag = 10,
@@ -141,7 +141,7 @@ SpotTable spots() {
        .form = SpotForm::InnerDoor,
        .flag = 30,
        .room = RoomClip{.when = flag(31)},
-       .door = DoorSpec{.delayedFlag = 31,
+       .door = DoorRow{.delayedFlag = 31,
                         .doorOpenFlag = 31,
                         .exitFlag = 32,
                         .door = "door1",
@@ -153,7 +153,7 @@ SpotTable spots() {
        .form = SpotForm::ExitLock,
        .flag = 34,
        .room = RoomClip{.when = flag(35)},
-       .door = DoorSpec{.delayedFlag = 35, .doorOpenFlag = 35, .exitFlag = 36}},
+       .door = DoorRow{.delayedFlag = 35, .doorOpenFlag = 35, .exitFlag = 36}},
       {.spot = 19, .view = 3, .form = SpotForm::RoomViewTarget, .flag = 37},
   };
 }

@@ -29,7 +29,7 @@ SpotTable goodTable() {
        .form = SpotForm::ExitLock,
        .flag = 4,
        .room = RoomClip{.when = flag(5)},
-       .door = DoorSpec{.delayedFlag = 5, .doorOpenFlag = 5, .exitFlag = 6}},
+       .door = DoorRow{.delayedFlag = 5, .doorOpenFlag = 5, .exitFlag = 6}},
       {.spot = 5, .view = 2, .form = SpotForm::TwoStageChain, .flag = 7, .laterFlag = 8},
       {.spot = 6,
        .view = 2,
