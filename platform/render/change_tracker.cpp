@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/render/glow.h"
 #include "platform/render/shape_bounds.h"
 
 namespace kestrove {
@@ -67,11 +68,6 @@ Rect grown(const Rect& r, double dx, double dy) {
 }
 
 }  // namespace
-
-double glowReach(const GlowFilter& glow, double glowScale) {
-  const int passes = std::clamp(glow.quality, 1, 15);
-  return std::max(glow.blurX, glow.blurY) * glowScale * passes / 2 + 2;
-}
 
 bool sameMatrix(const Matrix& a, const Matrix& b) {
   constexpr double kEps = 1e-9;
@@ -197,8 +193,8 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
   next.contentBounds = content;
   Rect covers = content;
   if (next.glow && !covers.empty()) {
-    const double reach = glowReach(*next.glow, glowScale_);
-    covers = grown(covers, reach, reach);
+    const GlowBlur blur = glowBlur(*next.glow, glowScale_);
+    covers = grown(covers, blur.reachX() + 1, blur.reachY() + 1);
   }
   if (next.mask) covers = intersect(covers, parentDevice.mapRect(*next.mask));
   next.bounds = covers;

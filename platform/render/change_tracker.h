@@ -67,9 +67,6 @@ class ChangeTracker {
   std::unordered_map<uint64_t, ClipRecord> records_;
 };
 
-// How far a glow reaches beyond its clip, in output pixels.
-double glowReach(const GlowFilter& glow, double glowScale);
-
 // Whether two matrices are the same to well under a pixel's worth.
 bool sameMatrix(const Matrix& a, const Matrix& b);
 

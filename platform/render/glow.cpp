@@ -31,16 +31,28 @@ void boxBlur(std::vector<float>& v, int width, int height, int radius, bool rows
   }
 }
 
+constexpr double kMaxBlur = 255;
+constexpr int kMaxReach = 512;
+
 }  // namespace
+
+int GlowBlur::reachX() const { return std::min(kMaxReach, radiusX * passes + 1); }
+int GlowBlur::reachY() const { return std::min(kMaxReach, radiusY * passes + 1); }
+
+GlowBlur glowBlur(const GlowFilter& glow, double scale) {
+  auto radius = [&](double blur) {
+    return static_cast<int>(std::lround(std::clamp(blur, 0.0, kMaxBlur) * scale / 2));
+  };
+  return {radius(glow.blurX), radius(glow.blurY), std::clamp(glow.quality, 1, 15)};
+}
 
 GlowImage makeGlow(cairo_surface_t* content, const IntRect& contentRect, const GlowFilter& glow,
                    double scale) {
-  const int passes = std::clamp(glow.quality, 1, 15);
-  const int rx = static_cast<int>(std::lround(std::max(0.0, glow.blurX) * scale / 2));
-  const int ry = static_cast<int>(std::lround(std::max(0.0, glow.blurY) * scale / 2));
+  const GlowBlur blur = glowBlur(glow, scale);
+  const int passes = blur.passes, rx = blur.radiusX, ry = blur.radiusY;
   // An inner glow stays inside the layer; an outer one reaches as far as the blur spreads.
-  const int padX = glow.inner ? 0 : rx * passes + 1;
-  const int padY = glow.inner ? 0 : ry * passes + 1;
+  const int padX = glow.inner ? 0 : blur.reachX();
+  const int padY = glow.inner ? 0 : blur.reachY();
   const int w = contentRect.w + 2 * padX, h = contentRect.h + 2 * padY;
 
   cairo_surface_flush(content);

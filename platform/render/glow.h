@@ -15,6 +15,16 @@ struct GlowImage {
   IntRect rect;                        // where it lies, in output pixels
 };
 
+// The blur's box radius in output pixels along x and y, and the passes. Authoring tools
+// allow blurs up to 255 stage pixels and 15 passes; the glow's reach is bounded too, since
+// its far tail is too faint to see and would only cost memory.
+struct GlowBlur {
+  int radiusX = 0, radiusY = 0, passes = 1;
+  int reachX() const;  // how far the glow spreads past the layer, in output pixels
+  int reachY() const;
+};
+GlowBlur glowBlur(const GlowFilter& glow, double scale);
+
 // `content` is an ARGB32 layer covering `contentRect`; `scale` is output pixels per stage
 // pixel (the blur is authored in stage pixels).
 GlowImage makeGlow(cairo_surface_t* content, const IntRect& contentRect, const GlowFilter& glow,

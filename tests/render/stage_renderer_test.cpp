@@ -122,6 +122,17 @@ TEST_P(RenderedScene, GlowHonoursItsParameters) {
   EXPECT_GT(tinted.b, outsidePlain.b + 20);
 }
 
+TEST_P(RenderedScene, AnExtremeGlowStaysWithinBounds) {
+  GlowFilter huge = fixtureGlow();
+  huge.blurX = huge.blurY = 100000;
+  huge.quality = 99;
+  clip("star").setGlow(huge);
+  const auto& r = draw();
+  // Blurs are capped as authoring tools cap them, and the glow's reach with them.
+  EXPECT_LT(r.keptLayerBytes(), size_t{64} << 20);
+  EXPECT_TRUE(stagePixel(r, 100, 420).near(rgbOf(0x8a5a3b), 40)) << "the floor still shows";
+}
+
 TEST_P(RenderedScene, AStillFrameRepaintsNothingAndASmallMoveLittle) {
   const double scale = GetParam();
   EXPECT_FALSE(renderer_.render(*scene_.runtime->stage()).empty()) << "the first frame is whole";
