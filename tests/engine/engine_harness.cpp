@@ -1,47 +1,14 @@
 #include "tests/engine/engine_harness.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
-#include "platform/content/loader.h"
+#include "tests/support/fixture_content.h"
+#include "tests/support/player_steps.h"
 
 namespace kestrove {
-namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::shared_ptr<const Library> fixtureLibrary() {
-  const std::string root = KESTROVE_SOURCE_DIR;
-  const ContentSource manifest{
-      "engine manifest",
-      R"({"stage": {"width": 800, "height": 480, "fps": 30, "background": "#202020"},
-          "main": "FixMain",
-          "font": {"regular": "fonts/DejaVuSans.ttf", "bold": "fonts/DejaVuSans-Bold.ttf"},
-          "files": []})"};
-  const std::vector<ContentSource> files = {
-      {"content/chrome.json", readFile(root + "/content/chrome.json")},
-      {"tests/fixtures/engine/engine_level.json", readFile(root + "/tests/fixtures/engine/engine_level.json")}};
-  return std::make_shared<const Library>(loadContent(manifest, files, root + "/content"));
-}
-
-bool isInside(const Clip* hit, const Clip& clip) {
-  for (const Clip* c = hit; c; c = c->parent()) {
-    if (c == &clip) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-int FakeShell::count(const std::string& call) const {
+int RecordingShell::count(const std::string& call) const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
@@ -77,12 +44,12 @@ LevelDefinition fixtureDefinition(std::shared_ptr<LevelScripts> scripts) {
   return def;
 }
 
-EngineHarness::EngineHarness() {
-  runtime_ = std::make_unique<Runtime>(fixtureLibrary());
-  ads_ = std::make_unique<ScriptedAdService>(*runtime_);
-  settings_.walkthroughUrls = {"", "https://walkthrough.example/level1", "", ""};
-  services_ = std::make_unique<Services>(Services{storage_, sound_, browser_, network_, *ads_, app_, settings_});
-  shell_ = std::make_unique<FakeShell>(*runtime_, *services_);
+EngineHarness::EngineHarness()
+    : runtime_(std::make_unique<Runtime>(loadFixtureLevel(
+          "engine manifest", "FixMain", "tests/fixtures/engine/engine_level.json"))),
+      doubles_(*runtime_) {
+  doubles_.settings.walkthroughUrls = {"", "https://walkthrough.example/level1", "", ""};
+  shell_ = std::make_unique<RecordingShell>(*runtime_, doubles_.services);
   scripts_ = std::make_shared<RecordingScripts>();
   runtime_->start();
   level_ = runtime_->mainTimeline()->child("StartGameMc/MainGameMc1");
@@ -113,32 +80,11 @@ ClipPtr EngineHarness::spot(int n) const {
   return level_->findChild("Clip" + std::to_string(view) + "/m" + std::to_string(n));
 }
 
-bool EngineHarness::tap(const ClipPtr& clip) {
-  if (!clip || !clip->attached()) return false;
-  const Rect b = clip->stageBounds();
-  for (int step = 0; step < 26; ++step) {
-    const Point p = step == 0 ? Point{b.x + b.w / 2, b.y + b.h / 2}
-                              : Point{b.x + b.w * (0.1 + 0.2 * ((step - 1) % 5)),
-                                      b.y + b.h * (0.1 + 0.2 * ((step - 1) / 5))};
-    const ClipPtr hit = runtime_->hitTest(p);
-    if (!hit || !isInside(hit.get(), *clip)) continue;
-    tapAt(p);
-    return true;
-  }
-  return false;
-}
+bool EngineHarness::tap(const ClipPtr& clip) { return tapClip(*runtime_, clip); }
 
-void EngineHarness::tapAt(Point p) {
-  runtime_->pointerDown(p);
-  runtime_->tick();
-  runtime_->pointerUp(p);
-  runtime_->tick();
-}
+void EngineHarness::tapAt(Point p) { kestrove::tapAt(*runtime_, p); }
 
-void EngineHarness::settle() {
-  for (int i = 0; i < 30 * 60 && !runtime_->busyReasons().empty(); ++i) runtime_->tick();
-  if (!runtime_->busyReasons().empty()) throw std::runtime_error("the fixture level never settles");
-}
+void EngineHarness::settle() { settleWithin(*runtime_, 30 * 60); }  // a minute of frames
 
 void EngineHarness::zoom(int n) {
   if (!tap(spot(n))) throw std::runtime_error("spot " + std::to_string(n) + " cannot be tapped");

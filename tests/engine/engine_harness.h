@@ -9,45 +9,30 @@
 
 #include "engine/level_engine.h"
 #include "platform/display/runtime.h"
-#include "platform/services/doubles/counting_sound.h"
-#include "platform/services/doubles/memory_storage.h"
-#include "platform/services/doubles/recording_app_platform.h"
-#include "platform/services/doubles/recording_browser.h"
-#include "platform/services/doubles/scripted_ads.h"
-#include "platform/services/doubles/switchable_network.h"
-#include "platform/services/settings.h"
+#include "tests/support/fake_shell.h"
+#include "tests/support/service_doubles.h"
 
 namespace kestrove {
 
-class FakeShell : public Shell {
+// Records what the engine asks of the shell: "Level_next", "release 1".
+class RecordingShell : public FakeShell {
  public:
-  FakeShell(Runtime& runtime, const Services& services) : runtime_(runtime), services_(services) {}
-  Runtime& runtime() override { return runtime_; }
-  const Services& services() override { return services_; }
-  ShellFlags& flags() override { return flags_; }
-  ClipPtr GAME_MC() override { return runtime_.mainTimeline(); }
-  void playSound(std::string_view linkage) override { services_.sound.play(linkage); }
-  void Main_DisabledFunc() override { runtime_.setInputLocked(true); }
-  void Main_EnabledFunc() override { runtime_.setInputLocked(false); }
-  void rateBtnFun() override { services_.sound.play("Button"); }
+  using FakeShell::FakeShell;
+  void rateBtnFun() override { services().sound.play("Button"); }
   void Level_next() override { calls.push_back("Level_next"); }
   void HINT_CHECK_FUN() override {
-    flags_.HINT_PRESSED = false;
-    services_.browser.open(services_.settings.walkthroughUrls[1]);
+    flags().HINT_PRESSED = false;
+    services().browser.open(services().settings.walkthroughUrls[1]);
   }
   void preloadInterstitialAd() override { calls.push_back("preloadInterstitialAd"); }
   void destroyAd() override { calls.push_back("destroyAd"); }
   void banner_new() override { calls.push_back("banner_new"); }
-  void InterstitialAdFun() override {}
-  void releaseLevelController(int level) override { calls.push_back("release " + std::to_string(level)); }
+  void releaseLevelController(int level) override {
+    calls.push_back("release " + std::to_string(level));
+  }
   int count(const std::string& call) const;
 
   std::vector<std::string> calls;
-
- private:
-  Runtime& runtime_;
-  const Services& services_;
-  ShellFlags flags_;
 };
 
 // Records every script run: "spot 3", "window 1".
@@ -74,12 +59,12 @@ class EngineHarness {
   const Library& library() const { return runtime_->library(); }
   LevelEngine& engine() { return *engine_; }
   LevelState& state() { return engine_->state(); }
-  FakeShell& shell() { return *shell_; }
-  MemoryStorage& storage() { return storage_; }
-  SwitchableNetwork& network() { return network_; }
-  CountingSound& sound() { return sound_; }
-  RecordingBrowser& browser() { return browser_; }
-  RecordingAppPlatform& app() { return app_; }
+  RecordingShell& shell() { return *shell_; }
+  MemoryStorage& storage() { return doubles_.storage; }
+  SwitchableNetwork& network() { return doubles_.network; }
+  CountingSound& sound() { return doubles_.sound; }
+  RecordingBrowser& browser() { return doubles_.browser; }
+  RecordingAppPlatform& app() { return doubles_.app; }
   RecordingScripts& scripts() { return *scripts_; }
   ClipPtr level() const { return level_; }
   ClipPtr child(const std::string& path) const { return level_->findChild(path); }
@@ -105,15 +90,8 @@ class EngineHarness {
 
  private:
   std::unique_ptr<Runtime> runtime_;
-  MemoryStorage storage_;
-  CountingSound sound_;
-  RecordingBrowser browser_;
-  SwitchableNetwork network_;
-  std::unique_ptr<ScriptedAdService> ads_;
-  RecordingAppPlatform app_;
-  Settings settings_;
-  std::unique_ptr<Services> services_;
-  std::unique_ptr<FakeShell> shell_;
+  ServiceDoubles doubles_;
+  std::unique_ptr<RecordingShell> shell_;
   std::shared_ptr<RecordingScripts> scripts_;
   ClipPtr level_;
   std::shared_ptr<LevelEngine> engine_;

@@ -1,53 +1,18 @@
 #include "tests/puzzles/puzzle_harness.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
-#include "platform/content/loader.h"
 #include "tests/puzzles/fixture_level.h"
+#include "tests/support/fixture_content.h"
+#include "tests/support/player_steps.h"
 
 namespace kestrove {
-namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::shared_ptr<const Library> fixtureLibrary() {
-  const std::string root = KESTROVE_SOURCE_DIR;
-  const ContentSource manifest{
-      "puzzles manifest",
-      R"({"stage": {"width": 800, "height": 480, "fps": 30, "background": "#202020"},
-          "main": "PzMain",
-          "font": {"regular": "fonts/DejaVuSans.ttf", "bold": "fonts/DejaVuSans-Bold.ttf"},
-          "files": []})"};
-  const std::vector<ContentSource> files = {
-      {"content/chrome.json", readFile(root + "/content/chrome.json")},
-      {"tests/fixtures/puzzles/puzzles_level.json",
-       readFile(root + "/tests/fixtures/puzzles/puzzles_level.json")}};
-  return std::make_shared<const Library>(loadContent(manifest, files, root + "/content"));
-}
-
-bool isInside(const Clip* hit, const Clip& clip) {
-  for (const Clip* c = hit; c; c = c->parent()) {
-    if (c == &clip) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-PuzzleHarness::PuzzleHarness() {
-  runtime_ = std::make_unique<Runtime>(fixtureLibrary());
-  ads_ = std::make_unique<ScriptedAdService>(*runtime_);
-  services_ = std::make_unique<Services>(
-      Services{storage_, sound_, browser_, network_, *ads_, app_, settings_});
-  shell_ = std::make_unique<StandInShell>(*runtime_, *services_);
+PuzzleHarness::PuzzleHarness()
+    : runtime_(std::make_unique<Runtime>(loadFixtureLevel(
+          "puzzles manifest", "PzMain", "tests/fixtures/puzzles/puzzles_level.json"))),
+      doubles_(*runtime_) {
+  shell_ = std::make_unique<PuzzleShell>(*runtime_, doubles_.services);
   runtime_->start();
   level_ = runtime_->mainTimeline()->child("MainGameMc9");
   standInEndOfLevel();
@@ -97,25 +62,7 @@ ClipPtr PuzzleHarness::window(int k) const {
 
 void PuzzleHarness::setFlag(int k) { state().HIT_ID_ARR[k] = 1; }
 
-bool PuzzleHarness::tap(const ClipPtr& clip) {
-  if (!clip || !clip->attached()) return false;
-  const Rect b = clip->stageBounds();
-  // The centre first, then a grid over the bounds: a child drawn on top still counts (taps
-  // bubble up), another clip on top does not.
-  for (int step = 0; step < 25; ++step) {
-    const Point p = step == 0 ? Point{b.x + b.w / 2, b.y + b.h / 2}
-                              : Point{b.x + b.w * (0.1 + 0.2 * (step % 5)),
-                                      b.y + b.h * (0.1 + 0.2 * ((step / 5) % 5))};
-    ClipPtr hit = runtime_->hitTest(p);
-    if (!hit || !isInside(hit.get(), *clip)) continue;
-    runtime_->pointerDown(p);
-    runtime_->tick();
-    runtime_->pointerUp(p);
-    runtime_->tick();
-    return true;
-  }
-  return false;
-}
+bool PuzzleHarness::tap(const ClipPtr& clip) { return tapClip(*runtime_, clip); }
 
 void PuzzleHarness::tapTimes(const ClipPtr& clip, int times) {
   for (int i = 0; i < times; ++i) {
@@ -124,10 +71,7 @@ void PuzzleHarness::tapTimes(const ClipPtr& clip, int times) {
   }
 }
 
-void PuzzleHarness::settle() {
-  for (int i = 0; i < 30 * 30 && !runtime_->busyReasons().empty(); ++i) runtime_->tick();
-  if (!runtime_->busyReasons().empty()) throw std::runtime_error("the fixture level never settles");
-}
+void PuzzleHarness::settle() { settleWithin(*runtime_, 30 * 30); }  // half a minute of frames
 
 void PuzzleHarness::view(int v) {
   // Showing the frame already shown runs nothing: turn away first, as a player would.
@@ -150,20 +94,19 @@ void PuzzleHarness::down() {
 }
 
 void PuzzleHarness::useItemOn(int n, int f) {
-  run([&] {
-    state().HIT_ID_ARR[f] = 1;
-    engine_->DisabledFunc();
-    ClipPtr c = closeUp(n);
-    c->gotoAndPlay(c->currentFrame() + 1);
-  });
-  settle();
+  useItemAndPlayOn(f, [&] { return closeUp(n); });
 }
 
 void PuzzleHarness::useItemInWindow(int k, int f) {
+  useItemAndPlayOn(f, [&] { return window(k); });
+}
+
+// The clip is looked up once the flag is set and input locked, as the rule's own code does.
+void PuzzleHarness::useItemAndPlayOn(int f, const std::function<ClipPtr()>& target) {
   run([&] {
     state().HIT_ID_ARR[f] = 1;
     engine_->DisabledFunc();
-    ClipPtr c = window(k);
+    ClipPtr c = target();
     c->gotoAndPlay(c->currentFrame() + 1);
   });
   settle();

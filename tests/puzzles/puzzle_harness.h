@@ -2,47 +2,20 @@
 // A running fixture level for the hotspot script tests: the real runtime and level engine
 // on tests/fixtures/puzzles/ content, a stand-in shell, and the steps a player takes (tap
 // a clip, zoom a spot, Down, turn to a view, use an item, open a window, continue a save).
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/level_engine.h"
 #include "platform/display/runtime.h"
-#include "platform/services/doubles/counting_sound.h"
-#include "platform/services/doubles/memory_storage.h"
-#include "platform/services/doubles/recording_app_platform.h"
-#include "platform/services/doubles/recording_browser.h"
-#include "platform/services/doubles/scripted_ads.h"
-#include "platform/services/doubles/switchable_network.h"
-#include "platform/services/settings.h"
+#include "tests/support/fake_shell.h"
+#include "tests/support/service_doubles.h"
 
 namespace kestrove {
 
-class StandInShell : public Shell {
- public:
-  StandInShell(Runtime& runtime, const Services& services)
-      : runtime_(runtime), services_(services) {}
-  Runtime& runtime() override { return runtime_; }
-  const Services& services() override { return services_; }
-  ShellFlags& flags() override { return flags_; }
-  ClipPtr GAME_MC() override { return runtime_.mainTimeline(); }
-  void playSound(std::string_view linkage) override { services_.sound.play(linkage); }
-  void Main_DisabledFunc() override { runtime_.setInputLocked(true); }
-  void Main_EnabledFunc() override { runtime_.setInputLocked(false); }
-  void rateBtnFun() override {}
-  void Level_next() override {}
-  void HINT_CHECK_FUN() override {}
-  void preloadInterstitialAd() override {}
-  void destroyAd() override {}
-  void banner_new() override {}
-  void InterstitialAdFun() override {}
-  void releaseLevelController(int) override { ++releases; }
-  int releases = 0;
+struct PuzzleShell : FakeShell {
+  using FakeShell::FakeShell;
   int endOfLevelStarts = 0;  // `ADS_SUBCLIP` played from "a2"
-
- private:
-  Runtime& runtime_;
-  const Services& services_;
-  ShellFlags flags_;
 };
 
 class PuzzleHarness {
@@ -53,7 +26,7 @@ class PuzzleHarness {
   Runtime& rt() { return *runtime_; }
   LevelEngine& engine() { return *engine_; }
   LevelState& state() { return engine_->state(); }
-  StandInShell& shell() { return *shell_; }
+  PuzzleShell& shell() { return *shell_; }
   ClipPtr level() const { return level_; }
   ClipPtr spot(int n) const;      // `m<n>` in the view shown
   ClipPtr closeUp(int n) const;   // `m<n>_1`
@@ -79,6 +52,7 @@ class PuzzleHarness {
 
  private:
   void startEngine();
+  void useItemAndPlayOn(int flag, const std::function<ClipPtr()>& target);
   void standInEndOfLevel();
   template <class F>
   void run(F fn) {
@@ -86,15 +60,8 @@ class PuzzleHarness {
   }
 
   std::unique_ptr<Runtime> runtime_;
-  MemoryStorage storage_;
-  CountingSound sound_;
-  RecordingBrowser browser_;
-  SwitchableNetwork network_;
-  std::unique_ptr<ScriptedAdService> ads_;
-  RecordingAppPlatform app_;
-  Settings settings_;
-  std::unique_ptr<Services> services_;
-  std::unique_ptr<StandInShell> shell_;
+  ServiceDoubles doubles_;
+  std::unique_ptr<PuzzleShell> shell_;
   ClipPtr level_;
   std::shared_ptr<LevelEngine> engine_;
 };
