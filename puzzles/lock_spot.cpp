@@ -1,5 +1,9 @@
 #include "puzzles/lock_spot.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 namespace kestrove {
 namespace {
 
@@ -46,44 +50,38 @@ void attachOpening(const ScriptEnv& env, const SpotRow& row, const ClipPtr& clos
   });
 }
 
+// A closed-face label: once the lock's flag is set the face goes on to "a4"; until then it
+// rests on `label` and `ready` readies what that label shows.
+void atClosedLabel(const ScriptEnv& env, const SpotRow& row, const ClipPtr& closeUp,
+                   const std::string& label, std::function<void(const ClipPtr&)> ready) {
+  ClipRef weak = closeUp;
+  env.at(closeUp, label, [env, &row, weak, label, ready = std::move(ready)] {
+    ClipPtr c = weak.lock();
+    if (!c) return;
+    if (env.flagSet(row.flag)) return c->gotoAndStop("a4");
+    c->gotoAndStop(label);
+    ready(c);
+  });
+}
+
 void attachFourLabels(const ScriptEnv& env, const SpotRow& row, const ClipPtr& closeUp,
                       LockFaces& faces) {
-  ClipRef weak = closeUp;
-  env.at(closeUp, "a1", [env, &row, weak] {
-    ClipPtr c = weak.lock();
-    if (!c) return;
-    if (env.flagSet(row.flag)) return c->gotoAndStop("a4");
-    c->gotoAndStop("a1");
-    armClosedFace(env, row.spot, c);
-  });
-  env.at(closeUp, "a2", [env, &row, weak, &faces] {
-    ClipPtr c = weak.lock();
-    if (!c) return;
-    if (env.flagSet(row.flag)) return c->gotoAndStop("a4");
-    c->gotoAndStop("a2");
-    faces.setUp(env, row, c, "a3");
-  });
+  atClosedLabel(env, row, closeUp, "a1",
+                [env, &row](const ClipPtr& c) { armClosedFace(env, row.spot, c); });
+  atClosedLabel(env, row, closeUp, "a2",
+                [env, &row, &faces](const ClipPtr& c) { faces.setUp(env, row, c, "a3"); });
   attachOpening(env, row, closeUp, "a3", "a4");
 }
 
 void attachSixLabels(const ScriptEnv& env, const SpotRow& row, const ClipPtr& closeUp,
                      LockFaces& faces) {
   ClipRef weak = closeUp;
-  env.at(closeUp, "a1", [env, &row, weak] {
-    ClipPtr c = weak.lock();
-    if (!c) return;
-    if (env.flagSet(row.flag)) return c->gotoAndStop("a4");
-    c->gotoAndStop("a1");
+  atClosedLabel(env, row, closeUp, "a1", [env, &row](const ClipPtr& c) {
     showPlacedParts(env, row, c);
     armClosedFace(env, row.spot, c);
   });
-  env.at(closeUp, "a2", [env, &row, weak] {
-    ClipPtr c = weak.lock();
-    if (!c) return;
-    if (env.flagSet(row.flag)) return c->gotoAndStop("a4");
-    c->gotoAndStop("a2");
-    showPlacedParts(env, row, c);
-  });
+  atClosedLabel(env, row, closeUp, "a2",
+                [env, &row](const ClipPtr& c) { showPlacedParts(env, row, c); });
   env.at(closeUp, "a3", [env, &row] {
     env.state().DOWN_CLIP = nullptr;
     env.lockInput();
