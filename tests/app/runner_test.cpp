@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "app/replay/query_eval.h"
+#include "engine/level_engine.h"
 #include "platform/content/loader.h"
+#include "shell/main_class.h"
 
 namespace kestrove::replay {
 namespace {
@@ -202,6 +204,49 @@ TEST_F(RunnerTest, EveryQueryIsAnswered) {
     Query q{&spec, spec.arg == QueryArg::Path ? "btn" : spec.arg == QueryArg::None ? "" : "1"};
     EXPECT_NE(evaluateQuery(session_, q).text, "no such query") << spec.name;
   }
+}
+
+}  // namespace
+}  // namespace kestrove::replay
+
+namespace kestrove::replay {
+namespace {
+
+// `drag` and `item` on Level 1's real panel, which shows five slots: seven items are put
+// in the inventory as soon as play starts, so the oldest stands on the second page.
+TEST(RunnerOnTheGame, DragAndItemScrollTheRealPanel) {
+  ReplaySession session(SessionConfig{loadGameContent(KESTROVE_GAME_CONTENT), std::nullopt, false});
+  RunnerSettings settings;
+  settings.summary = false;
+  settings.onStart = [](ReplaySession& s) {
+    auto filled = std::make_shared<bool>(false);
+    s.runtime().stage()->on(PointerEventType::EnterFrame, "fill", [&s, filled](const PointerEvent&) {
+      MainClass* shell = s.game().shell();
+      auto* engine = dynamic_cast<LevelEngine*>(shell->controller(1).get());
+      if (*filled || !engine || !shell->flags().GAME_STARTED) return;
+      *filled = true;
+      for (const int item : {1, 2, 4, 5, 6, 8, 9}) {
+        engine->state().OBJECTTAKE_ARR[item][1] = 1;
+        engine->state().GME_ARRAY.insert(engine->state().GME_ARRAY.begin(), item);
+      }
+      engine->OBJ_ARRANGE_FUN();
+    });
+  };
+  const Script script = parseScript(
+      "ads none\nwait 5000\ntap play_btn\ntap next_btns\ntap L1\nsettle\n"
+      "tap ~/Play_level\nsettle\nwait 100\n"
+      "expect inventory = 9 8 6 5 4 2 1\n"
+      "tap ~/Clip1/m1\nsettle\n"
+      "drag 1 ~/Clip1/m1/m1_1/hitMc\n"  // slot 6: one page down first
+      "expect flag 1 = 1\n"
+      "expect inventory = 9 8 6 5 4 2\n"
+      "expect y ~/PAN_MC/CONT_MC = -399\n"
+      "item 9\n"                         // slot 0: back up a page
+      "expect y ~/PAN_MC/CONT_MC = 0\n",
+      "t.txt");
+  ASSERT_TRUE(script.ok());
+  std::ostringstream out, err;
+  EXPECT_EQ(Runner(session, out, err, settings).run(script), 0) << err.str();
 }
 
 }  // namespace
