@@ -206,12 +206,6 @@ TEST_F(RunnerTest, EveryQueryIsAnswered) {
   }
 }
 
-}  // namespace
-}  // namespace kestrove::replay
-
-namespace kestrove::replay {
-namespace {
-
 // `drag` and `item` on Level 1's real panel, which shows five slots: seven items are put
 // in the inventory as soon as play starts, so the oldest stands on the second page.
 TEST(RunnerOnTheGame, DragAndItemScrollTheRealPanel) {
