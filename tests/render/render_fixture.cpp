@@ -33,7 +33,7 @@ RenderScene makeRenderScene(int tiles) {
       tile->setPosition(4 + (i % 20) * 40, 4 + (i / 20 % 12) * 40);
       scene.main->addChild(tile);
       tile->setAlpha(0.35);
-      scene.main->setChildIndex(*tile, i);  // under the fixture's own clips
+      scene.main->setChildIndex(*tile, i + 1);  // over the room, under the fixture's own clips
     }
   });
   return scene;
