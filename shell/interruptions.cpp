@@ -8,7 +8,6 @@
 namespace kestrove {
 
 using shell::kDialogHiddenY;
-using shell::kDialogShownY;
 
 void MainClass::handleActivate() { services_.app.keepScreenAwake(); }
 
@@ -84,17 +83,8 @@ void MainClass::ETween1() {
   if (screenIs("a5")) saveFirstLevel();
   services_.sound.stopAll();
 
-  // The input lock goes off so that the dialog takes taps even over a locked animation.
-  ClipPtr dialog = mainChild("ext_level");
-  dialog->setPosition(0, kDialogShownY);
-  Main_EnabledFunc();
-  // The hand cursor over the two answers, as over every other button of the game.
-  ClipPtr yes = dialog->child("exYes");
-  ClipPtr no = dialog->child("exNo");
-  yes->setButtonMode(true);
-  no->setButtonMode(true);
-  onTap(yes, "ETween2", &MainClass::ETween2);
-  onTap(no, "ETween3", &MainClass::ETween3);
+  openDialog("ext_level", {"exYes", "ETween2", &MainClass::ETween2},
+             {"exNo", "ETween3", &MainClass::ETween3});
   disposeInterstitial();
 }
 

@@ -7,18 +7,10 @@
 namespace kestrove {
 
 using shell::kDialogHiddenY;
-using shell::kDialogShownY;
 
 void MainClass::Ad_Show_Func() {
-  ClipPtr dialog = mainChild("level_ad");
-  dialog->setPosition(0, kDialogShownY);
-  Main_EnabledFunc();
-  ClipPtr yes = dialog->child("levelYes");
-  ClipPtr no = dialog->child("levelNo");
-  yes->setButtonMode(true);
-  no->setButtonMode(true);
-  onTap(yes, "Yes_Tween", &MainClass::Yes_Tween);
-  onTap(no, "No_Tween", &MainClass::No_Tween);
+  openDialog("level_ad", {"levelYes", "Yes_Tween", &MainClass::Yes_Tween},
+             {"levelNo", "No_Tween", &MainClass::No_Tween});
   preloadRewardAd();
 }
 

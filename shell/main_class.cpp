@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "shell/shell_constants.h"
+
 namespace kestrove {
 
 MainClass::MainClass(Runtime& runtime, const Services& services, LevelFactory levels)
@@ -94,6 +96,17 @@ std::function<void()> MainClass::bound(void (MainClass::*op)()) {
 void MainClass::onTap(const ClipPtr& clip, std::string key, void (MainClass::*op)()) {
   auto action = bound(op);
   clip->on(PointerEventType::Tap, std::move(key), [action](const PointerEvent&) { action(); });
+}
+
+void MainClass::openDialog(std::string_view dialogName, DialogAnswer yes, DialogAnswer no) {
+  ClipPtr dialog = mainChild(dialogName);
+  dialog->setPosition(0, shell::kDialogShownY);
+  Main_EnabledFunc();
+  for (const DialogAnswer& answer : {yes, no}) {
+    ClipPtr button = dialog->child(answer.button);
+    button->setButtonMode(true);
+    onTap(button, answer.key, answer.op);
+  }
 }
 
 void MainClass::later(double ms, std::function<void()> step) {

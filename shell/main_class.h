@@ -70,6 +70,15 @@ class MainClass final : public Shell {
   // shell does nothing.
   std::function<void()> bound(void (MainClass::*op)());
   void onTap(const ClipPtr& clip, std::string key, void (MainClass::*op)());
+  // A dialog's answer button: its instance name, the handler key and the operation it runs.
+  struct DialogAnswer {
+    const char* button;
+    const char* key;
+    void (MainClass::*op)();
+  };
+  // Shows a permanent dialog of the main timeline with the input lock off (so it takes taps
+  // even over a locked animation) and its two answers armed as buttons.
+  void openDialog(std::string_view dialog, DialogAnswer yes, DialogAnswer no);
   void later(double ms, std::function<void()> step);  // a one-shot delay while the shell lives
   bool screenIs(std::string_view label) const;        // the main timeline's current label
   ClipPtr mainChild(std::string_view name) const;     // a child of the main timeline
