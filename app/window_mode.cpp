@@ -23,15 +23,25 @@ class DesktopServices : public RunServices {
  public:
   DesktopServices(Runtime& runtime, const GameContent& content, Storage& storage, bool noAds)
       : sound_(content.library->sounds),
-        ads_(noAds ? std::unique_ptr<AdService>(std::make_unique<NoAdService>())
-                   : std::make_unique<DemoAdService>(runtime)),
+        ads_(makeAds(runtime, noAds)),
         services_{storage, sound_, browser_, network_, *ads_, host_, content.settings} {}
 
   const Services& services() const override { return services_; }
   NetworkInfo& network() { return network_; }
   AppPlatform& host() { return host_; }
+  // Back closes a demo full-screen advert that covers the game, as on a phone; then the key
+  // is the advert's and the game never sees it.
+  bool advertTakesBack() { return demo_ && demo_->closeOnBack(); }
 
  private:
+  std::unique_ptr<AdService> makeAds(Runtime& runtime, bool noAds) {
+    if (noAds) return std::make_unique<NoAdService>();
+    auto demo = std::make_unique<DemoAdService>(runtime);
+    demo_ = demo.get();
+    return demo;
+  }
+
+  DemoAdService* demo_ = nullptr;  // set by makeAds, so declared before ads_
   SdlSound sound_;
   XdgOpenBrowser browser_;
   IfaddrsNetwork network_;
@@ -82,7 +92,15 @@ int runWindow(const Options& options) {
   FrontendHooks hooks;
   hooks.runtime = &game->runtime();
   hooks.notices = game->notices();
-  hooks.poll = [desktop] { desktop->network().poll(); };
+  if (auto gameKey = hooks.notices.key) {
+    hooks.notices.key = [desktop, gameKey](HardwareKey key) {
+      if (key == HardwareKey::Back && desktop->advertTakesBack()) return;
+      gameKey(key);
+    };
+  }
+  // Network notices run as one callback, so the frame actions they cause run after them.
+  Runtime& runtime = game->runtime();
+  hooks.poll = [desktop, &runtime] { runtime.run([desktop] { desktop->network().poll(); }); };
   hooks.quitRequested = [desktop] { return desktop->host().quitRequested(); };
   return runSdlFrontend(frontend, hooks);
 }
