@@ -19,6 +19,17 @@ TEST(Query, Comparisons) {
       {QueryValue::ofNumber(2.5), CompareOp::Equal, "2.5", true},
       {QueryValue::ofNumber(480), CompareOp::Less, "481", true},
       {QueryValue::ofNumber(480), CompareOp::Greater, "480", false},
+      {QueryValue::ofNumber(480), CompareOp::Less, "480", false},
+      {QueryValue::ofNumber(481), CompareOp::Greater, "480", true},
+      {QueryValue::ofNumber(-2), CompareOp::Less, "-1.5", true},
+      {QueryValue::ofNumber(7), CompareOp::Equal, "8", false},
+      {QueryValue::ofNumber(7), CompareOp::NotEqual, "8", true},
+      {QueryValue::ofText("a2"), CompareOp::Equal, "a", false},
+      {QueryValue::ofBool(false), CompareOp::Equal, "true", false},
+      {QueryValue::ofBool(false), CompareOp::NotEqual, "true", true},
+      {QueryValue::ofList({"12", "5"}), CompareOp::Equal, "5 12", false},  // order counts
+      {QueryValue::ofList({"12", "5"}), CompareOp::Lacks, "5", false},
+      {QueryValue::ofText("Score: 70"), CompareOp::Contains, "80", false},
       {QueryValue::ofBool(true), CompareOp::Equal, "true", true},
       {QueryValue::ofList({"12", "5"}), CompareOp::Contains, "5", true},
       {QueryValue::ofList({"12", "5"}), CompareOp::Contains, "1", false},  // elements, not text

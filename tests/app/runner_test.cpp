@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/replay/query_eval.h"
@@ -26,13 +30,15 @@ class RunnerTest : public ::testing::Test {
  protected:
   RunnerTest() : session_(SessionConfig{loadGameContent(KESTROVE_REPLAY_FIXTURE), std::nullopt, true}) {}
 
-  Outcome run(const std::string& text, std::function<void(ReplaySession&)> onStart = {}) {
+  Outcome run(const std::string& text, std::function<void(ReplaySession&)> onStart = {},
+              std::optional<std::filesystem::path> screenshotDir = std::nullopt) {
     const Script script = parseScript(text, "t.txt");
     EXPECT_TRUE(script.ok()) << (script.ok() ? "" : script.errors[0].message);
     std::ostringstream out, err;
     RunnerSettings settings;
     settings.summary = false;
     settings.onStart = std::move(onStart);
+    settings.screenshotDir = std::move(screenshotDir);
     Runner runner(session_, out, err, settings);
     Outcome o;
     o.status = runner.run(script);
@@ -90,7 +96,6 @@ TEST_F(RunnerTest, FailuresNameTheLineAndWhy) {
       {"item 3\n",
        "item 3: md3 is outside the panel's visible part and tapping ~/PAN_MC/Up_Arr did not scroll it"},
       {"item 9\n", "item 9: the inventory panel has no item clip md9"},
-      {"settle 100\n", "settle 100: still busy after 100 ms: "},
   };
   for (const auto& c : cases) {
     const auto o = run(c.script, [](ReplaySession& s) {
@@ -102,6 +107,47 @@ TEST_F(RunnerTest, FailuresNameTheLineAndWhy) {
     EXPECT_EQ(o.status, 1) << c.script;
     EXPECT_NE(o.err.find(c.message), std::string::npos) << c.script << "\ngot: " << o.err;
   }
+}
+
+TEST_F(RunnerTest, SettleFailsNamingWhatIsStillBusy) {
+  struct Case {
+    std::string script;
+    std::function<void(ReplaySession&)> busy;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"settle 100\n", [](ReplaySession& s) { s.runtime().delay(60000, [] {}); },
+       "t.txt:1: settle 100: still busy after 100 ms: 1 delay(s) pending, the next due at"},
+      {"settle\n", [](ReplaySession& s) { s.runtime().delay(60000, [] {}); },
+       "settle: still busy after 30000 ms: 1 delay(s) pending"},
+      {"settle 100\n", [](ReplaySession& s) { clip(s, "btn")->play(); },
+       "still busy after 100 ms: clip \"btn\" is playing (frame"},
+      {"settle 100\n",
+       [](ReplaySession& s) { s.runtime().tween(clip(s, "btn"), 700.0, std::nullopt, 5); },
+       "still busy after 100 ms: clip \"btn\" is tweening"},
+      {"tap btn x2\n", [](ReplaySession& s) { s.runtime().delay(60000, [] {}); },
+       "tap btn x2: still busy after 30000 ms"},
+  };
+  for (const auto& c : cases) {
+    const auto o = run(c.script, c.busy);
+    EXPECT_EQ(o.status, 1) << c.script;
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << c.script << "\ngot: " << o.err;
+  }
+}
+
+TEST_F(RunnerTest, FailureSavesTheStageInTheScreenshotDir) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("kestrove-runner-shots-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const auto o = run("echo x\nexpect frame btn = 2\n", {}, dir / "nested");
+  EXPECT_EQ(o.status, 1);
+  const auto file = dir / "nested" / "t-line2.png";
+  EXPECT_NE(o.err.find("the stage at the failure: " + file.string()), std::string::npos) << o.err;
+  std::ifstream in(file, std::ios::binary);
+  std::string signature(8, '\0');
+  in.read(signature.data(), 8);
+  EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n") << file;
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(RunnerTest, SettleWaitsForDelaysNotRepeatingTimers) {

@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.20)
 # Runs PROGRAM with ARGS and checks its exit status and output against either EXPECTED (a
-# file: `exit N`, then lines that must each appear; @SCRIPT@ is SCRIPT) or STATUS and LINE.
+# file: `exit N`, then lines that must each appear, or with a leading `!` must not; @SCRIPT@
+# is SCRIPT) or STATUS and LINE (one line or a list of lines that must each appear).
 execute_process(COMMAND ${PROGRAM} ${ARGS}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(output "${out}${err}")
@@ -22,8 +23,15 @@ if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}; the output:\n${output}")
 endif()
 foreach(line IN LISTS wanted)
+  set(absent FALSE)
+  if(line MATCHES "^!(.*)$")
+    set(absent TRUE)
+    set(line "${CMAKE_MATCH_1}")
+  endif()
   string(FIND "${output}" "${line}" at)
-  if(at EQUAL -1)
+  if(absent AND NOT at EQUAL -1)
+    message(FATAL_ERROR "the output holds what it must not:\n  ${line}\nthe output:\n${output}")
+  elseif(NOT absent AND at EQUAL -1)
     message(FATAL_ERROR "the output lacks:\n  ${line}\nthe output:\n${output}")
   endif()
 endforeach()
