@@ -3,11 +3,11 @@
 #include "app/replay/runner.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/replay/query_eval.h"
@@ -135,19 +135,67 @@ TEST_F(RunnerTest, SettleFailsNamingWhatIsStillBusy) {
   }
 }
 
-TEST_F(RunnerTest, FailureSavesTheStageInTheScreenshotDir) {
+// Width and height from a PNG's header; {0, 0} when the file is not a PNG.
+std::pair<uint32_t, uint32_t> pngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(24, '\0');
+  in.read(head.data(), 24);
+  if (!in || head.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+  auto word = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(head[at + i]);
+    return v;
+  };
+  return {word(16), word(20)};
+}
+
+TEST_F(RunnerTest, ScreenshotsArePngsOfTheStageAtTheirScale) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("kestrove-runner-shots-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
-  const auto o = run("echo x\nexpect frame btn = 2\n", {}, dir / "nested");
+  const std::string d = dir.string();
+  const auto o = run("screenshot " + d + "/one.png\n"
+                     "screenshot " + d + "/two.png 2\n"
+                     "screenshot " + d + "/half.png 0.5\n"
+                     "expect frame btn = 2\n",  // fails: the stage goes to the screenshot dir
+                     {}, dir / "failures");
   EXPECT_EQ(o.status, 1);
-  const auto file = dir / "nested" / "t-line2.png";
-  EXPECT_NE(o.err.find("the stage at the failure: " + file.string()), std::string::npos) << o.err;
-  std::ifstream in(file, std::ios::binary);
-  std::string signature(8, '\0');
-  in.read(signature.data(), 8);
-  EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n") << file;
+  using Size = std::pair<uint32_t, uint32_t>;
+  EXPECT_EQ(pngSize(dir / "one.png"), (Size{800, 480}));
+  EXPECT_EQ(pngSize(dir / "two.png"), (Size{1600, 960}));
+  EXPECT_EQ(pngSize(dir / "half.png"), (Size{400, 240}));
+  const auto failure = dir / "failures" / "t-line4.png";
+  EXPECT_NE(o.err.find("the stage at the failure: " + failure.string()), std::string::npos)
+      << o.err;
+  EXPECT_EQ(pngSize(failure), (Size{800, 480}));
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(RunnerTest, VisibleNeedsEveryParentShown) {
+  const auto o = run(
+      "expect exists ~/Clip1/m6 = true\n"
+      "expect visible ~/Clip1/m6 = false\n"
+      "expect visible ~/Clip1 = false\n"
+      "expect visible ~/PAN_MC = true\n",
+      [](ReplaySession& s) { clip(s, "StartGameMc/MainGameMc1/Clip1")->setVisible(false); });
+  EXPECT_EQ(o.status, 0) << o.err;
+}
+
+TEST_F(RunnerTest, DeviceCommandsReachTheDoublesWithTheirNotices) {
+  const auto o = run("echo started\nnet offline\nads fill\n");
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_FALSE(session_.network().online());
+  EXPECT_EQ(session_.network().notices(), 1);
+  EXPECT_EQ(session_.ads().mode(), AdMode::Fill);
+}
+
+TEST_F(RunnerTest, DumpPrintsTheStateAsJson) {
+  const auto o = run("dump\n", [](ReplaySession& s) { s.runtime().setInputLocked(true); });
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto state = nlohmann::json::parse(o.out);
+  EXPECT_EQ(state["screen"], "a1");
+  EXPECT_EQ(state["locked"], true);
+  EXPECT_EQ(state["quit"], false);
 }
 
 TEST_F(RunnerTest, SettleWaitsForDelaysNotRepeatingTimers) {
