@@ -114,13 +114,17 @@ TEST_F(Time, ARepeatingTimerCancelledAndRestarted) {
 TEST_F(Time, TweensEndExactlyOnTheirTickAndEaseAsAsked) {
   box->setPosition(0, 0);
   std::vector<double> xs;
+  std::vector<int> completionsSoFar;
   int completions = 0;
   rt.run([&] { rt.tween(box, 100, std::nullopt, 0.2, Easing::Default, [&] { ++completions; }); });
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 6; ++i) {
     d->frames(1);
     xs.push_back(box->x());
+    completionsSoFar.push_back(completions);
   }
-  EXPECT_EQ(completions, 1);  // 200 ms is five ticks of 40 ms
+  // 200 ms is five ticks of 40 ms: the completion runs on the fifth, not before, not again.
+  EXPECT_EQ(completionsSoFar, (std::vector<int>{0, 0, 0, 0, 1, 1}));
+  xs.pop_back();
   EXPECT_DOUBLE_EQ(xs.back(), 100);
   EXPECT_DOUBLE_EQ(xs[1], 100 * (1 - 0.6 * 0.6));  // quadratic ease-out at 2/5
   EXPECT_EQ(box->y(), 0);
