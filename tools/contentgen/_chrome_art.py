@@ -105,13 +105,18 @@ def rate_button():
 
 
 def scroll_arrow(pointing):
-    """A panel-wide scroll arrow, 109 by 34, its triangle pointing up or down."""
+    """A panel-wide scroll arrow, 109 by 34, its triangle pointing up or down.
+
+    The upper arrow's tap area reaches 10 pixels above it to the stage's top edge, so it is
+    44 pixels tall; the lower one already ends at the bottom edge and cannot grow into the
+    last slot."""
     w, h = 109, 34
     tri = [(w / 2 - 16, 24), (w / 2, 9), (w / 2 + 16, 24)] if pointing == "up" else \
           [(w / 2 - 16, 10), (w / 2, 25), (w / 2 + 16, 10)]
+    reach = 10 if pointing == "up" else 0
     return still(rect(0, 0, w, h, fill=linear(0, 0, 0, h, (0, WOOD_LIGHT), (1, WOOD)), stroke=INK, width=2, radius=10),
                  polygon(tri, fill=AMBER_LIGHT, stroke=INK, width=1.5),
-                 hit(0, 0, w, h))
+                 hit(0, -reach, w, h + reach))
 
 
 def slot_marker():
