@@ -90,7 +90,7 @@ def _notepad(p):
         pad.append(ellipse(x, 20, 5, 8, fill=STEEL_DARK))
     for y in range(80, 330, 26):
         pad.append(line(126, y, 374, y, stroke="#c8d6e6", width=1.5))
-    pad.append(text("pressed-in marks...", CX, 300, size=12, color="#b8b0a0", align="center"))
+    pad.append(text("pressed-in marks...", CX, 300, size=14, color="#857b69", align="center"))
     parts = [pad]
     if shaded > 0:
         w = 240 * shaded
