@@ -13,7 +13,7 @@ a yellow "Demo advert" tag against the game's warm rooms.
 """
 import math
 
-from kit import ellipse, eased, inst, layer, line, linear, polygon, rect, shapes, symbol, text, textfield
+from kit import ellipse, eased, inst, layer, line, linear, path, polygon, rect, shapes, symbol, text, textfield
 
 W, H = 800, 480
 INK = "#1f2a36"
@@ -67,7 +67,9 @@ def interstitial():
         backdrop("#20354d", "#0e1824"),
         *tag(20, 18, "Demo advert"),
         rect(150, 70, 500, 340, fill=PAPER, stroke="#c5d0dc", width=2, radius=18),
-        rect(175, 95, 450, 150, fill=linear(0, 95, 0, 245, (0, "#8fd0ff"), (1, "#4f9ad8")), radius=10),
+        # The picture's top corners are rounded; the hills stand on its square bottom edge.
+        path("M175 245 V105 Q175 95 185 95 H615 Q625 95 625 105 V245 Z",
+             fill=linear(0, 95, 0, 245, (0, "#8fd0ff"), (1, "#4f9ad8"))),
         ellipse(560, 135, 22, fill="#fff4c2"),
         polygon([(175, 245), (285, 150), (360, 215), (430, 160), (625, 245)], fill="#3b6f9e"),
         polygon([(175, 245), (250, 200), (330, 245)], fill="#2c587f"),
