@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -213,14 +214,36 @@ TEST_F(RunnerTest, SettleWaitsForDelaysNotRepeatingTimers) {
 }
 
 TEST_F(RunnerTest, PressMoveReleaseFollowThePointer) {
-  auto releasedAt = std::make_shared<Point>();
-  const auto o = run("press btn\nmove 400 300\nrelease\n", [releasedAt](ReplaySession& s) {
-    s.runtime().stage()->on(PointerEventType::Release, "r",
-                            [releasedAt](const PointerEvent& e) { *releasedAt = e.stage; });
+  struct Seen {
+    std::string pressed;
+    Point releasedAt;
+    int moves = 0;  // frames with the pointer somewhere new while pressed
+  };
+  auto seen = std::make_shared<Seen>();
+  const auto o = run("press btn\nmove 400 300\nmove ~/hitMc\nrelease\n", [seen](ReplaySession& s) {
+    ClipPtr stage = s.runtime().stage();
+    stage->on(PointerEventType::Press, "p",
+              [seen](const PointerEvent& e) { seen->pressed = e.target->name(); });
+    stage->on(PointerEventType::Release, "r",
+              [seen](const PointerEvent& e) { seen->releasedAt = e.stage; });
+    auto last = std::make_shared<Point>();
+    stage->on(PointerEventType::EnterFrame, "f", [&s, seen, last](const PointerEvent&) {
+      const Point p = s.runtime().pointer();
+      if (!seen->pressed.empty() && (p.x != last->x || p.y != last->y)) ++seen->moves;
+      *last = p;
+    });
   });
   EXPECT_EQ(o.status, 0) << o.err;
-  EXPECT_DOUBLE_EQ(releasedAt->x, 400);
-  EXPECT_DOUBLE_EQ(releasedAt->y, 300);
+  EXPECT_EQ(seen->pressed, "btn");
+  // `move PATH` ends at the centre of PATH's bounds, and the release is where the pointer is.
+  const Rect target = clip(session_, "StartGameMc/MainGameMc1/hitMc")->stageBounds();
+  EXPECT_DOUBLE_EQ(seen->releasedAt.x, target.x + target.w / 2);
+  EXPECT_DOUBLE_EQ(seen->releasedAt.y, target.y + target.h / 2);
+  // Moves go in steps of at most 40 pixels, one frame each: never in one jump.
+  const Rect from = clip(session_, "btn")->stageBounds();
+  const double distance = std::hypot(400 - (from.x + from.w / 2), 300 - (from.y + from.h / 2)) +
+                          std::hypot(target.x + target.w / 2 - 400, target.y + target.h / 2 - 300);
+  EXPECT_GE(seen->moves, static_cast<int>(distance / 40));
 }
 
 // A stand-in for the engine's panel: the drag image follows the pointer while an item is
