@@ -26,7 +26,7 @@ def build():
     syms.update(_level1_room.symbols())
     syms.update(_level1_windows.symbols())
     syms.update(_level1_build.registered())
-    syms.update(chrome.level_symbols(1, "Level 1", "The Study",
+    syms.update(chrome.level_symbols(1, "Room 1", "The Study",
                                      views=["L1View%d" % v for v in range(1, 5)],
                                      items=[_level1_items.item_symbol_name(k) for k in range(1, ITEMS + 1)],
                                      windows=["L1Window%d" % k for k in range(1, WINDOWS + 1)]))
