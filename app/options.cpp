@@ -15,7 +15,7 @@ namespace {
 // them (the check reports the ones that make no sense).
 enum Scope : unsigned { kWindow = 1, kScript = 2, kCheck = 4 };
 
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;
   std::string_view valueName;  // empty: a switch
   unsigned scope;
@@ -45,8 +45,8 @@ std::filesystem::path nonEmptyPath(std::string_view option, std::string_view val
   return std::filesystem::path(std::string(value));
 }
 
-const std::vector<OptionSpec>& optionTable() {
-  static const std::vector<OptionSpec> table = {
+const std::vector<OptionRow>& optionTable() {
+  static const std::vector<OptionRow> table = {
       {"--fullscreen", "", kWindow, [](Options& o, std::string_view) { o.fullscreen = true; }},
       {"--size", "WxH", kWindow,
        [](Options& o, std::string_view v) { o.size = parseSize(v); }},
@@ -72,9 +72,9 @@ const std::vector<OptionSpec>& optionTable() {
   return table;
 }
 
-const OptionSpec* findOption(std::string_view name) {
-  for (const auto& spec : optionTable()) {
-    if (spec.name == name) return &spec;
+const OptionRow* findOption(std::string_view name) {
+  for (const auto& option : optionTable()) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -105,7 +105,7 @@ Options parseOptions(std::span<const std::string_view> args) {
     }
   }
 
-  std::vector<const OptionSpec*> given;
+  std::vector<const OptionRow*> given;
   bool modeChosen = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
@@ -114,31 +114,31 @@ Options parseOptions(std::span<const std::string_view> args) {
       inlineValue = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
     }
-    const OptionSpec* spec = findOption(arg);
-    if (!spec) {
+    const OptionRow* option = findOption(arg);
+    if (!option) {
       if (!arg.starts_with("-")) throw OptionsError("unexpected argument '" + std::string(arg) + "'");
       throw OptionsError("unknown option '" + std::string(arg) + "'");
     }
     for (const auto* seen : given) {
-      if (seen == spec) throw OptionsError(std::string(arg) + " is given twice");
+      if (seen == option) throw OptionsError(std::string(arg) + " is given twice");
     }
-    given.push_back(spec);
+    given.push_back(option);
 
     std::string_view value;
-    if (!spec->valueName.empty()) {
+    if (!option->valueName.empty()) {
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        throw OptionsError(std::string(arg) + " needs a value (" + std::string(spec->valueName) + ")");
+        throw OptionsError(std::string(arg) + " needs a value (" + std::string(option->valueName) + ")");
       }
     } else if (inlineValue) {
       throw OptionsError(std::string(arg) + " takes no value");
     }
 
     const RunMode before = options.mode;
-    spec->apply(options, value);
+    option->apply(options, value);
     if (options.mode != before) {
       if (modeChosen) {
         throw OptionsError(std::string(modeOption(before)) + " and " +
@@ -149,12 +149,12 @@ Options parseOptions(std::span<const std::string_view> args) {
   }
 
   const unsigned scope = scopeOf(options.mode);
-  for (const auto* spec : given) {
-    if (spec->scope & scope) continue;
+  for (const auto* option : given) {
+    if (option->scope & scope) continue;
     if (options.mode == RunMode::Window) {
-      throw OptionsError(std::string(spec->name) + " is only used with --script");
+      throw OptionsError(std::string(option->name) + " is only used with --script");
     }
-    throw OptionsError(std::string(spec->name) + " cannot be used with " +
+    throw OptionsError(std::string(option->name) + " cannot be used with " +
                        std::string(modeOption(options.mode)));
   }
   return options;
