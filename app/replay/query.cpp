@@ -8,8 +8,8 @@
 
 namespace kestrove::replay {
 
-const std::vector<QuerySpec>& queryTable() {
-  static const std::vector<QuerySpec> table = {
+const std::vector<QueryRow>& queryTable() {
+  static const std::vector<QueryRow> table = {
       {"screen", QueryArg::None, ValueKind::Text},
       {"label", QueryArg::Path, ValueKind::Text},
       {"frame", QueryArg::Path, ValueKind::Number},
@@ -38,15 +38,15 @@ const std::vector<QuerySpec>& queryTable() {
   return table;
 }
 
-const QuerySpec* findQuery(std::string_view name) {
+const QueryRow* findQuery(std::string_view name) {
   const auto& table = queryTable();
   const auto it = std::find_if(table.begin(), table.end(),
-                               [&](const QuerySpec& q) { return q.name == name; });
+                               [&](const QueryRow& q) { return q.name == name; });
   return it == table.end() ? nullptr : &*it;
 }
 
 std::string Query::describe() const {
-  std::string text(spec ? spec->name : "?");
+  std::string text(row ? row->name : "?");
   if (!argument.empty()) text += " " + argument;
   return text;
 }

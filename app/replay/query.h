@@ -11,17 +11,17 @@ namespace kestrove::replay {
 enum class QueryArg { None, Path, Number, Name };
 enum class ValueKind { Text, Number, Bool, List };
 
-struct QuerySpec {
+struct QueryRow {
   std::string_view name;
   QueryArg arg;
   ValueKind kind;
 };
 
-const std::vector<QuerySpec>& queryTable();
-const QuerySpec* findQuery(std::string_view name);
+const std::vector<QueryRow>& queryTable();
+const QueryRow* findQuery(std::string_view name);
 
 struct Query {
-  const QuerySpec* spec = nullptr;
+  const QueryRow* row = nullptr;
   std::string argument;  // the path, number or name; empty for QueryArg::None
   std::string describe() const;  // "label StartGameMc", as written
 };

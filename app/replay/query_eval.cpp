@@ -121,7 +121,7 @@ const std::map<std::string_view, Evaluator>& evaluators() {
 }  // namespace
 
 QueryValue evaluateQuery(ReplaySession& session, const Query& query) {
-  const auto it = evaluators().find(query.spec->name);
+  const auto it = evaluators().find(query.row->name);
   if (it == evaluators().end()) return QueryValue::unavailable("no such query");
   return it->second(session, query.argument);
 }

@@ -129,22 +129,22 @@ ExpectCommand parseExpect(const LineParser& p) {
   constexpr std::string_view usage = "expect QUERY OP VALUE";
   if (p.argCount() < 2) throw LineError("usage: " + std::string(usage));
   ExpectCommand e;
-  e.query.spec = findQuery(p.arg(0));
-  if (!e.query.spec) throw LineError("unknown query '" + std::string(p.arg(0)) + "'");
+  e.query.row = findQuery(p.arg(0));
+  if (!e.query.row) throw LineError("unknown query '" + std::string(p.arg(0)) + "'");
   size_t opIndex = 1;
-  if (e.query.spec->arg != QueryArg::None) {
-    const std::string_view what = e.query.spec->arg == QueryArg::Path     ? " PATH"
-                                  : e.query.spec->arg == QueryArg::Number ? " N"
+  if (e.query.row->arg != QueryArg::None) {
+    const std::string_view what = e.query.row->arg == QueryArg::Path     ? " PATH"
+                                  : e.query.row->arg == QueryArg::Number ? " N"
                                                                           : " NAME";
     if (p.argCount() < 3) {
-      throw LineError("usage: expect " + std::string(e.query.spec->name) + std::string(what) +
+      throw LineError("usage: expect " + std::string(e.query.row->name) + std::string(what) +
                       " OP VALUE");
     }
     const std::string_view arg = p.arg(1);
-    switch (e.query.spec->arg) {
+    switch (e.query.row->arg) {
       case QueryArg::Path: e.query.argument = clipPath(arg); break;
       case QueryArg::Number:
-        e.query.argument = std::to_string(positiveInt(arg, e.query.spec->name, 100000));
+        e.query.argument = std::to_string(positiveInt(arg, e.query.row->name, 100000));
         break;
       default: e.query.argument = std::string(arg); break;
     }
@@ -158,21 +158,21 @@ ExpectCommand parseExpect(const LineParser& p) {
   e.op = *op;
   e.value = std::string(p.restFrom(opIndex + 1));
 
-  const ValueKind kind = e.query.spec->kind;
+  const ValueKind kind = e.query.row->kind;
   if (e.op == CompareOp::Less || e.op == CompareOp::Greater) {
     if (kind != ValueKind::Number) {
       throw LineError("'" + std::string(compareOpText(e.op)) + "' needs a number query; " +
-                      std::string(e.query.spec->name) + " is not one");
+                      std::string(e.query.row->name) + " is not one");
     }
     number(e.value, "VALUE");
   }
   if ((e.op == CompareOp::Contains || e.op == CompareOp::Lacks) &&
       (kind == ValueKind::Number || kind == ValueKind::Bool)) {
     throw LineError("'" + std::string(compareOpText(e.op)) + "' needs a list or text query; " +
-                    std::string(e.query.spec->name) + " is not one");
+                    std::string(e.query.row->name) + " is not one");
   }
   if (kind == ValueKind::Bool && e.value != "true" && e.value != "false") {
-    throw LineError(std::string(e.query.spec->name) + " is true or false, not '" + e.value + "'");
+    throw LineError(std::string(e.query.row->name) + " is true or false, not '" + e.value + "'");
   }
   if (kind == ValueKind::Number && (e.op == CompareOp::Equal || e.op == CompareOp::NotEqual)) {
     number(e.value, "VALUE");

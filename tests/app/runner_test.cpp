@@ -317,9 +317,9 @@ TEST_F(RunnerTest, AfterQuitOnlyLookingAndRestartRun) {
 
 TEST_F(RunnerTest, EveryQueryIsAnswered) {
   ASSERT_EQ(run("echo started\n").status, 0);
-  for (const auto& spec : queryTable()) {
-    Query q{&spec, spec.arg == QueryArg::Path ? "btn" : spec.arg == QueryArg::None ? "" : "1"};
-    EXPECT_NE(evaluateQuery(session_, q).text, "no such query") << spec.name;
+  for (const auto& row : queryTable()) {
+    Query q{&row, row.arg == QueryArg::Path ? "btn" : row.arg == QueryArg::None ? "" : "1"};
+    EXPECT_NE(evaluateQuery(session_, q).text, "no such query") << row.name;
   }
 }
 
