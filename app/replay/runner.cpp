@@ -126,6 +126,12 @@ Point Runner::targetPoint(const PointerTarget& target) {
   return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
+std::string Runner::coveringAdvert() {
+  const std::optional<AdKind> kind = session_.ads().fullScreenOnScreen();
+  if (!kind) return "";
+  return *kind == AdKind::Rewarded ? "the rewarded video" : "the full-screen interstitial advert";
+}
+
 void Runner::deliver(const std::function<void()>& notice) {
   if (notice) session_.runtime().run(notice);
 }
@@ -171,7 +177,13 @@ void Runner::on(const SettleCommand& c) { settleOrFail(session_.runtime(), c.lim
 
 // The device -------------------------------------------------------------------------------------
 
+// Back while a full-screen advert is up is the advert's, as in the window: it dismisses
+// the advert (then the game's activate notices, next frame) and the game never sees it.
 void Runner::on(const KeyCommand& c) {
+  if (c.key == HardwareKey::Back && !coveringAdvert().empty()) {
+    on(AdsCommand{});
+    return;
+  }
   AppNotices& notices = session_.game().notices();
   if (notices.key) deliver([&] { notices.key(c.key); });
 }
@@ -210,7 +222,7 @@ void Runner::startGame(bool again) {
   } else {
     session_.start();
   }
-  pointer_.emplace(session_.runtime());
+  pointer_.emplace(session_.runtime(), [this] { return coveringAdvert(); });
   if (settings_.onStart) settings_.onStart(session_);
 }
 
