@@ -7,6 +7,7 @@ if(TARGET kestrove_platform)
     render/change_tracker.cpp
     render/scene_painter.cpp
     render/cairo_fonts.cpp
+    render/font_file_check.cpp
     render/glow.cpp
     render/layer_cache.cpp
     render/cairo_backend.cpp
