@@ -5,6 +5,8 @@
 find_package(SQLite3 REQUIRED)
 
 add_library(kestrove_system_services
+  services/browser_target.cpp
+  services/content_page.cpp
   services/ifaddrs_network.cpp
   services/save_location.cpp
   services/settings.cpp
