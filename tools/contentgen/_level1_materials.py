@@ -18,8 +18,10 @@ def _lit(x, y, w, h, color, spread=0.18):
 
 def bevel(x, y, w, h, color, edge=4, radius=0):
     """Light top and left edges, dark bottom and right edges, inside a face."""
+    if w < 12 or h < 12:
+        return []
     e = min(edge, w / 4, h / 4)
-    r = min(radius, e)
+    r = min(radius, e / 2)
     return [rect(x + 2, y + 2, w - 4, e, fill=shade(color, 0.35), alpha=0.8, radius=r),
             rect(x + 2, y + 2, e, h - 4, fill=shade(color, 0.2), alpha=0.6, radius=r),
             rect(x + 2, y + h - e - 2, w - 4, e, fill=shade(color, -0.3), alpha=0.8, radius=r),
@@ -56,6 +58,7 @@ def grain(x, y, w, h, color, vertical=False, seed=0, density=14):
 
 def wood(x, y, w, h, color, radius=4, vertical=False, seed=0, outline=INK, width=2.5):
     """A wooden board or block: lit face, grain, bevelled edges, dark outline."""
+    radius = min(radius, max(0, min(w, h) / 2))
     return [rect(x, y, w, h, fill=_lit(x, y, w, h, color), radius=radius)] + \
         grain(x + 3, y + 3, w - 6, h - 6, color, vertical, seed) + bevel(x, y, w, h, color, 4, radius) + \
         [rect(x, y, w, h, stroke=outline, width=width, radius=radius)]
@@ -85,6 +88,7 @@ def sheen(x, y, w, h, radius=0):
 
 def metal(x, y, w, h, color=STEEL, radius=4, with_screws=True, outline=INK, width=2.5):
     """A metal plate or case: brushed gradient, sheen streaks, bevel, screws at its corners."""
+    radius = min(radius, max(0, min(w, h) / 2))
     fill = linear(x, y, x + w, y + h, (0, shade(color, 0.3)), (0.45, color), (0.55, shade(color, -0.08)),
                   (1, shade(color, -0.35)))
     out = [rect(x, y, w, h, fill=fill, radius=radius)] + sheen(x + 4, y + 4, w - 8, h - 8) + \

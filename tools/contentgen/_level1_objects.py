@@ -90,12 +90,12 @@ def clue_1(p):
 def obj_2(p):
     """A small silver-bound jewel box, locked; the key opens its lid and shows sheet music."""
     lid = p
-    parts = [[ellipse(0, 70, 110, 12, fill="#00000040")] + box(-100, -10, 200, 80, "#6b2f4a", radius=8, width=3) +
+    parts = [[ellipse(0, 70, 110, 12, fill="#00000040")] + wood(-100, -10, 200, 80, "#6b2f4a", radius=8, seed=2) +
              [rect(-100, 20, 200, 8, fill=STEEL_LIGHT, stroke=INK, width=1.5)]]
     parts.append([polygon([(-100, -10), (100, -10), (94, -10 - 90 * lid), (-94, -10 - 90 * lid)],
                           fill="#4a1f33", stroke=INK, width=3)] if lid > 0.05 else None)
     parts.append(item(3, 0, -10, 1.2) if p >= 1 else None)
-    parts.append(box(-100, -10 - 50 * (1 - lid), 200, 50 * (1 - lid) + 1, "#8a3d60", radius=8, width=3) +
+    parts.append(wood(-100, -10 - 50 * (1 - lid), 200, 50 * (1 - lid) + 1, "#8a3d60", radius=8, seed=3) +
                  ([rect(-16, -4, 32, 30, fill=STEEL_LIGHT, stroke=INK, width=2, radius=4)] + keyhole(0, 6, 1)
                   if lid < 0.5 else []))
     parts.append(item(2, lerp(150, 0, min(1, p / 0.4)), 12, 1.2, rotation=0) if 0 < p < 0.6 else None)
@@ -104,7 +104,7 @@ def obj_2(p):
 
 def obj_3(p):
     """A brass air vent held by four screws; the screws come out, the grille drops open."""
-    out = box(-110, -80, 220, 160, "#6b5a40", radius=6, width=3) + \
+    out = metal(-110, -80, 220, 160, "#8a7a5a", radius=6, with_screws=False) + \
         [rect(-92, -62, 184, 124, fill="#1c130c", stroke=INK, width=2)]
     grille_drop = max(0, (p - 0.5) / 0.5)
     g = []
@@ -128,7 +128,7 @@ def obj_3(p):
 def obj_4(p):
     """A clockwork cabinet with one gear missing; the gear fits, the train turns, a drawer opens."""
     turn = p * 120
-    out = box(-110, -90, 220, 180, WALNUT, radius=8, width=3) + \
+    out = wood(-110, -90, 220, 180, WALNUT, radius=8, seed=4) + \
         [rect(-96, -76, 192, 110, fill="#e8dcc0", stroke=INK, width=2, radius=4)]
 
     def gear(cx, cy, r, a, color):
@@ -142,7 +142,7 @@ def obj_4(p):
     out.append(ellipse(0, -22, 24, fill="#c9bc9c", stroke="#8a7a5a", width=2))  # the empty axle
     out.append(ellipse(0, -22, 4, fill=INK))
     slide = max(0, (p - 0.5) / 0.5)
-    drawer = panel(-80, 44 + 10 * slide, 160, 36 + 14 * slide, OAK, radius=4) + knob(0, 62 + 16 * slide, 6)
+    drawer = wood(-80, 44 + 10 * slide, 160, 36 + 14 * slide, OAK, radius=4, seed=5) + knob(0, 62 + 16 * slide, 6)
     parts = [out, item(6, lerp(140, 0, min(1, p / 0.4)), lerp(-80, -22, min(1, p / 0.4)), 0.95) if p > 0 else None,
              [rect(-80, 40, 160, 10 + 40 * slide, fill="#1c130c")] if slide > 0 else None, drawer,
              item(7, 0, 60 + 16 * slide, 0.8) if p >= 1 else None]
@@ -152,9 +152,10 @@ def obj_4(p):
 def obj_5(p):
     """The exit door's lock plate; the door key goes in and turns."""
     turn = min(1, max(0, (p - 0.4) / 0.6))
-    parts = [panel(-120, -120, 240, 240, "#6a3a1c", radius=6) +
-             [rect(-50, -90, 100, 180, fill=BRASS, stroke=INK, width=3, radius=10),
-              rect(-40, -80, 80, 160, fill=BRASS_LIGHT, radius=8)] + keyhole(0, -6, 2.2)]
+    parts = [wood(-120, -120, 240, 240, "#6a3a1c", radius=6, vertical=True, seed=6) +
+             metal(-50, -90, 100, 180, BRASS, radius=10, with_screws=False) +
+             [rect(-40, -80, 80, 160, stroke=BRASS_DARK, width=2, radius=8)] + screws(-50, -90, 100, 180, 12, 4) +
+             keyhole(0, -6, 2.2)]
     if p > 0:
         x = lerp(160, 30, min(1, p / 0.4))
         parts.append(item(8, x, 8, 1.6, scaleY=round(1.6 * (1 - 1.6 * turn) if turn < 0.6 else -0.4, 3)))
@@ -190,8 +191,9 @@ def obj_6(p):
 def obj_11(p):
     """A wall clock without hands and with a compass in its pendulum window."""
     a = fade(p, 0.3)
-    out = [rect(-80, -130, 160, 260, fill=WALNUT, stroke=INK, width=3, radius=20),
-           ellipse(0, -50, 70, fill="#fffaf0", stroke=BRASS_DARK, width=6)]
+    out = wood(-80, -130, 160, 260, WALNUT, radius=20, vertical=True, seed=11) + \
+        [ellipse(0, -50, 74, fill=linear(-74, -124, 74, 24, (0, BRASS_LIGHT), (1, BRASS_DARK)), stroke=INK, width=2),
+         ellipse(0, -50, 68, fill="#fffaf0", stroke=BRASS_DARK, width=2)]
     for i in range(12):
         ang = math.pi * 2 * i / 12
         out.append(line(math.sin(ang) * 56, -50 - math.cos(ang) * 56, math.sin(ang) * 64, -50 - math.cos(ang) * 64,
@@ -212,7 +214,7 @@ def obj_11(p):
 def obj_12(p):
     """A jack-in-the-box without its crank; cranked, the lid flies up and the clown holds a gem."""
     pop = max(0, (p - 0.4) / 0.6)
-    parts = [[ellipse(0, 96, 100, 12, fill="#00000040")] + box(-80, -40, 160, 136, "#d84a3a", radius=6, width=3) +
+    parts = [[ellipse(0, 96, 100, 12, fill="#00000040")] + wood(-80, -40, 160, 136, "#d84a3a", radius=6, seed=7) +
              [polygon([(-80, 20), (0, -40), (80, 20), (0, 80)], fill="#f2c12e", alpha=0.6),
               ellipse(86, 30, 8, fill=STEEL_DARK, stroke=INK, width=2)]]
     if pop > 0:
@@ -227,7 +229,7 @@ def obj_12(p):
         parts.append(None)
     parts.append([polygon([(66, -40), (84, -40), (84 + 30 * pop, -40 - 140 * pop), (66 + 30 * pop, -40 - 140 * pop)],
                           fill="#b83a2e", stroke=INK, width=3)] if pop > 0 else
-                 box(-84, -52, 168, 16, "#b83a2e", radius=4, width=3))
+                 wood(-84, -52, 168, 16, "#b83a2e", radius=4, seed=8))
     parts.append(item(13, 40, -10 - 60 * pop, 0.9) if p >= 1 else None)
     ang = p * 4 * math.pi
     parts.append(item(12, 96 + 10 * math.cos(ang), 30 + 10 * math.sin(ang), 1.0) if p > 0 else None)
@@ -272,7 +274,7 @@ def obj_13(p):
 def obj_15(p, q):
     """A bookcase section: tapped (p), the books swing aside and show a niche with a socket;
     with the blue gem set in (q) the back of the niche lights up with switch positions."""
-    out = box(-150, -110, 300, 220, WALNUT_DARK, radius=4, width=3) + \
+    out = wood(-150, -110, 300, 220, WALNUT_DARK, radius=4, seed=9) + \
         [rect(-134, -94, 268, 188, fill="#2a1b12", stroke=INK, width=2)]
     out += [rect(-104, -76, 208, 150, fill=shade(BLUE, -0.5), stroke=INK, width=2, radius=6),
             ellipse(0, 54, 14, fill="#101820", stroke=STEEL_LIGHT, width=3)]
@@ -330,7 +332,7 @@ def clue_19(p):
 def obj_21(p):
     """A wooden radio with an empty battery flap; powered, its dial window shows switch marks."""
     on = fade(p, 0.5)
-    parts = [[ellipse(0, 100, 150, 12, fill="#00000040")] + box(-150, -90, 300, 190, WALNUT, radius=26, width=3) +
+    parts = [[ellipse(0, 100, 150, 12, fill="#00000040")] + wood(-150, -90, 300, 190, WALNUT, radius=26, seed=10) +
              [rect(-130, -70, 260, 90, fill=linear(0, -70, 0, 20, (0, "#3a2a1a"), (1, "#1a120a")), stroke=INK,
                    width=3, radius=8),
               rect(-120, 34, 110, 54, fill="#c9b48a", stroke=INK, width=2, radius=6)] +
@@ -396,7 +398,7 @@ def obj_23(p):
 
 def obj_25(p):
     """A coin-operated fortune machine; a coin sets its three reels spinning until they stop."""
-    out = [ellipse(0, 150, 110, 12, fill="#00000040")] + box(-100, -140, 200, 290, "#9c2a2a", radius=18, width=3) + \
+    out = [ellipse(0, 150, 110, 12, fill="#00000040")] + metal(-100, -140, 200, 290, "#9c2a2a", radius=18) + \
         [rect(-80, -120, 160, 30, fill=BRASS, stroke=INK, width=2, radius=6),
          text("FORTUNE", 0, -116, size=18, color="#6a1010", align="center", bold=True),
          rect(-84, -70, 168, 90, fill=shade(THEME[8], 0.4), stroke=INK, width=3, radius=8),
@@ -488,7 +490,7 @@ def obj_30(p):
         parts += value_row("roman", [6, 8, 2, 10, 3, 4], 0, -140, 58, 0.8, theme=shade(THEME[16], -0.5), alpha=on)
     else:
         parts += [None] * 7
-    parts.append([ellipse(0, 130, 120, 10, fill="#00000040")] + box(-90, 40, 180, 80, "#4a4a52", radius=10, width=3) +
+    parts.append([ellipse(0, 130, 120, 10, fill="#00000040")] + metal(-90, 40, 180, 80, "#4a4a52", radius=10) +
                  [ellipse(60, 60, 26, fill="#2a2a30", stroke=INK, width=3), ellipse(60, 60, 14, fill="#7fa8c8"),
                   rect(-60, 30, 70, 14, fill="#1a1a1a", stroke=INK, width=2)])
     parts.append(item(23, -25, lerp(-20, 36, min(1, p / 0.5)), 0.8) if 0 < p < 0.55 else None)
