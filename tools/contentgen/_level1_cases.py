@@ -18,13 +18,13 @@ CASES = {
     14: dict(material="painted", title="violet cabinet", crown=True, feet=True),
     16: dict(material="wood", title="travel trunk", dome=True),
     17: dict(material="metal", title="red switch box", hazard=True),
-    18: dict(material="metal", title="green switch panel", glass=True),
+    18: dict(material="painted", title="green switch panel", glass=True),
     20: dict(material="wood", title="astronomical clock", arch=True, feet=True),
     24: dict(material="lacquer", title="music box", feet=True),
     26: dict(material="painted", title="shape box"),
     27: dict(material="leather", title="briefcase"),
     31: dict(material="painted", title="colour cabinet", crown=True, feet=True),
-    33: dict(material="metal", title="blue switch box", vents=True),
+    33: dict(material="enamel", title="blue switch box", vents=True),
     34: dict(material="metal", title="yellow switch box", hazard=True, glass=True),
     35: dict(material="wood", title="tile game box"),
 }
@@ -39,6 +39,11 @@ def face(n, x, y, w, h, color, radius=6, seed=0):
         return felt(x, y, w, h, color, radius=radius)
     if m == "leather":
         return leather(x, y, w, h, color, radius=radius + 6)
+    if m == "enamel":  # glossy painted steel: a bright gloss along the top, rounded edges
+        return [rect(x, y, w, h, fill=linear(x, y, x + w * 0.3, y + h, (0, shade(color, 0.35)), (0.5, color),
+                                              (1, shade(color, -0.3))), stroke=INK, width=2.5, radius=radius + 6),
+                rect(x + w * 0.08, y + 4, w * 0.84, h * 0.08, fill="#ffffff", alpha=0.35, radius=h * 0.04),
+                ellipse(x + w * 0.16, y + h * 0.3, w * 0.03, h * 0.12, fill="#ffffff", alpha=0.2)]
     if m == "lacquer":
         return [rect(x, y, w, h, fill=linear(x, y, x, y + h, (0, shade(color, 0.3)), (0.5, color),
                                               (1, shade(color, -0.35))), stroke=INK, width=2.5, radius=radius),
@@ -73,8 +78,8 @@ def body(n, w, h, color):
         out += [polygon([(-8, 0), (w + 8, 0), (w + 2, -12), (-2, -12)], fill=shade(color, 0.1), stroke=INK,
                         width=2.5),
                 rect(-10, -18, w + 20, 7, fill=shade(color, -0.15), stroke=INK, width=2, radius=2)]
-    if c["material"] == "metal":
-        out += screws(0, 0, w, h, inset=7, r=3.5)
+    if c["material"] in ("metal", "enamel"):
+        out += screws(0, 0, w, h, inset=9 if c["material"] == "enamel" else 7, r=3.5)
     return out
 
 
@@ -94,8 +99,8 @@ def cavity_inside(n, x, y, w, h, color):
 
 def door(n, x, y, w, h, color):
     """The door or drawer front, in the case's material; glass for the switch panels."""
-    if CASES[n].get("glass"):  # a glass cover in a metal frame, the switches dim behind it
-        return metal(x, y, w, h, shade(color, -0.1), radius=4, with_screws=False) + \
+    if CASES[n].get("glass"):  # a glass cover in its frame, the switches dim behind it
+        return face(n, x, y, w, h, shade(color, -0.1), radius=4) + \
             [rect(x + 10, y + 10, w - 20, h - 20, fill="#0c1410", radius=3)] + \
             [rect(x + 16 + i * (w - 32) / 6, y + 18, (w - 32) / 6 - 6, h - 36, fill=shade(color, -0.45), radius=3)
              for i in range(6)] + glass(x + 10, y + 10, w - 20, h - 20, alpha=0.3)
@@ -175,11 +180,14 @@ def fittings(n, w, h, shown):
         out += _hazard(4, h - 20, w - 8, 14)
         if shown:
             out += _lightning(w * 0.5, h * 0.14)
-    elif n == 18 or n == 33:
-        if n == 33:  # vent slots down the side
-            out += [rect(w * 0.9, h * (0.2 + 0.1 * i), w * 0.06, 4, fill="#0c1420", radius=2) for i in range(6)]
-        if shown:
-            out += _lightning(w * 0.5, h * 0.14)
+    elif n == 18:  # a brass maker's plate on the cover
+        out += [rect(w * 0.6, h * 0.12, w * 0.24, h * 0.1, fill=BRASS, stroke=INK, width=1.5, radius=3),
+                line(w * 0.63, h * 0.17, w * 0.81, h * 0.17, stroke=BRASS_DARK, width=2)]
+    elif n == 33:  # vent slots down the side, and a round meter on top
+        out += [rect(w * 0.9, h * (0.2 + 0.1 * i), w * 0.05, 4, fill="#0c1420", radius=2) for i in range(6)]
+        out += [ellipse(w * 0.5, h * 0.02, w * 0.11, fill=STEEL_LIGHT, stroke=INK, width=2.5),
+                ellipse(w * 0.5, h * 0.02, w * 0.085, fill="#fffaf0", stroke=INK, width=1),
+                line(w * 0.5, h * 0.02 + 3, w * 0.5 + w * 0.05, h * 0.02 - w * 0.05, stroke="#c8383a", width=2)]
     elif n == 20:  # the sun and moon dial in the hood: it turns with the sky, not with the hour
         r = w * 0.3
         cx, cy = w / 2, w * 0.42 * 0.9
@@ -240,4 +248,4 @@ def _lightning(x, y):
 
 def slide_cover(n, x, y, w, h, color):
     """The fixed part of a sliding case, over the pocket the door slides into."""
-    return metal(x, y, w, h, color, radius=4, with_screws=False) + screws(x, y, w, h, inset=8, r=3)
+    return face(n, x, y, w, h, color, radius=4, seed=4) + screws(x, y, w, h, inset=8, r=3)

@@ -280,7 +280,8 @@ def _lock_face(n):
     numbered = switches or k > 3
     label_h = 20 if numbered else 0
     x0, y0, x1, y1 = DIAL_AREA
-    sc = min(1.5, ((x1 - x0) / per_row - 10) / dw, ((y1 - y0) / rows - label_h - 10) / dh)
+    largest = 2.1 if (dw, dh) == (64, 64) else 1.5  # the round dials read best large
+    sc = min(largest, ((x1 - x0) / per_row - 10) / dw, ((y1 - y0) / rows - label_h - 10) / dh)
     pitch = dw * sc + max(10, min(28, (x1 - x0) / per_row - dw * sc))
     row_h = (y1 - y0) / rows
     parts = [backdrop_inst("wall", 400), _face_card(n, spec(n)["name"], theme)]

@@ -88,14 +88,16 @@ def clue_1(p):
 
 
 def obj_2(p):
-    """A small silver-bound jewel box, locked; the key opens its lid and shows sheet music."""
-    lid = p
+    """A small silver-bound jewel box, locked; the key opens its lid, which rocks back on its
+    hinge, and shows sheet music."""
+    lid = overshoot(p, 0.08)
     parts = [[ellipse(0, 70, 110, 12, fill="#00000040")] + wood(-100, -10, 200, 80, "#6b2f4a", radius=8, seed=2) +
              [rect(-100, 20, 200, 8, fill=STEEL_LIGHT, stroke=INK, width=1.5)]]
     parts.append([polygon([(-100, -10), (100, -10), (94, -10 - 90 * lid), (-94, -10 - 90 * lid)],
                           fill="#4a1f33", stroke=INK, width=3)] if lid > 0.05 else None)
     parts.append(item(3, 0, -10, 1.2) if p >= 1 else None)
-    parts.append(wood(-100, -10 - 50 * (1 - lid), 200, 50 * (1 - lid) + 1, "#8a3d60", radius=8, seed=3) +
+    shut = max(0, 1 - lid)
+    parts.append(wood(-100, -10 - 50 * shut, 200, 50 * shut + 1, "#8a3d60", radius=8, seed=3) +
                  ([rect(-16, -4, 32, 30, fill=STEEL_LIGHT, stroke=INK, width=2, radius=4)] + keyhole(0, 6, 1)
                   if lid < 0.5 else []))
     parts.append(item(2, lerp(150, 0, min(1, p / 0.4)), 12, 1.2, rotation=0) if 0 < p < 0.6 else None)
@@ -106,7 +108,7 @@ def obj_3(p):
     """A brass air vent held by four screws; the screws come out, the grille drops open."""
     out = metal(-110, -80, 220, 160, "#8a7a5a", radius=6, with_screws=False) + \
         [rect(-92, -62, 184, 124, fill="#1c130c", stroke=INK, width=2)]
-    grille_drop = max(0, (p - 0.5) / 0.5)
+    grille_drop = overshoot(max(0, (p - 0.5) / 0.5), 0.08)  # it swings down and rocks on its hinge
     g = []
     gy = -70 + 150 * grille_drop
     gh = 140 * (1 - grille_drop * 0.85)
@@ -114,14 +116,14 @@ def obj_3(p):
     for i in range(7):
         y = gy + 12 + i * (gh - 20) / 6
         g.append(line(-84, y, 84, y, stroke=BRASS_DARK, width=max(1, 5 * (1 - grille_drop))))
-    screws = []
+    heads = []
     if p < 0.5:
         for sx, sy in ((-88, -58), (88, -58), (-88, 58), (88, 58)):
             out_by = min(1, p / 0.5) * 12
-            screws += knob(sx, sy - out_by * 0.2, 7, STEEL_LIGHT) + [line(sx - 5, sy - out_by * 0.2, sx + 5,
+            heads += knob(sx, sy - out_by * 0.2, 7, STEEL_LIGHT) + [line(sx - 5, sy - out_by * 0.2, sx + 5,
                                                                           sy - out_by * 0.2, stroke=INK, width=2)]
-    parts = [out, item(5, 0, 0, 1.3) if p >= 1 else None, g + screws]
-    parts.append(item(4, 120 - 40 * min(1, p / 0.3), -40, 1.2) if 0 < p < 0.5 else None)
+    parts = [out, item(5, 0, 0, 1.3) if p >= 1 else None, g + heads]
+    parts.append(item(4, 120 - 40 * min(1, p / 0.4), -40, 1.2) if 0 < p < 0.5 else None)
     return parts
 
 
@@ -141,7 +143,7 @@ def obj_4(p):
     out += gear(-56, -22, 32, turn, BRASS) + gear(52, -20, 30, -turn, BRASS)
     out.append(ellipse(0, -22, 24, fill="#c9bc9c", stroke="#8a7a5a", width=2))  # the empty axle
     out.append(ellipse(0, -22, 4, fill=INK))
-    slide = max(0, (p - 0.5) / 0.5)
+    slide = overshoot(max(0, (p - 0.5) / 0.5), 0.1)  # the drawer bumps its stop
     drawer = wood(-80, 44 + 10 * slide, 160, 36 + 14 * slide, OAK, radius=4, seed=5) + knob(0, 62 + 16 * slide, 6)
     parts = [out, item(6, lerp(140, 0, min(1, p / 0.4)), lerp(-80, -22, min(1, p / 0.4)), 0.95) if p > 0 else None,
              [rect(-80, 40, 160, 10 + 40 * slide, fill="#1c130c")] if slide > 0 else None, drawer,
@@ -213,7 +215,7 @@ def obj_11(p):
 
 def obj_12(p):
     """A jack-in-the-box without its crank; cranked, the lid flies up and the clown holds a gem."""
-    pop = max(0, (p - 0.4) / 0.6)
+    pop = bounce(max(0, (p - 0.4) / 0.6), 2, 0.16)  # the jack springs up and bobs on his spring
     parts = [[ellipse(0, 96, 100, 12, fill="#00000040")] + wood(-80, -40, 160, 136, "#d84a3a", radius=6, seed=7) +
              [polygon([(-80, 20), (0, -40), (80, 20), (0, 80)], fill="#f2c12e", alpha=0.6),
               ellipse(86, 30, 8, fill=STEEL_DARK, stroke=INK, width=2)]]
@@ -238,7 +240,7 @@ def obj_12(p):
 
 def obj_13(p):
     """A flower pot with three buds; watered, they open into flowers with shape tags."""
-    grow = fade(p, 0.35)
+    grow = fade(p, 0.4)
     parts = [[ellipse(0, 110, 100, 12, fill="#00000040"),
               polygon([(-80, 20), (80, 20), (60, 110), (-60, 110)], fill="#c0643a", stroke=INK, width=3),
               rect(-88, 6, 176, 22, fill="#d87a4a", stroke=INK, width=3, radius=4),
@@ -267,7 +269,7 @@ def obj_13(p):
         parts.append(tags)
     else:
         parts.append(None)
-    parts.append(item(14, 110 - 30 * min(1, p / 0.35), -90, 1.3, rotation=-30) if 0 < p < 0.9 else None)
+    parts.append(item(14, 110 - 30 * min(1, p / 0.4), -90, 1.3, rotation=-30) if 0 < p < 0.9 else None)
     return parts
 
 
