@@ -56,16 +56,25 @@ def _frame_photo(x, y, w, h, scene):
 
 
 def _coat(x, y):
-    """A coat and a scarf on a brass hook: lived in, and never tapped."""
-    return [ellipse(x, y, 5, fill=BRASS, stroke=INK, width=1.5),
+    """A coat and a scarf hanging from a brass hook: lived in, and never tapped."""
+    cloth, dark = "#6a5a4a", "#4a3e32"
+    body = "M %g %g L %g %g C %g %g %g %g %g %g L %g %g C %g %g %g %g %g %g L %g %g Z" % (
+        x - 6, y + 6, x - 20, y + 22, x - 27, y + 30, x - 27, y + 60, x - 28, y + 124, x + 28, y + 124, x + 27, y + 60,
+        x + 27, y + 30, x + 20, y + 22, x + 6, y + 6)
+    return [ellipse(x + 4, y + 70, 30, 62, fill="#00000022"),
+            path(body, fill=linear(x - 28, 0, x + 28, 0, (0, dark), (0.4, cloth), (1, dark)), stroke=INK, width=2),
+            path("M %g %g L %g %g L %g %g" % (x - 22, y + 26, x - 24, y + 104, x - 14, y + 106), stroke=dark,
+                 width=2),  # the sleeves hang down its sides
+            path("M %g %g L %g %g L %g %g" % (x + 22, y + 26, x + 24, y + 104, x + 14, y + 106), stroke=dark, width=2),
+            polygon([(x - 6, y + 6), (x, y + 40), (x + 6, y + 6)], fill="#d8c8a8", stroke=INK, width=1.5),
+            line(x, y + 40, x, y + 122, stroke=dark, width=1.5),
+            ellipse(x + 4, y + 56, 2.2, fill=BRASS), ellipse(x + 4, y + 78, 2.2, fill=BRASS),
+            ellipse(x + 4, y + 100, 2.2, fill=BRASS),
             path("M %g %g C %g %g %g %g %g %g L %g %g C %g %g %g %g %g %g Z" % (
-                x - 4, y + 4, x - 26, y + 20, x - 26, y + 80, x - 22, y + 130, x + 22, y + 130, x + 26, y + 80, x + 26,
-                y + 20, x + 4, y + 4), fill=linear(x - 26, 0, x + 26, 0, (0, "#4a5a6a"), (0.4, "#6a7a8a"),
-                                                   (1, "#3a4a5a")), stroke=INK, width=2),
-            line(x, y + 10, x, y + 128, stroke="#2e3a46", width=2),
-            rect(x - 8, y + 6, 16, 60, fill="#b8483c", stroke=INK, width=1.5, radius=6),
-            rect(x - 8, y + 56, 16, 24, fill="#d8a24a", stroke=INK, width=1.5, radius=3),
-            ellipse(x - 6, y + 60, 2, fill=INK), ellipse(x - 6, y + 90, 2, fill=INK)]
+                x - 10, y + 8, x - 16, y + 30, x - 14, y + 60, x - 18, y + 84, x - 6, y + 86, x - 4, y + 60, x - 6, y + 30,
+                x + 2, y + 8), fill="#b8483c", stroke=INK, width=1.5),  # the scarf over the hook
+            rect(x - 19, y + 80, 14, 8, fill="#d8a24a", stroke=INK, width=1, radius=2),
+            ellipse(x, y + 2, 5, fill=BRASS, stroke=INK, width=1.5)]
 
 
 def _hat(x, y):
@@ -106,7 +115,7 @@ def _rug(cx, w):
 
 def _view1():
     out = _wall(330) + _lamp_light(330) + _rug(380, 300)
-    out += _frame_photo(420, 64, 48, 52, "portrait") + _coat(236, 112)
+    out += _frame_photo(420, 64, 48, 52, "portrait") + _coat(30, 110)
     out += _table(240, 285, 100)  # the lamp's side table
     out += box(400, 165, 210, 10, OAK, radius=2, width=2)  # wall shelf and brackets
     out += [polygon([(420, 175), (432, 175), (420, 195)], fill=OAK_LIGHT, stroke=INK, width=1.5),
