@@ -148,7 +148,7 @@ def fittings(n, w, h, shown):
     out = []
     if n == 7:  # the safe's handle wheel, and heavy hinges on the left
         if shown:
-            cx, cy = w * 0.8, h * 0.6
+            cx, cy = w * 0.5, h * 0.8  # below the dial plate
             out += [ellipse(cx, cy, 18, fill=STEEL_LIGHT, stroke=INK, width=3)]
             for i in range(3):
                 a = math.pi * i / 3

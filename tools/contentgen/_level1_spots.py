@@ -9,6 +9,7 @@ from _level1_build import Inst, build, hit_zone
 from _level1_parts import place, fit
 from _level1_items import item_symbol_name
 from _level1_backdrops import backdrop_inst
+from _level1_materials import wood
 import _level1_locks as locks
 import _level1_objects as o
 
@@ -209,8 +210,9 @@ def exit_door_symbol():
         w = 134 * (1 - 0.8 * p)
         return [[rect(72, 118, 134, 248, fill=linear(0, 118, 0, 366, (0, "#fff8d8"), (1, "#f0c060")), stroke=INK,
                       width=3),
-                 ellipse(139, 250, 90, 120, fill="#ffffff", alpha=0.35 * p)],
-                panel(72, 118, w, 248, "#7a4424", radius=3) +
+                 rect(74, 120, 130, 244, fill=radial(139, 230, 150, (0, "#ffffffd0"), (1, "#ffffff00")),
+                      alpha=round(p, 3))],  # daylight through the opening door
+                wood(72, 118, w, 248, "#7a4424", radius=3, vertical=True, seed=12) +
                 [rect(72 + w, 114, 14 * p + 1, 256, fill="#4a2410", stroke=INK, width=1.5)] +
                 (knob(72 + w - 16, 250, 6) if p < 0.6 else [])]
     frames = [door(0)] + [door(p) for p in steps(EXIT_DOOR_FRAMES)] + [door(1), door(1)]
@@ -219,7 +221,7 @@ def exit_door_symbol():
 
 def _door_closed():
     return [rect(60, 106, 158, 262, fill=WALNUT_DARK, stroke=INK, width=3, radius=4)] + \
-        panel(72, 118, 134, 248, "#7a4424", radius=3) + \
+        wood(72, 118, 134, 248, "#7a4424", radius=3, vertical=True, seed=12) + \
         [rect(86, 134, 106, 90, stroke=shade("#7a4424", -0.35), width=3, radius=4),
          rect(86, 240, 106, 110, stroke=shade("#7a4424", -0.35), width=3, radius=4),
          rect(180, 232, 18, 44, fill=BRASS, stroke=INK, width=2, radius=4)] + knob(189, 244, 6) + keyhole(189, 258, 0.6)
