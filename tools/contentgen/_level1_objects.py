@@ -11,7 +11,7 @@ from _level1_draw import *  # noqa: F401,F403
 from _level1_build import Inst
 from _level1_items import item_symbol_name
 from _level1_values import value_name, shape_glyph, COLOURS
-from _level1_materials import wood, metal, paper, glass, screws
+from _level1_materials import wood, metal, glass, felt, screws
 from kit import overshoot, bounce
 
 GREEN, RED, BLUE, YELLOW = THEME[18], THEME[17], THEME[33], THEME[34]
@@ -210,6 +210,9 @@ def obj_11(p):
         parts.append([dict(s, polygon=[c + (-50 if i % 2 else 0) for i, c in enumerate(s["polygon"])]) for s in hands]
                      + [ellipse(0, -50, 6, fill=BRASS, stroke=INK, width=2)])
         parts.append(Inst(value_name("compass", 5), None, 0, 80, scale=1.15, alpha=round(a, 3)))
+    else:
+        parts += [None, None]
+    parts.append(glass(-62, -112, 124, 124, radius=62, alpha=0.08))  # the glass over the face
     return parts
 
 
@@ -337,8 +340,8 @@ def obj_21(p):
     parts = [[ellipse(0, 100, 150, 12, fill="#00000040")] + wood(-150, -90, 300, 190, WALNUT, radius=26, seed=10) +
              [rect(-130, -70, 260, 90, fill=linear(0, -70, 0, 20, (0, "#3a2a1a"), (1, "#1a120a")), stroke=INK,
                    width=3, radius=8),
-              rect(-120, 34, 110, 54, fill="#c9b48a", stroke=INK, width=2, radius=6)] +
-             [line(-114, 40 + i * 9, -16, 40 + i * 9, stroke="#8a7a5a", width=3) for i in range(6)] +
+              ] + felt(-120, 34, 110, 54, "#c9b48a", radius=6) +  # the speaker's cloth behind its slats
+             [line(-114, 40 + i * 9, -16, 40 + i * 9, stroke=WALNUT_DARK, width=3) for i in range(6)] +
              knob(60, 60, 16, BRASS) + knob(110, 60, 16, BRASS)]
     parts.append([rect(-126, -66, 252, 82, fill=shade(RED, 0.75), alpha=on, radius=6)] if on > 0 else None)
     if on > 0:
@@ -563,9 +566,8 @@ def obj_36(p):
     parts = [[ellipse(0, 110, 200, 14, fill="#00000040"),
               rect(-180, 60, 20, 50, fill=WALNUT, stroke=INK, width=2), rect(160, 60, 20, 50, fill=WALNUT, stroke=INK,
                                                                                   width=2),
-              rect(-200, -60, 400, 130, fill=WALNUT, stroke=INK, width=3, radius=10),
-              rect(-184, -46, 368, 100, fill="#2f7a4a", stroke=INK, width=2, radius=6),
-              rect(-150, -34, 300, 76, fill=THEME[10], stroke=BRASS, width=4, radius=8)]]
+              ] + wood(-200, -60, 400, 130, WALNUT, radius=10, seed=13) + felt(-184, -46, 368, 100, "#2f7a4a") +
+             [rect(-150, -34, 300, 76, fill=THEME[10], stroke=BRASS, width=4, radius=8)]]
     for i, v in enumerate((5, 3, 2, 6)):
         x = -105 + i * 70
         if roll > 0:

@@ -10,6 +10,7 @@ from _level1_build import Inst, build, hit_zone
 from _level1_items import item_symbol_name
 from _level1_locks import BOARD_GOAL
 from _level1_objects import value_row, fade
+from _level1_materials import paper
 
 ANIM = 20  # frames of each window's animation: its motions get eight or more each
 CX, CY = 250, 185
@@ -19,7 +20,7 @@ def _postcard(p):
     """The postcard; the glass slides over its corner, where the tiny print becomes switches."""
     theme = THEME[34]
     grow = fade(p, 0.4)
-    card = [rect(40, 40, 420, 290, fill=PAPER, stroke=INK, width=3, radius=4),
+    card = paper(40, 40, 420, 290, PAPER, fold=26) + [
             rect(40, 40, 420, 14, fill=theme),
             rect(370, 64, 70, 84, fill="#e07a5f", stroke=INK, width=2),
             text("Greetings from the coast", 60, 70, size=18, color="#6a4a2a", bold=True),
@@ -57,7 +58,7 @@ def window_1():
 def window_2():
     """The sheet music: three notes on the music box's blue staff."""
     theme = THEME[24]
-    sheet = [rect(60, 30, 380, 300, fill=PAPER, stroke=INK, width=3, radius=4),
+    sheet = paper(60, 30, 380, 300, PAPER, fold=30) + [
              rect(60, 30, 380, 16, fill=theme),
              text("Music box melody", CX, 58, size=22, color=shade(theme, -0.4), align="center", bold=True)]
     for i in range(5):
