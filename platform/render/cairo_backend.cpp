@@ -1,8 +1,9 @@
 #include "platform/render/cairo_backend.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "platform/render/glow.h"
+#include "platform/render/cairo_glow.h"
 
 namespace kestrove {
 
@@ -10,6 +11,19 @@ namespace {
 
 // Kept rasters may take this much memory in all; a full 1920x1080 layer is 8 MiB.
 constexpr size_t kKeptBudget = 160u << 20;
+
+// A kept layer's images, each with a device offset placing it on the output.
+struct CairoRaster : KeptRaster {
+  CairoRaster(cairo_surface_t* content, cairo_surface_t* glow) : content(content), glow(glow) {}
+  ~CairoRaster() override {
+    cairo_surface_destroy(content);
+    if (glow) cairo_surface_destroy(glow);
+  }
+  CairoRaster(const CairoRaster&) = delete;
+  CairoRaster& operator=(const CairoRaster&) = delete;
+  cairo_surface_t* content;
+  cairo_surface_t* glow;  // may be null
+};
 
 void setColor(cairo_t* cr, const Color& c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
@@ -171,7 +185,8 @@ bool CairoBackend::beginLayer(const LayerSpec& spec) {
   if (spec.keep) {
     int dx = 0, dy = 0;
     if (KeptLayer* kept = kept_.find(spec, frame_, dx, dy)) {
-      composite(kept->content, kept->glowSurface, spec, dx, dy);
+      const auto& raster = static_cast<const CairoRaster&>(*kept->raster);
+      composite(raster.content, raster.glow, spec, dx, dy);
       return true;
     }
   }
@@ -206,8 +221,7 @@ void CairoBackend::endLayer() {
     kept.device = layer.spec.device;
     if (layer.spec.glow) kept.glow = *layer.spec.glow;
     kept.glowScale = layer.spec.glowScale;
-    kept.content = layer.surface;
-    kept.glowSurface = glow.surface;
+    kept.raster = std::make_shared<CairoRaster>(layer.surface, glow.surface);
     kept.bytes = static_cast<size_t>(cairo_image_surface_get_stride(layer.surface)) * layer.rect.h;
     if (glow.surface) {
       kept.bytes += static_cast<size_t>(cairo_image_surface_get_stride(glow.surface)) * glow.rect.h;
