@@ -11,7 +11,8 @@ if(TARGET kestrove_platform)
     render/scene_painter.cpp
     render/text_layout.cpp
     render/glow.cpp
-    render/layer_cache.cpp)
+    render/layer_cache.cpp
+    render/layer_plan.cpp)
   target_link_libraries(kestrove_render_core PUBLIC kestrove_platform)
   kestrove_warnings(kestrove_render_core)
 endif()
