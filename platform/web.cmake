@@ -11,7 +11,11 @@ add_library(kestrove_web STATIC
   web/web_host.cpp)
 target_link_libraries(kestrove_web PUBLIC kestrove_render_core kestrove_services
   PRIVATE nlohmann_json::nlohmann_json)
-target_link_options(kestrove_web INTERFACE
-  "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/canvas_library.js"
-  "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/services_library.js")
+set(web_js_libraries ${CMAKE_CURRENT_SOURCE_DIR}/web/canvas_library.js
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/services_library.js)
+foreach(library IN LISTS web_js_libraries)
+  target_link_options(kestrove_web INTERFACE "SHELL:--js-library ${library}")
+endforeach()
+# The program that links them is relinked when they change (app/web reads this).
+set_property(GLOBAL PROPERTY KESTROVE_WEB_JS_LIBRARIES ${web_js_libraries})
 kestrove_warnings(kestrove_web)

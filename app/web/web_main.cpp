@@ -169,6 +169,9 @@ class PageGame {
   }
 
   long long framesRendered() const { return framesRendered_; }
+  // Whether anything plays, tweens or waits for a one-shot delay (as the replay runner's
+  // settle judges it); repeating timers do not count.
+  bool busy() const { return !game_->runtime().busyReasons().empty(); }
 
  private:
   bool done() const { return services_->host().quitRequested(); }
@@ -226,6 +229,7 @@ EMSCRIPTEN_KEEPALIVE void kst_active(int active) {
 EMSCRIPTEN_KEEPALIVE void kst_network_changed() {
   if (page) page->networkChanged();
 }
+EMSCRIPTEN_KEEPALIVE int kst_busy() { return page && page->busy() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE double kst_frames_rendered() {
   return page ? static_cast<double>(page->framesRendered()) : 0;
 }

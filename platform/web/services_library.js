@@ -63,18 +63,21 @@ mergeInto(LibraryManager.library, {
   $KstAudio: {
     context: null,
     buffers: {},
-    playing: new Set(),
+    playing: [],  // sources still sounding
     start: function() {
       if (KstAudio.context) return KstAudio.context;
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return null;
       KstAudio.context = new Context();
+      // Only a gesture may start audio: a touch's release, a click or a key (a touch's
+      // press does not count), so each tries until the context runs.
+      for (const type of ['pointerup', 'touchend', 'click', 'keydown'])
+        window.addEventListener(type, KstAudio.unlock, {capture: true, passive: true});
       return KstAudio.context;
     },
-    // Audio may only start from a user gesture: the page calls this on the first touch.
     unlock: function() {
-      const context = KstAudio.start();
-      if (context && context.state === 'suspended') context.resume();
+      const context = KstAudio.context;
+      if (context && context.state === 'suspended') context.resume().catch(() => {});
     },
   },
 
@@ -103,15 +106,17 @@ mergeInto(LibraryManager.library, {
     const source = context.createBufferSource();
     source.buffer = buffer;
     source.connect(context.destination);
-    KstAudio.playing.add(source);
-    source.onended = () => KstAudio.playing.delete(source);
+    KstAudio.playing.push(source);
+    source.onended = () => {
+      KstAudio.playing = KstAudio.playing.filter((s) => s !== source);
+    };
     source.start();
   },
 
   kst_sound_stop_all__deps: ['$KstAudio'],
   kst_sound_stop_all: function() {
     for (const source of KstAudio.playing) source.stop();
-    KstAudio.playing.clear();
+    KstAudio.playing = [];
   },
 
   kst_keep_awake: function() {

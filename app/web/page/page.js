@@ -185,6 +185,7 @@
     if (game.callMain(params.get('ads') === 'none' ? ['--no-ads'] : []) !== 0) {
       throw new Error('see the console');
     }
+    state.busy = () => game._kst_busy() !== 0;
     listen();
     resize();
   }
