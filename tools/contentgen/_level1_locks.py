@@ -311,7 +311,7 @@ def _board_face():
              [rect(x + 16, y + 16, w - 32, h - 32, fill=shade(theme, 0.8), radius=10),
               text("SWAP NEIGHBOURING TILES", CLOSE_CX, y + 22, size=13, color=shade(theme, -0.5), align="center",
                    bold=True)]]
-    top = y + 41 + 38 * TILE_SCALE
+    top = y + 45 + 38 * TILE_SCALE
     for i in range(9):
         r, c = divmod(i, 3)
         parts.append(Inst("L1Token", "m%d" % (i + 1), CLOSE_CX + (c - 1) * TILE_PITCH, top + r * TILE_PITCH,
