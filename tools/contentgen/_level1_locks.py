@@ -139,7 +139,7 @@ def _drawer_front(n, p):
 def container(n, p):
     s = spec(n)
     w, h = s["size"]
-    body = s["body"]
+    body = cases.CASES[n].get("color", s["body"])
     cx, cy, cw, ch = cavity(n)
     px, py, pw, ph = plate_box(n)
     out = [rect(8, h - 6, w, 16, fill="#00000040", radius=8)]  # its shadow, down and to the right
