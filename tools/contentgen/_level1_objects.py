@@ -351,7 +351,8 @@ def obj_21(p):
              knob(60, 60, 16, BRASS) + knob(110, 60, 16, BRASS)]
     parts.append([rect(-126, -66, 252, 82, fill=shade(RED, 0.75), alpha=on, radius=6)] if on > 0 else None)
     if on > 0:
-        parts += value_row("switch17", [1, 2, 1, 2, 1, 2, 2, 2, 1], 0, -26, 27, 0.42, numbers=False, alpha=on)
+        parts += value_row("switch17", [1, 2, 1, 2, 1, 2, 2, 2, 1], 0, -26, 34, 0.42, per_row=5, row_h=38,
+                           numbers=False, alpha=on)  # in the red box's own grid of five and four
     else:
         parts += [None] * 9
     parts.append(item(5, lerp(200, 0, min(1, p / 0.5)), 120, 1.0, rotation=90) if 0 < p < 0.6 else None)

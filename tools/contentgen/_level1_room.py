@@ -1,6 +1,8 @@
 """Level 1's four walls of the study: wallpaper, skirting, floor, light and the furniture
 that the zoom spots stand on. The spots themselves are drawn by the spot modules; each
 view clip "L1View<v>" (`Clip<v>`) stacks its spots `m<n>` over its furniture."""
+import math
+
 from _level1_draw import *  # noqa: F401,F403
 from _level1_build import Inst, build
 from _level1_spots import spots_of_view
@@ -111,8 +113,20 @@ def _table(x, y, w, legs_to=FLOOR_Y + 10, color=WALNUT):
 
 
 def _rug(cx, w):
-    return [ellipse(cx, 420, w / 2, 34, fill="#8c2e2e", stroke=INK, width=2),
-            ellipse(cx, 420, w / 2 - 14, 24, fill="#b8483c"), ellipse(cx, 420, w / 2 - 40, 12, fill="#d8a24a")]
+    """An oval rug on the floor: a border, a patterned field and a fringe at its ends."""
+    out = [ellipse(cx + 6, 424, w / 2 + 4, 36, fill="#00000030")]
+    for side in (-1, 1):
+        x = cx + side * (w / 2 - 2)
+        out += [line(x, 420 + dy, x + side * 10, 420 + dy * 1.3, stroke="#e8d8b0", width=2) for dy in range(-14, 16, 5)]
+    out += [ellipse(cx, 420, w / 2, 34, fill="#8c2e2e", stroke=INK, width=2),
+            ellipse(cx, 420, w / 2 - 10, 27, stroke="#e8c07a", width=2),
+            ellipse(cx, 420, w / 2 - 18, 22, fill="#b8483c"),
+            ellipse(cx, 420, w / 2 - 40, 12, fill="#d8a24a")]
+    for i in range(8):  # a ring of small diamonds in the field
+        a = math.pi * 2 * i / 8
+        x, y = cx + math.cos(a) * (w / 2 - 29), 420 + math.sin(a) * 17
+        out.append(polygon([(x, y - 4), (x + 6, y), (x, y + 4), (x - 6, y)], fill="#f0d8a0"))
+    return out
 
 
 def _view1():
