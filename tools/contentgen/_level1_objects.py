@@ -221,12 +221,16 @@ def obj_12(p):
     """A jack-in-the-box without its crank; cranked, the lid flies up and the clown holds a gem."""
     pop = bounce(max(0, (p - 0.4) / 0.6), 2, 0.16)  # the jack springs up and bobs on his spring
     parts = [[ellipse(0, 96, 100, 12, fill="#00000040")] + wood(-80, -40, 160, 136, "#d84a3a", radius=6, seed=7) +
-             [polygon([(-80, 20), (0, -40), (80, 20), (0, 80)], fill="#f2c12e", alpha=0.6),
-              ellipse(86, 30, 8, fill=STEEL_DARK, stroke=INK, width=2)]]
+             [polygon([(-80, 20), (0, -40), (80, 20), (0, 80)], fill="#f2c12e", alpha=0.6)] +
+             [ellipse(x, y, 6, fill="#fff6e0", alpha=0.8) for x, y in ((-56, -20), (56, -20), (-56, 64), (56, 64),
+                                                                      (0, 20))] +
+             [ellipse(86, 30, 8, fill=STEEL_DARK, stroke=INK, width=2)]]
     if pop > 0:
         y = -40 - 80 * pop
         parts.append([path("M -20 -40 C -40 %s 40 %s -10 %s" % (-40 - 40 * pop, -40 - 70 * pop, y + 30),
                            stroke="#888888", width=6),
+                      polygon([(-10 + 40 * math.cos(a), y + 34 + 12 * math.sin(a)) for a in
+                               [i * math.pi / 6 for i in range(12)]], fill="#fff6e0", stroke=INK, width=2),  # his ruff
                       ellipse(-10, y, 32, fill="#ffe0c0", stroke=INK, width=3),
                       polygon([(-40, y - 20), (20, y - 20), (-10, y - 70)], fill="#3f9d3f", stroke=INK, width=2),
                       ellipse(-22, y - 4, 4, fill=INK), ellipse(2, y - 4, 4, fill=INK), ellipse(-10, y + 10, 7,
