@@ -85,3 +85,13 @@ def backdrop_inst(kind, y, skirting_h=26):
     name = "L1Backdrop_%s_%d" % (kind, y) + ("_%d" % round(skirting_h) if exact else "")
     register(name, still(*_draw(kind, y, round(skirting_h))))
     return Inst(name)
+
+
+def standing(kind, bottom):
+    """The backdrop of an object whose lowest point is at `bottom`: its base on the table
+    top or floor, or the skirting below it on the wall."""
+    if kind == "wall":
+        return backdrop_inst("wall", max(bottom + 18, 392))
+    if kind == "floor":
+        return backdrop_inst("floor", min(bottom - 70, 330))
+    return backdrop_inst("table", min(bottom - 48, 330))
