@@ -75,9 +75,8 @@ def body(n, w, h, color):
     else:
         out += face(n, 0, 0, w, h, color, radius=8, seed=1)
     if c.get("pediment"):  # a triangular gable over the cabinet, with a turned finial
-        out += [polygon([(-6, 2), (w + 6, 2), (w / 2, -h * 0.16)], fill=linear(0, -h * 0.16, 0, 2, (0, shade(color, 0.2)),
-                                                                               (1, shade(color, -0.2))),
-                        stroke=INK, width=2.5),
+        gable = linear(0, -h * 0.16, 0, 2, (0, shade(color, 0.2)), (1, shade(color, -0.2)))
+        out += [polygon([(-6, 2), (w + 6, 2), (w / 2, -h * 0.16)], fill=gable, stroke=INK, width=2.5),
                 polygon([(w * 0.2, -2), (w * 0.8, -2), (w / 2, -h * 0.11)], fill=shade(color, -0.25)),
                 ellipse(w / 2, -h * 0.16 - 5, 6, fill=BRASS, stroke=INK, width=1.5)]
     if c.get("crown"):  # a cornice across the cabinet's top

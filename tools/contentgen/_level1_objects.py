@@ -251,7 +251,8 @@ def obj_13(p):
     grow = fade(p, 0.4)
     parts = [[ellipse(0, 110, 100, 12, fill="#00000040"),
               polygon([(-80, 20), (80, 20), (60, 110), (-60, 110)],
-                      fill=linear(-80, 0, 80, 0, (0, "#d87a4a"), (0.4, "#c0643a"), (1, "#8a4424")), stroke=INK, width=3),
+                      fill=linear(-80, 0, 80, 0, (0, "#d87a4a"), (0.4, "#c0643a"), (1, "#8a4424")), stroke=INK,
+                      width=3),
               polygon([(-62, 30), (-48, 30), (-40, 100), (-50, 100)], fill="#ffffff", alpha=0.15),
               rect(-88, 6, 176, 22, fill=linear(0, 6, 0, 28, (0, "#e89a6a"), (1, "#b8643a")), stroke=INK, width=3,
                    radius=4),
@@ -474,7 +475,8 @@ def obj_29(p):
                      [rect(-40, -90, 80, 20, fill=None, stroke=INK, width=6, radius=8)])
     wire = []
     if cut < 1:  # two strands round the box, tied in a loop on top
-        wire = [line(-10, -72, -10, 90, stroke=STEEL_LIGHT, width=5), line(10, -72, 10, 90, stroke=STEEL_LIGHT, width=5),
+        wire = [line(-10, -72, -10, 90, stroke=STEEL_LIGHT, width=5),
+                line(10, -72, 10, 90, stroke=STEEL_LIGHT, width=5),
                 path("M -10 -72 C -30 -100 30 -100 10 -72", stroke=STEEL_LIGHT, width=5)]
     elif lid < 0.5:  # cut: the ends spring apart and drop away down the sides
         f = min(1, (p - 0.45) / 0.2)

@@ -73,8 +73,8 @@ def _coat(x, y):
             ellipse(x + 4, y + 56, 2.2, fill=BRASS), ellipse(x + 4, y + 78, 2.2, fill=BRASS),
             ellipse(x + 4, y + 100, 2.2, fill=BRASS),
             path("M %g %g C %g %g %g %g %g %g L %g %g C %g %g %g %g %g %g Z" % (
-                x - 10, y + 8, x - 16, y + 30, x - 14, y + 60, x - 18, y + 84, x - 6, y + 86, x - 4, y + 60, x - 6, y + 30,
-                x + 2, y + 8), fill="#b8483c", stroke=INK, width=1.5),  # the scarf over the hook
+                x - 10, y + 8, x - 16, y + 30, x - 14, y + 60, x - 18, y + 84, x - 6, y + 86, x - 4, y + 60,
+                x - 6, y + 30, x + 2, y + 8), fill="#b8483c", stroke=INK, width=1.5),  # the scarf over the hook
             rect(x - 19, y + 80, 14, 8, fill="#d8a24a", stroke=INK, width=1, radius=2),
             ellipse(x, y + 2, 5, fill=BRASS, stroke=INK, width=1.5)]
 
