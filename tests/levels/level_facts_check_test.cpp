@@ -34,6 +34,14 @@ std::string mangled(const Edits& edits) {
   return text;
 }
 
+// A case's test name: what it mangles, in letters, digits and underscores.
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (char ch : std::string(info.param.what)) name += std::isalnum(ch) ? ch : '_';
+  return name;
+}
+
 TEST(LevelFactsCheck, TheFixtureReadsAndHasNoFaults) {
   const LevelFacts facts = parseLevelFacts("room.json", fixtureText());
   EXPECT_EQ(facts.definition.level, 9);
@@ -92,11 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"\"level\": 9,", "\"level\": 9,,"}},
             "room.json: parse error at line 5, column 14: syntax error while parsing object key - "
             "unexpected ','; expected string literal"}),
-    [](const auto& info) {
-      std::string name;
-      for (char ch : std::string(info.param.what)) name += std::isalnum(ch) ? ch : '_';
-      return name;
-    });
+    caseName<UnreadableCase>);
 
 struct FaultCase {
   const char* what;
@@ -187,11 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
               "\"exitFlag\": 7 }",
               ""}},
             "level 9 spot 4: an exit lock or inner door needs its door"}),
-    [](const auto& info) {
-      std::string name;
-      for (char ch : std::string(info.param.what)) name += std::isalnum(ch) ? ch : '_';
-      return name;
-    });
+    caseName<FaultCase>);
 
 }  // namespace
 }  // namespace kestrove

@@ -11,6 +11,9 @@ from _level1_draw import *  # noqa: F401,F403
 from _level1_build import Inst
 from _level1_items import item_symbol_name
 from _level1_values import value_name, shape_glyph, COLOURS
+from _level_facts import level_facts
+
+FACTS = level_facts(1)  # each clue shows the answer of the lock it is the clue for
 
 GREEN, RED, BLUE, YELLOW = THEME[18], THEME[17], THEME[33], THEME[34]
 
@@ -77,10 +80,10 @@ def clue_1(p):
     a = fade(p, 0.6)
     if a <= 0:
         return []
-    answer = [2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2]
+    answer = FACTS.answer(18)
     return [[polygon([(420, 150), (40, 80), (40, 360), (420, 190)], fill="#fff6b040", alpha=a)] +
-            [dict(s, alpha=a) if "alpha" not in s else s for s in clue_card(40, 90, 330, 250, GREEN, "GREEN SWITCH PANEL")]] + \
-        value_row("switch18", answer, 205, 222, 40, 0.6, per_row=8, row_h=100, theme=shade(GREEN, -0.5), alpha=a)
+            [dict(s, alpha=a) if "alpha" not in s else s for s in clue_card(40, 90, 330, 250, GREEN, FACTS.name(18).upper())]] + \
+        value_row(FACTS.faces(18)[0], answer, 205, 222, 40, 0.6, per_row=8, row_h=100, theme=shade(GREEN, -0.5), alpha=a)
 
 
 def obj_2(p):
@@ -163,7 +166,7 @@ def obj_6(p):
     lift = p
     h = 170 * (1 - 0.9 * lift)
     parts = [[rect(-130, -95, 260, 190, fill="#c9a66b", stroke="#8a6a3a", width=2)]] + \
-        value_row("digit", [3, 5, 2, 8, 1, 9], 0, 5, 40, 0.62, numbers=False) + \
+        value_row(FACTS.faces(14)[0], FACTS.answer(14), 0, 5, 40, 0.62, numbers=False) + \
         [[rect(-140, -100, 280, h + 20, fill=linear(0, -100, 0, 90, (0, BRASS_LIGHT), (1, BRASS_DARK)),
                    stroke=INK, width=3, radius=4),
               rect(-124, -84, 248, max(2, h - 12), fill=linear(0, -84, 0, 80, (0, "#8fb8d8"), (0.6, "#cfe3ee"),
@@ -200,10 +203,11 @@ def obj_11(p):
     parts = [out]
     if p > 0:
         from _level1_values import hand
-        hands = [dict(hand(12, 12, 30, 10), alpha=a), dict(hand(5, 12, 52, 5), alpha=a)]
+        hour, minute, heading = FACTS.answer(20)
+        hands = [dict(hand(hour, 12, 30, 10), alpha=a), dict(hand(minute, 12, 52, 5), alpha=a)]
         parts.append([dict(s, polygon=[c + (-50 if i % 2 else 0) for i, c in enumerate(s["polygon"])]) for s in hands]
                      + [ellipse(0, -50, 6, fill=BRASS, stroke=INK, width=2)])
-        parts.append(Inst(value_name("compass", 5), None, 0, 80, scale=1.15, alpha=round(a, 3)))
+        parts.append(Inst(value_name(FACTS.faces(20)[2], heading), None, 0, 80, scale=1.15, alpha=round(a, 3)))
     return parts
 
 
@@ -254,7 +258,7 @@ def obj_13(p):
     parts.append(stems)
     if grow > 0:
         tags = []
-        for x, h, v, n in ((-45, 70, 3, 1), (0, 100, 4, 2), (45, 80, 2, 3)):
+        for (x, h), v, n in zip(((-45, 70), (0, 100), (45, 80)), FACTS.answer(26), (1, 2, 3)):
             top = 10 - h * (0.5 + 0.5 * grow)
             g = shape_glyph(v, x, top, 12 * grow + 1, THEME[26])
             tags.append(dict(g))
@@ -278,7 +282,7 @@ def obj_15(p, q):
     light = q
     parts.append([rect(-100, -72, 200, 108, fill=shade(BLUE, 0.6), alpha=light, radius=4)] if light > 0 else None)
     if light > 0:
-        parts += value_row("switch33", [2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2], 0, -18, 32, 0.44, per_row=6, row_h=50,
+        parts += value_row(FACTS.faces(33)[0], FACTS.answer(33), 0, -18, 32, 0.44, per_row=6, row_h=50,
                            numbers=False, alpha=light)
     else:
         parts += [None] * 12
@@ -318,8 +322,8 @@ def clue_19(p):
     if a <= 0:
         return []
     return [[ellipse(330, 150, 300, 130, fill=radial(330, 150, 300, (0, "#fff3b080"), (1, "#fff3b000")), alpha=a)] +
-            [dict(s, alpha=a) for s in clue_card(290, 110, 340, 110, THEME[7], "WALL SAFE")]] + \
-        value_row("digit", [7, 3, 5, 8], 460, 172, 74, 0.8, numbers=False, alpha=a)
+            [dict(s, alpha=a) for s in clue_card(290, 110, 340, 110, THEME[7], FACTS.name(7).upper())]] + \
+        value_row(FACTS.faces(7)[0], FACTS.answer(7), 460, 172, 74, 0.8, numbers=False, alpha=a)
 
 
 # -- view "a3" ---------------------------------------------------------------------------------
@@ -335,7 +339,7 @@ def obj_21(p):
              knob(60, 60, 16, BRASS) + knob(110, 60, 16, BRASS)]
     parts.append([rect(-126, -66, 252, 82, fill=shade(RED, 0.75), alpha=on, radius=6)] if on > 0 else None)
     if on > 0:
-        parts += value_row("switch17", [1, 2, 1, 2, 1, 2, 2, 2, 1], 0, -26, 27, 0.42, numbers=False, alpha=on)
+        parts += value_row(FACTS.faces(17)[0], FACTS.answer(17), 0, -26, 27, 0.42, numbers=False, alpha=on)
     else:
         parts += [None] * 9
     parts.append(item(5, lerp(200, 0, min(1, p / 0.5)), 120, 1.0, rotation=90) if 0 < p < 0.6 else None)
@@ -366,7 +370,7 @@ def obj_23(p):
     """A round window with an empty lead frame; the stained-glass disc goes in and the sun
     shines through four coloured panes."""
     lit = fade(p, 0.5)
-    cols = [COLOURS[v - 1][0] for v in (5, 4, 2, 6)]
+    cols = [COLOURS[v - 1] for v in FACTS.answer(31)]
     out = [ellipse(0, 0, 120, fill=WALNUT, stroke=INK, width=4),
            ellipse(0, 0, 108, fill=THEME[31], stroke=INK, width=2),
            ellipse(0, 0, 100, fill="#a8d0e8", stroke=INK, width=3)]
@@ -399,7 +403,7 @@ def obj_25(p):
          rect(-16, 50, 32, 10, fill="#1a1a1a", stroke=BRASS, width=2),
          rect(-60, 90, 120, 40, fill="#5a1515", stroke=INK, width=2, radius=6)]
     parts = [out]
-    answer = [4, 9, 7]
+    answer = FACTS.answer(8)
     for i in range(3):
         x = -54 + i * 54
         stop_at = 0.55 + i * 0.15
@@ -407,7 +411,7 @@ def obj_25(p):
             parts.append([rect(x - 24, -53, 48, 56, fill=CREAM, stroke=INK, width=2, radius=8),
                           line(x - 12, -25, x + 12, -25, stroke="#b0a080", width=3)])
         elif p >= stop_at:
-            parts.append(value("digit", answer[i], x, -25, 0.85))
+            parts.append(value(FACTS.faces(8)[i], answer[i], x, -25, 0.85))
         else:
             spin = int(p * 40 + i * 3) % 9 + 1
             parts.append(value("digit", spin, x, -25 - 10 * ((p * 40) % 1), 0.85))
@@ -455,7 +459,7 @@ def obj_30(p):
     parts.append([polygon([(30, 60), (-190, -220), (190, -220), (60, 60)], fill="#fff6c040", alpha=on),
                   rect(-180, -210, 360, 150, fill=shade(THEME[16], 0.75), alpha=on)] if on > 0 else None)
     if on > 0:
-        parts += value_row("roman", [6, 8, 2, 10, 3, 4], 0, -140, 58, 0.8, theme=shade(THEME[16], -0.5), alpha=on)
+        parts += value_row(FACTS.faces(16)[0], FACTS.answer(16), 0, -140, 58, 0.8, theme=shade(THEME[16], -0.5), alpha=on)
     else:
         parts += [None] * 7
     parts.append([ellipse(0, 130, 120, 10, fill="#00000040")] + box(-90, 40, 180, 80, "#4a4a52", radius=10, width=3) +
@@ -503,10 +507,10 @@ def obj_36(p):
               rect(-200, -60, 400, 130, fill=WALNUT, stroke=INK, width=3, radius=10),
               rect(-184, -46, 368, 100, fill="#2f7a4a", stroke=INK, width=2, radius=6),
               rect(-150, -34, 300, 76, fill=THEME[10], stroke=BRASS, width=4, radius=8)]]
-    for i, v in enumerate((5, 3, 2, 6)):
+    for i, v in enumerate(FACTS.answer(10)):
         x = -105 + i * 70
         if roll > 0:
-            parts.append(value("dice", v, lerp(140, x, roll), 4, 0.85, rotation=round(360 * (1 - roll), 1)))
+            parts.append(value(FACTS.faces(10)[i], v, lerp(140, x, roll), 4, 0.85, rotation=round(360 * (1 - roll), 1)))
         else:
             parts.append(None)
     parts.append(item(24, 150, -60 + 20 * min(1, p / 0.4), 1.5, rotation=round(-80 * min(1, p / 0.4), 1))

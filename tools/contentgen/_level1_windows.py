@@ -9,7 +9,7 @@ from _level1_draw import *  # noqa: F401,F403
 from _level1_build import Inst, build, hit_zone
 from _level1_items import item_symbol_name
 from _level1_locks import BOARD_GOAL
-from _level1_objects import value_row, fade
+from _level1_objects import value_row, fade, FACTS
 
 ANIM = 8
 CX, CY = 250, 185
@@ -32,10 +32,10 @@ def _postcard(p):
     if grow > 0:
         parts.append([ellipse(150, 215, 20 + 90 * grow, 20 + 72 * grow, fill="#f6f1de", stroke=BRASS_DARK,
                               width=6 * grow + 1)])
-        parts += value_row("switch34", [1, 2, 1, 2, 2, 1, 2, 1], 150, 206, 36 * grow, 0.46 * grow + 0.01,
+        parts += value_row(FACTS.faces(34)[0], FACTS.answer(34), 150, 206, 36 * grow, 0.46 * grow + 0.01,
                            per_row=4, row_h=58 * grow, numbers=False, alpha=grow)
         parts.append([rect(70, 262, 160, 20, fill=theme, alpha=grow, radius=4),
-                      text("YELLOW SWITCH BOX", 150, 265, size=max(6, round(11 * grow)), color=INK, align="center",
+                      text(FACTS.name(34).upper(), 150, 265, size=max(6, round(11 * grow)), color=INK, align="center",
                            bold=True, alpha=grow)])
     else:
         parts += [None] * 10
@@ -62,7 +62,7 @@ def window_2():
              text("Music box melody", CX, 58, size=22, color=shade(theme, -0.4), align="center", bold=True)]
     for i in range(5):
         sheet.append(line(90, 120 + i * 14, 410, 120 + i * 14, stroke="#555555", width=1.5))
-    return build([[sheet] + value_row("note", [7, 3, 5], CX + 20, 250, 110, 1.25, theme=shade(theme, -0.4))],
+    return build([[sheet] + value_row(FACTS.faces(24)[0], FACTS.answer(24), CX + 20, 250, 110, 1.25, theme=shade(theme, -0.4))],
                  labels={"a1": 1})
 
 
@@ -95,7 +95,7 @@ def _notepad(p):
     if shaded > 0:
         w = 240 * shaded
         parts.append([rect(130, 120, w, 140, fill="#4a4a4a", alpha=0.85, radius=6)])
-        parts += [Inst("L1NoteDigit_%d" % d, None, 160 + i * 60, 190) for i, d in enumerate((2, 5, 7, 9))
+        parts += [Inst("L1NoteDigit_%d" % d, None, 160 + i * 60, 190) for i, d in enumerate(FACTS.answer(27))
                   if 160 + i * 60 < 130 + w]
     else:
         parts.append(None)
@@ -145,6 +145,6 @@ def window_5():
 def symbols():
     out = {"L1Window1": window_1(), "L1Window2": window_2(), "L1Window3": window_3(), "L1Window4": window_4(),
            "L1Window5": window_5()}
-    for d in (2, 5, 7, 9):
+    for d in FACTS.answer(27):
         out["L1NoteDigit_%d" % d] = _pressed_digit(d)
     return out
