@@ -78,6 +78,60 @@ TEST(DeadEndCheck, FindsTheRoomWhereALockUsesUpAnotherLocksClue) {
   EXPECT_FALSE(solver.solve(s));
 }
 
+const PlayerAction* find(const std::vector<PlayerAction>& play, PlayerAction::Kind kind, int spot,
+                         int window = 0) {
+  for (const PlayerAction& a : play) {
+    if (a.kind == kind && a.spot == spot && a.window == window) return &a;
+  }
+  return nullptr;
+}
+
+TEST(Solver, PlaysEveryFormFromItsFactsAlone) {
+  const LevelFacts facts =
+      readLevelFacts(KESTROVE_SOURCE_DIR "/tests/fixtures/levels/every_form_facts.json");
+  const LevelSolver solver(facts);
+  const auto found = solver.explore(solver.newGame());
+  EXPECT_EQ(found.deadEnds, 0u);
+  const PlayStart start{.progress = solver.newGame()};
+  const auto moves = orderedByPlace(solver, start, solver.solve(start.progress).value());
+  ProgressState s = solver.newGame();
+  for (const SolverMove& m : moves) {
+    s = solver.apply(s, m);
+    if (m.kind == SolverMove::Kind::Use && m.item == 2) {  // the gear serves both wheels
+      EXPECT_EQ(s.held(2), !(s.flag(2) && s.flag(3)));
+    }
+  }
+  EXPECT_TRUE(solver.won(s));
+
+  const auto play = playerActions(solver, start, moves);
+  using Kind = PlayerAction::Kind;
+  ASSERT_TRUE(find(play, Kind::EnterAnswer, 5));
+  EXPECT_EQ(find(play, Kind::EnterAnswer, 5)->values, (std::vector<int>{2, 3}));  // wheels
+  ASSERT_TRUE(find(play, Kind::EnterAnswer, 9));
+  EXPECT_EQ(find(play, Kind::EnterAnswer, 9)->buttons, (std::vector<int>{1, 2, 3}));
+  ASSERT_TRUE(find(play, Kind::EnterAnswer, 4));  // the slide: the piece in cell 2 down
+  EXPECT_EQ(find(play, Kind::EnterAnswer, 4)->board, (std::vector<BoardMove>{{2, 4}}));
+  // The third view is reached only through the inner door, after its crank has turned.
+  const auto door = std::find_if(play.begin(), play.end(), [](const PlayerAction& a) {
+    return a.kind == Kind::Drag && a.spot == 6;
+  });
+  const auto third = std::find_if(play.begin(), play.end(), [](const PlayerAction& a) {
+    return a.kind == Kind::Turn && a.toView == 3;
+  });
+  ASSERT_NE(door, play.end());
+  EXPECT_TRUE(door->leavesZoom);
+  EXPECT_LT(door, third);
+  // The coin goes into the slot machine in the room view, nothing zoomed.
+  const auto coin = std::find_if(play.begin(), play.end(), [](const PlayerAction& a) {
+    return a.kind == Kind::Drag && a.spot == 13;
+  });
+  ASSERT_NE(coin, play.end());
+  EXPECT_NE(std::prev(coin)->kind, Kind::ZoomIn);
+  EXPECT_TRUE(find(play, Kind::Drag, 0, 2));
+  EXPECT_TRUE(find(play, Kind::Take, 0, 2));
+  EXPECT_TRUE(play.back().endsLevel);
+}
+
 TEST(Solver, FinishesAPlayFromItsSavedRecordWhereTheGameStands) {
   const LevelFacts& facts = *catalog().at(1);
   const LevelSolver solver(facts);

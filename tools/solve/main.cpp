@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
       }
       start = *saved;
     }
-    const auto moves = solver.solve(start.progress);
+    auto moves = solver.solve(start.progress);
+    if (moves) moves = orderedByPlace(solver, start, *moves);
     if (!moves) {
       std::cerr << "kestrove-solve: level " << options->level
                 << ": the exit door cannot be reached from here\n";
