@@ -182,9 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"\"form\": \"tapOneShot\", \"flag\": 1",
                     "\"form\": \"itemOneShot\", \"item\": 1, \"flag\": 1"}},
                   "level 9 item 1: opens a window, so it cannot also be dragged onto a target"},
-        FaultCase{"lock without a clue",
-                  {{", \"gate\": 3", ""}},
-                  "level 9 spot 3: the lock needs the flag of its clue (\"gate\")"},
+        FaultCase{"view object before a zoom spot",
+                  {{"\"form\": \"tapOneShot\", \"flag\": 1",
+                    "\"form\": \"viewObject\", \"item\": 2, \"flag\": 1"}},
+                  "level 9 spot 2: zoom spots come before the view objects"},
         FaultCase{
             "exit lock without its door",
             {{",\n      \"room\": \"clip\", \"door\": { \"delayedFlag\": 6, \"doorOpenFlag\": 5, "
