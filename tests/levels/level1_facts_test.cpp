@@ -68,7 +68,9 @@ TEST(Level1Facts, RoomLooksDefaultToTheLastStageAndTheRewards) {
   ASSERT_TRUE(chest);
   EXPECT_EQ(chest->when, taken(10));
   EXPECT_EQ(chest->pictures, Items{});
-  EXPECT_TRUE(std::holds_alternative<RoomFixed>(level1().spot(28)->room));
+  const auto* cup = std::get_if<RoomClip>(&level1().spot(28)->room);  // the pencil stands in it
+  ASSERT_TRUE(cup);
+  EXPECT_EQ(cup->when, taken(21));
 }
 
 }  // namespace
