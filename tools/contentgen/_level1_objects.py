@@ -17,6 +17,20 @@ from kit import overshoot, bounce
 
 FACTS = level_facts(1)  # each clue shows the answer of the lock it is the clue for
 
+
+def used(n):
+    """The item spot n takes at its first stage: each object draws the item it takes."""
+    return FACTS.spot(n)["item"]
+
+
+def used_later(n):
+    return FACTS.spot(n)["laterItem"]
+
+
+def offered(n):
+    """The item spot n offers, drawn where the player finds it."""
+    return FACTS.reward(n)[0]
+
 GREEN, RED, BLUE, YELLOW = THEME[18], THEME[17], THEME[33], THEME[34]
 
 
@@ -69,7 +83,7 @@ def obj_1(p):
               rect(-8, -10, 16, 104, fill=BRASS_DARK, stroke=INK, width=3),
               rect(-14, -26, 28, 18, fill=STEEL_DARK, stroke=INK, width=3, radius=3)]]
     bulb_y = lerp(80, -40, min(1, p / 0.6))
-    parts.append(item(1, 0, bulb_y, 1.3) if p > 0 else None)
+    parts.append(item(used(1), 0, bulb_y, 1.3) if p > 0 else None)
     glow = [ellipse(0, -40, 80, 70, fill=radial(0, -40, 80, (0, "#fff6b0"), (1, "#fff6b000")), alpha=lit)] if lit else []
     parts.append(glow + [polygon([(-70, -30), (70, -30), (40, -110), (-40, -110)],
                                  fill=linear(0, -110, 0, -30, (0, GREEN), (1, shade(GREEN, -0.3))), stroke=INK,
@@ -99,12 +113,12 @@ def obj_2(p):
              [rect(-100, 20, 200, 8, fill=STEEL_LIGHT, stroke=INK, width=1.5)]]
     parts.append([polygon([(-100, -10), (100, -10), (94, -10 - 90 * lid), (-94, -10 - 90 * lid)],
                           fill="#4a1f33", stroke=INK, width=3)] if lid > 0.05 else None)
-    parts.append(item(3, 0, -10, 1.2) if p >= 1 else None)
+    parts.append(item(offered(2), 0, -10, 1.2) if p >= 1 else None)
     shut = max(0, 1 - lid)
     parts.append(wood(-100, -10 - 50 * shut, 200, 50 * shut + 1, "#8a3d60", radius=8, seed=3) +
                  ([rect(-16, -4, 32, 30, fill=STEEL_LIGHT, stroke=INK, width=2, radius=4)] + keyhole(0, 6, 1)
                   if lid < 0.5 else []))
-    parts.append(item(2, lerp(150, 0, min(1, p / 0.4)), 12, 1.2, rotation=0) if 0 < p < 0.6 else None)
+    parts.append(item(used(2), lerp(150, 0, min(1, p / 0.4)), 12, 1.2, rotation=0) if 0 < p < 0.6 else None)
     return parts
 
 
@@ -126,8 +140,8 @@ def obj_3(p):
             out_by = min(1, p / 0.5) * 12
             heads += knob(sx, sy - out_by * 0.2, 7, STEEL_LIGHT) + [line(sx - 5, sy - out_by * 0.2, sx + 5,
                                                                           sy - out_by * 0.2, stroke=INK, width=2)]
-    parts = [out, item(5, 0, 0, 1.3) if p >= 1 else None, g + heads]
-    parts.append(item(4, 120 - 40 * min(1, p / 0.4), -40, 1.2) if 0 < p < 0.5 else None)
+    parts = [out, item(offered(3), 0, 0, 1.3) if p >= 1 else None, g + heads]
+    parts.append(item(used(3), 120 - 40 * min(1, p / 0.4), -40, 1.2) if 0 < p < 0.5 else None)
     return parts
 
 
@@ -149,9 +163,10 @@ def obj_4(p):
     out.append(ellipse(0, -22, 4, fill=INK))
     slide = overshoot(max(0, (p - 0.5) / 0.5), 0.1)  # the drawer bumps its stop
     drawer = wood(-80, 44 + 10 * slide, 160, 36 + 14 * slide, OAK, radius=4, seed=5) + knob(0, 62 + 16 * slide, 6)
-    parts = [out, item(6, lerp(140, 0, min(1, p / 0.4)), lerp(-80, -22, min(1, p / 0.4)), 0.95) if p > 0 else None,
+    gear = item(used(4), lerp(140, 0, min(1, p / 0.4)), lerp(-80, -22, min(1, p / 0.4)), 0.95) if p > 0 else None
+    parts = [out, gear,
              [rect(-80, 40, 160, 10 + 40 * slide, fill="#1c130c")] if slide > 0 else None, drawer,
-             item(7, 0, 60 + 16 * slide, 0.8) if p >= 1 else None]
+             item(offered(4), 0, 60 + 16 * slide, 0.8) if p >= 1 else None]
     return parts
 
 
@@ -164,7 +179,7 @@ def obj_5(p):
              keyhole(0, -6, 2.2)]
     if p > 0:
         x = lerp(160, 30, min(1, p / 0.4))
-        parts.append(item(8, x, 8, 1.6, scaleY=round(1.6 * (1 - 1.6 * turn) if turn < 0.6 else -0.4, 3)))
+        parts.append(item(used(5), x, 8, 1.6, scaleY=round(1.6 * (1 - 1.6 * turn) if turn < 0.6 else -0.4, 3)))
     return parts
 
 
@@ -240,9 +255,9 @@ def obj_12(p):
     parts.append([polygon([(66, -40), (84, -40), (84 + 30 * pop, -40 - 140 * pop), (66 + 30 * pop, -40 - 140 * pop)],
                           fill="#b83a2e", stroke=INK, width=3)] if pop > 0 else
                  wood(-84, -52, 168, 16, "#b83a2e", radius=4, seed=8))
-    parts.append(item(13, 40, -10 - 60 * pop, 0.9) if p >= 1 else None)
+    parts.append(item(offered(12), 40, -10 - 60 * pop, 0.9) if p >= 1 else None)
     ang = p * 4 * math.pi
-    parts.append(item(12, 96 + 10 * math.cos(ang), 30 + 10 * math.sin(ang), 1.0) if p > 0 else None)
+    parts.append(item(used(12), 96 + 10 * math.cos(ang), 30 + 10 * math.sin(ang), 1.0) if p > 0 else None)
     return parts
 
 
@@ -277,7 +292,7 @@ def obj_13(p):
         parts.append(tags)
     else:
         parts.append(None)
-    parts.append(item(14, 110 - 30 * min(1, p / 0.4), -90, 1.3, rotation=-30) if 0 < p < 0.9 else None)
+    parts.append(item(used(13), 110 - 30 * min(1, p / 0.4), -90, 1.3, rotation=-30) if 0 < p < 0.9 else None)
     return parts
 
 
@@ -296,7 +311,7 @@ def obj_15(p, q):
                            numbers=False, alpha=light)
     else:
         parts += [None] * 12
-    parts.append(item(13, 0, lerp(140, 54, min(1, q * 2)), 0.55) if q > 0 else None)
+    parts.append(item(used_later(15), 0, lerp(140, 54, min(1, q * 2)), 0.55) if q > 0 else None)
     books = []
     colours = ["#8c2426", "#2f5fa8", "#3f7d3f", "#c8a23a", "#6b3f8a", "#8c2426", "#2f6f6f", "#a85a10"]
     swing = p
@@ -323,7 +338,7 @@ def obj_19(p):
               line(0, -90, 0, -100, stroke=INK, width=2)]]
     parts.append([ellipse(0, -112, 12, 18, fill="#ffb020", alpha=lit), ellipse(0, -108, 6, 10, fill="#fff3a0",
                                                                                 alpha=lit)] if lit else None)
-    parts.append(item(9, lerp(120, 50, min(1, p / 0.5)), -60, 1.2) if 0 < p < 0.8 else None)
+    parts.append(item(used(19), lerp(120, 50, min(1, p / 0.5)), -60, 1.2) if 0 < p < 0.8 else None)
     return parts
 
 
@@ -353,7 +368,7 @@ def obj_21(p):
         parts += value_row(FACTS.faces(17)[0], FACTS.answer(17), 0, -26, 27, 0.42, numbers=False, alpha=on)
     else:
         parts += [None] * 9
-    parts.append(item(5, lerp(200, 0, min(1, p / 0.5)), 120, 1.0, rotation=90) if 0 < p < 0.6 else None)
+    parts.append(item(used(21), lerp(200, 0, min(1, p / 0.5)), 120, 1.0, rotation=90) if 0 < p < 0.6 else None)
     return parts
 
 
@@ -364,7 +379,7 @@ def obj_22(p):
            path("M -38 80 L -38 12 C -38 -24 38 -24 38 12 L 38 80 Z", fill="#24160c")]
     mouse_out = max(0, (p - 0.4) / 0.6)
     parts = [out]
-    parts.append(item(17, lerp(160, 0, min(1, p / 0.4)), 50, 0.9) if 0 < p < 0.45 else None)
+    parts.append(item(used(22), lerp(160, 0, min(1, p / 0.4)), 50, 0.9) if 0 < p < 0.45 else None)
     if mouse_out > 0:
         mx = lerp(0, -80, mouse_out)
         parts.append([ellipse(mx, 56, 34, 20, fill="#8a8a8a", stroke=INK, width=2),
@@ -374,7 +389,7 @@ def obj_22(p):
                           mx + 32, mx + 60, mx + 70, mx + 90), stroke="#6a6a6a", width=3)])
     else:
         parts.append(None)
-    parts.append(item(2, -20 if p >= 1 else lerp(0, -20, mouse_out), 66, 0.8) if mouse_out > 0.6 else None)
+    parts.append(item(offered(22), -20 if p >= 1 else lerp(0, -20, mouse_out), 66, 0.8) if mouse_out > 0.6 else None)
     return parts
 
 
@@ -399,7 +414,7 @@ def obj_23(p):
         parts.append(panes)
     else:
         parts.append(None)
-    parts.append(item(15, lerp(180, 0, min(1, p / 0.45)), 0, lerp(1.2, 3.6, min(1, p / 0.45))) if 0 < p <= 0.45
+    parts.append(item(used(23), lerp(180, 0, min(1, p / 0.45)), 0, lerp(1.2, 3.6, min(1, p / 0.45))) if 0 < p <= 0.45
                  else None)
     parts.append([line(-100, 0, 100, 0, stroke="#333333", width=4), line(0, -100, 0, 100, stroke="#333333", width=4)]
                  if p <= 0.45 else None)
@@ -428,7 +443,7 @@ def obj_25(p):
         else:
             spin = int(p * 60 + i * 3) % 9 + 1
             parts.append(value("digit", spin, x, -25 - 14 * ((p * 60) % 1), 0.85))
-    parts.append(item(19, lerp(120, 0, eased(min(1, p / 0.3), 1)), 55, 0.6) if 0 < p < 0.3 else None)
+    parts.append(item(used(25), lerp(120, 0, eased(min(1, p / 0.3), 1)), 55, 0.6) if 0 < p < 0.3 else None)
     return parts
 
 
@@ -437,7 +452,7 @@ def obj_28(p):
     out = [ellipse(6, 80, 62, 10, fill="#00000040"),
            line(-30, 0, -48, -100, stroke="#2f5fa8", width=10), line(20, 0, 40, -92, stroke="#3f9d3f", width=10),
            line(-30, -100, -49, -106, stroke=INK, width=4)]
-    pencil = item(21, 2, -74, 1.5, rotation=-78) if p < 1 else None
+    pencil = item(offered(28), 2, -74, 1.5, rotation=-78) if p < 1 else None
     cup = [rect(-50, -40, 100, 120, fill=linear(-50, 0, 50, 0, (0, "#3a5a7a"), (0.35, "#7a9aba"), (1, "#2a4a6a")),
                 stroke=INK, width=3, radius=8),
            rect(-50, -40, 100, 16, fill="#6a8aaa", stroke=INK, width=3, radius=6),
@@ -479,12 +494,12 @@ def obj_29(p):
     if p < 0.65:  # the pliers come to the loop, close on it and go
         jaw = 26 * (1 - cut)
         px = lerp(170, 0, come) + 180 * leave
-        parts.append(item(22, px, -60 + 40 * leave, 1.4, rotation=round(180 - 20 * (1 - come) + jaw * 0.4, 1)))
+        parts.append(item(used(29), px, -60 + 40 * leave, 1.4, rotation=round(180 - 20 * (1 - come) + jaw * 0.4, 1)))
         parts.append([path("M %g -78 L %g -84 L %g -72" % (px - 8, px + 4, px + 8), stroke="#ffffff", width=3,
                            alpha=round(cut * (1 - cut) * 4, 3))] if 0 < cut < 1 else None)
     else:
         parts += [None, None]
-    parts.append(item(4, 0, -40, 1.4) if lid >= 1 else None)
+    parts.append(item(offered(29), 0, -40, 1.4) if lid >= 1 else None)
     return parts
 
 
@@ -504,7 +519,7 @@ def obj_30(p):
     parts.append([ellipse(0, 130, 120, 10, fill="#00000040")] + metal(-90, 40, 180, 80, "#4a4a52", radius=10) +
                  [ellipse(60, 60, 26, fill="#2a2a30", stroke=INK, width=3), ellipse(60, 60, 14, fill="#7fa8c8"),
                   rect(-60, 30, 70, 14, fill="#1a1a1a", stroke=INK, width=2)])
-    parts.append(item(23, -25, lerp(-20, 36, min(1, p / 0.5)), 0.8) if 0 < p < 0.55 else None)
+    parts.append(item(used(30), -25, lerp(-20, 36, min(1, p / 0.5)), 0.8) if 0 < p < 0.55 else None)
     return parts
 
 
@@ -554,14 +569,14 @@ def obj_32(p):
         parts += [None, None]
     else:
         parts.append(None)
-        parts.append(item(24, 0, 70, 1.6))
+        parts.append(item(offered(32), 0, 70, 1.6))
         pieces = []
         for i, (tx, ty, w, h, turn) in enumerate(SHARDS):  # each from its place on the urn to the floor
             sx, sy = tx * 0.55, -60 + i * 25
             pieces += _shard(lerp(sx, tx, fall), lerp(sy, ty, drop), w, h, turn * fall + (1 - fall) * 90 * (i % 2),
                              stripe=i % 3 != 2)
         parts.append(pieces)
-    parts.append(item(16, 110 - 30 * swing, -60 + 20 * swing, 1.6, rotation=round(-40 * swing, 1)) if 0 < p < 0.35
+    parts.append(item(used(32), 110 - 30 * swing, -60 + 20 * swing, 1.6, rotation=round(-40 * swing, 1)) if 0 < p < 0.35
                  else None)
     return parts
 
@@ -580,6 +595,6 @@ def obj_36(p):
             parts.append(value(FACTS.faces(10)[i], v, lerp(140, x, roll), 4, 0.85, rotation=round(360 * (1 - roll), 1)))
         else:
             parts.append(None)
-    parts.append(item(24, 150, -60 + 20 * min(1, p / 0.4), 1.5, rotation=round(-80 * min(1, p / 0.4), 1))
+    parts.append(item(used(36), 150, -60 + 20 * min(1, p / 0.4), 1.5, rotation=round(-80 * min(1, p / 0.4), 1))
                  if 0 < p < 0.8 else None)
     return parts

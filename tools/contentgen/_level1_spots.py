@@ -257,15 +257,13 @@ def symbols():
             out[room_name] = locks.room_clip(n, x, y, s)
             out["L1Spot%d" % n] = spot_clip(n, room_name, close_name, [locks.room_hit(n, x, y, s)])
             continue  # the close-up comes from the locks module
-        if n == 5:
+        form = FACTS.spot(n)["form"]
+        if form == "exitLock":
             out[close_name], out[room_name] = exit_spot()
-            out["L1Spot5"] = spot_clip(5, room_name, close_name, [hit_box(72, 118, 134, 248)])
+            out["L1Spot%d" % n] = spot_clip(n, room_name, close_name, [hit_box(72, 118, 134, 248)])
         elif n == 15:
             out[close_name], out[room_name] = two_stage_15()
             out["L1Spot15"] = spot_clip(15, room_name, close_name, _room_hit(15))
-        elif n == 6:
-            out[close_name], out[room_name] = one_shot(6, tap=True)
-            out["L1Spot6"] = spot_clip(6, room_name, close_name, _room_hit(6))
         elif n == 9:
             out[close_name] = item_in_view(9)  # the postcard on the chest of drawers
             room = build([place([Inst(item_symbol_name(reward_of(9)), None, 0, 0, scale=1.0)], 560, 293, 0.7),
@@ -277,7 +275,7 @@ def symbols():
             out[close_name], out[room_name] = pencil_cup()
             out["L1Spot28"] = spot_clip(28, room_name, close_name, _room_hit(28))
         else:
-            out[close_name], out[room_name] = one_shot(n)
+            out[close_name], out[room_name] = one_shot(n, tap=form == "tapOneShot")
             out["L1Spot%d" % n] = spot_clip(n, room_name, close_name, _room_hit(n))
     out.update(locks.symbols())
     return out
