@@ -103,6 +103,7 @@ class Script:
         self.zoom(spot)
         self("tap %s/clickmc" % self.close_up(spot), "settle", "expect flag %d = 1" % facts.SPOTS[spot]["flag"],
              "expect label %s = a3" % self.close_up(spot))
+        self.shot("spot%02d_done" % spot)
         self.take_reward(spot)
         self.down()
 
@@ -177,7 +178,15 @@ class Script:
         self.go(2)
         self("expect visible ~/RightBtn = false", "expect visible ~/LeftBtn = true")
         self.zoom(spot)
-        self("drag %d %s/hitMc" % (item, self.close_up(spot)), "expect flag %d = 1" % door["delayedFlag"],
+        if self.shots:
+            self("press ~/PAN_MC/CONT_MC/md%d" % item, "move %s/hitMc" % self.close_up(spot), "release", "wait 200")
+            self.shot("spot%02d_a2_knob_turns" % spot)
+            self("wait 330")
+            self.shot("spot%02d_door_opening" % spot)
+            self("settle")
+        else:
+            self("drag %d %s/hitMc" % (item, self.close_up(spot)))
+        self("expect flag %d = 1" % door["delayedFlag"],
              "expect zoom = 0", "expect flag %d = 1" % door["exitFlag"], "expect flag %d = 1" % door["onceFlag"],
              "expect label ~/Clip2/m%d/m%d_2/door1 = a4" % (spot, spot), "expect locked = false",
              "expect visible ~/RightBtn = true")

@@ -64,20 +64,45 @@ def _interior(x, y, w, h):
     return [rect(x, y, w, h, fill=linear(x, y, x, y + h, (0, "#2a1c12"), (1, "#4a3424")), radius=3)]
 
 
-def _plate(n, x, y, w, h):
-    """The lock's plate on its body: a frame in its colour with its elements' first pictures."""
+def _plate(n, x, y, w, h, solved=False):
+    """The lock's plate on its body, in its colour: a window per element, showing the
+    answer in the element's own pictures once the lock is open."""
     theme = THEME.get(n, "#777777")
-    k = len(facts.lock(n)["answer"]) if facts.lock(n).get("answer") else 3
+    answer = facts.lock(n)["answer"]
+    sets = facts.faces(n)
+    k = len(answer)
     out = [rect(x, y, w, h, fill=theme, stroke=INK, width=2, radius=5),
            rect(x + 4, y + 4, w - 8, h - 8, fill=shade(theme, 0.75), radius=3)]
     per_row = 7 if k > 8 else k
     rows = (k + per_row - 1) // per_row
     cw, ch = (w - 12) / per_row, (h - 12) / rows
+    pictures = []
     for i in range(k):
         r, c = divmod(i, per_row)
-        out.append(rect(x + 6 + c * cw + 1, y + 6 + r * ch + 1, cw - 2, ch - 2, fill="#ffffff", stroke=shade(theme, -0.4),
-                        width=1, radius=2))
-    return out
+        out.append(rect(x + 6 + c * cw + 1, y + 6 + r * ch + 1, cw - 2, ch - 2, fill="#ffffff",
+                        stroke=shade(theme, -0.4), width=1, radius=2))
+        if solved:
+            pictures.append(value(sets[i], answer[i], x + 6 + c * cw + cw / 2, y + 6 + r * ch + ch / 2,
+                                  min(cw / 58, ch / 68)))
+    return [out] + pictures
+
+
+def plate_box(n):
+    """Where lock n's plate sits on its body (in the object's frame)."""
+    kind = KINDS[n][0]
+    if kind == "cupboard":
+        return (-62, -H / 2 - 50, 124, 56)  # a lock panel mounted on the cupboard's top
+    if kind == "oven":
+        return (-50, -80, 100, 32)
+    return (-60, -H / 2 + 80, 120, 64)
+
+
+def with_plate(n, parts, p):
+    """A lock's object with its plate on top: blank windows until it opens, the answer after."""
+    if not facts.lock(n) or facts.lock(n)["kind"] != "cycle":
+        return parts
+    x, y, w, h = plate_box(n)
+    return parts + _plate(n, x, y, w, h, solved=p >= 1)
 
 
 def container(n, p, reward_visible=True, reward_name=None):
@@ -97,26 +122,25 @@ def container(n, p, reward_visible=True, reward_name=None):
         if p < 0.5:
             front += [rect(x0 + 28, y0 + 28, dw - 28, H - 56, stroke=shade(color, -0.35), width=2, radius=3)]
             front += knob(x0 + 14 + dw - 14, 0, 6)
-        if lock and p < 0.3:
-            front += _plate(n, -52, -34, 104, 68)
     elif kind in ("box", "crate"):
         back = block(x0, y0 + 50, W, H - 50, color, radius=6) + grain(x0, y0 + 50, W, H - 50, color, 3)
         inside = _interior(x0 + 12, y0 + 40, W - 24, 24) if p > 0 else []
-        lift = 70 * p
-        front = [polygon([(x0 - 4, y0 + 50 - lift), (x0 + W + 4, y0 + 50 - lift), (x0 + W + 4 - 10 * p, y0 + 22 - lift * 1.2),
-                          (x0 - 4 + 10 * p, y0 + 22 - lift * 1.2)], fill=shade(color, 0.12), stroke=INK, width=2)]
+        # the lid, hinged at the back edge: its front edge swings up past the hinge
+        hinge = y0 + 50 - 24 * p
+        front_edge = y0 + 50 - 80 * p
+        lid = [polygon([(x0 - 4, front_edge), (x0 + W + 4, front_edge), (x0 + W + 4 - 10 * (1 - p), hinge - 28 * (1 - p)),
+                        (x0 - 4 + 10 * (1 - p), hinge - 28 * (1 - p))], fill=shade(color, 0.12 - 0.2 * p), stroke=INK, width=2)]
+        front = []
         if kind == "crate":
             front += [line(x0 + 10, y0 + 60, x0 + W - 10, y0 + H - 10, stroke=PINE_DARK, width=3),
                       line(x0 + W - 10, y0 + 60, x0 + 10, y0 + H - 10, stroke=PINE_DARK, width=3)]
             if p < 0.5:  # the wire that holds the lid down
                 front += [line(x0 + 60, y0 + 20, x0 + 60, y0 + H, stroke=STEEL_DARK, width=3),
                           line(x0 + W - 60, y0 + 20, x0 + W - 60, y0 + H, stroke=STEEL_DARK, width=3)]
-        if lock:
-            front += _plate(n, -60, y0 + 80, 120, 64)
-        else:
+        if not lock:
             front += [rect(-16, y0 + 44, 32, 16, fill=BRASS, stroke=INK, width=2, radius=3)]
         reward = [Inst(item_symbol_name(k), reward_name, 0, y0 + 30 - 10 * (1 - p), scale=1.2)] if (k and reward_visible) else []
-        return [back + inside, reward and reward[0], front]
+        return [lid if p > 0.5 else [], back + inside, reward and reward[0], front + (lid if p <= 0.5 else [])]
     elif kind == "drawer":
         back = block(x0, y0 + 20, W, H - 20, color, radius=4) + grain(x0, y0 + 20, W, H - 20, color, 4)
         out = 46 * p
@@ -142,7 +166,11 @@ def container(n, p, reward_visible=True, reward_name=None):
             back += [rect(-90, 0, 180, 26, fill="#ffffff", alpha=0.8),
                      text("PAINT", 0, 3, size=16, color="#4a5a66", align="center", bold=True),
                      path("M -60 -30 C -60 -70 60 -70 60 -30", stroke=STEEL_DARK, width=4)]
-        lid = [ellipse(40 * p + 70 * fade(p, 0.4), -38 - 60 * p, 94, 20, fill=shade(color, 0.1), stroke=INK, width=2)]
+        # the lid lifts, then comes to rest leaning against the tin's side
+        lift = fade(p, 0, 0.5)
+        rest = fade(p, 0.5)
+        lid = [ellipse(120 * rest, -38 - 50 * lift + 90 * rest, 94 - 70 * rest, 20 + 40 * rest, fill=shade(color, 0.1),
+                       stroke=INK, width=2)]
         reward = [Inst(item_symbol_name(k), reward_name, 0, -40 - 24 * p, scale=1.1)] if (k and reward_visible and p > 0.3) else []
         return [back, reward and reward[0], lid]
     return [back + inside, reward and reward[0], front]
@@ -173,13 +201,16 @@ def oven(p):
     """The oven: two knobs on its panel (the lock), its door folding down to show the oil can."""
     out = block(-120, -90, 240, 180, "#e9e2d0", radius=8) + [rect(-110, -82, 220, 36, fill="#cfc6b0", stroke=INK, width=2,
                                                                  radius=4)]
-    out += _plate(11, -50, -80, 100, 32)
     drop = 70 * p
     out += _interior(-96, -36, 192, 110)
-    door = [rect(-100, -36 + drop * 0.9, 200, 112 - drop * 1.1, fill=linear(0, -36, 0, 80, (0, "#f4eee0"), (1, "#c8c0aa")),
-                 stroke=INK, width=2, radius=5),
-            rect(-70, -20 + drop * 0.8, 140, max(4, 60 - drop), fill="#2a2420", alpha=0.8, radius=4),
-            rect(-60, -30 + drop * 0.9, 120, 8, fill=STEEL, stroke=INK, width=1.5, radius=4)]
+    # the door folds down towards the player on its bottom hinge
+    top, bottom = lerp(-36, 70, p), lerp(76, 104, p)
+    spread = 14 * p
+    door = [polygon([(-100 - spread, top), (100 + spread, top), (100, bottom), (-100, bottom)],
+                    fill=linear(0, top, 0, bottom, (0, "#f4eee0"), (1, "#c8c0aa")), stroke=INK, width=2),
+            polygon([(-70 - spread * 0.7, lerp(-20, 76, p)), (70 + spread * 0.7, lerp(-20, 76, p)), (70, lerp(40, 96, p)),
+                     (-70, lerp(40, 96, p))], fill="#2a2420", alpha=0.8),
+            rect(-60 - spread, top + 4, 120 + 2 * spread, 7, fill=STEEL, stroke=INK, width=1.5, radius=3)]
     return out, door
 
 
@@ -188,13 +219,14 @@ def shelf(p, reward_visible, reward_name):
     k = facts.reward(12)
     out = block(-120, 20, 240, 14, PINE, radius=2) + [polygon([(-100, 34), (-90, 34), (-100, 60)], fill=PINE_DARK),
                                                       polygon([(100, 34), (90, 34), (100, 60)], fill=PINE_DARK)]
-    out += [rect(-118, 0, 236, 6, fill=COPPER, stroke=INK, width=1.5, radius=3)]
     jars = [rect(-104, -30, 36, 50, fill="#e8dcc0", stroke=INK, width=2, radius=6), rect(-106, -38, 40, 10, fill=COPPER, stroke=INK,
                                                                                        width=1.5, radius=3),
             rect(60, -20, 44, 40, fill="#cfe3dc", stroke=INK, width=2, radius=8)]
-    x, y = 10 + 30 * p, -8 + 70 * fade(p, 0.3)
-    tin = [Inst(item_symbol_name(k), reward_name, x, y, scale=1.4)] if reward_visible else []
-    return [out + jars, tin and tin[0]]
+    # the hook pulls the tin from behind the rail to the shelf's front edge
+    x, y = lerp(14, -8, p), lerp(-14, -4, p)
+    tin = Inst(item_symbol_name(k), reward_name, x, y, scale=lerp(1.1, 1.45, p), rotation=-12 * fade(p, 0.6))
+    rail = [rect(-118, 0, 236, 6, fill=COPPER, stroke=INK, width=1.5, radius=3)]
+    return [out + jars, tin if p < 0.5 else None, rail, tin if p >= 0.5 else None]
 
 
 def bundle(p, reward_visible, reward_name):
@@ -251,6 +283,11 @@ def sprinkler(p):
     """The sprinkler panel on the bench: three buttons under a hinged cover that lifts open."""
     out = block(-120, -80, 240, 160, KINDS[27][1], radius=10) + [rect(-100, -60, 200, 110, fill="#2a3040", radius=6)]
     out += [ellipse(-40 + i * 40, -70, 6, fill=ORDER_BUTTONS[c]) for i, c in enumerate(ORDER_BUTTONS)]
+    # the tray behind the screen slides down once the order is right, the green lamp lit
+    drop = 40 * p
+    out += [rect(-60, -30 + drop, 120, 60, fill="#1a1e28", stroke=STEEL_DARK, width=2, radius=4),
+            ellipse(90, -60, 7, fill="#3fd05a" if p > 0.5 else "#1f3a24", stroke=INK, width=1.5)]
+    out += [rect(-56 + i * 14, -20 + drop + (i % 2) * 6, 8, 8, fill="#3a5a8a", alpha=1 - p) for i in range(8)]
     return out
 
 
@@ -371,9 +408,11 @@ def lantern(p):
            rect(-26, -80, 52, 66, fill="#fff6c8" if lit > 0.5 else "#7a8a88", stroke=INK, width=3, radius=4, alpha=0.9),
            line(0, -80, 0, -14, stroke=STEEL_DARK, width=2), rect(-30, -16, 60, 10, fill=STEEL_DARK, stroke=INK, width=2)]
     glow = [ellipse(0, -46, 60, 50, fill="#fff3a0", alpha=0.45 * lit)]
-    card_parts = [[rect(-150, 8, 300, 84, fill=theme, stroke=INK, width=2, radius=8, alpha=max(0.02, lit)),
-                   rect(-144, 14, 288, 72, fill=CREAM, radius=6, alpha=max(0.02, lit))]]
-    card_parts += answer_parts(14, 0, 44, 286, alpha=max(0.02, lit))
+    if lit == 0:
+        return [glow, out]
+    card_parts = [[rect(-150, 8, 300, 84, fill=theme, stroke=INK, width=2, radius=8, alpha=lit),
+                   rect(-144, 14, 288, 72, fill=CREAM, radius=6, alpha=lit)]]
+    card_parts += answer_parts(14, 0, 44, 286, alpha=lit)
     return [glow, out] + card_parts
 
 

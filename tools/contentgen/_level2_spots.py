@@ -13,19 +13,21 @@ import _level2_objects as o
 from _level2_objects import fade
 
 ANIM = 8  # eased frames of every opening, slide, growth and reveal
-CLOSE_Y = CLOSE_CY + 12
+CLOSE_Y = 234  # the object's centre: its 180-unit height spans y 108 to 360 at 1.4
 
 # spot: (room x, room y, room scale, close-up scale, close-up backdrop)
 PLACES = {
-    1: (140, 128, 0.5, 1.2, "tiles"), 2: (200, 258, 0.3, 1.2, "counter"), 3: (548, 138, 0.5, 1.05, "wall"),
-    4: (522, 250, 0.42, 1.2, "counter"), 5: (190, 326, 0.32, 1.25, "counter"), 6: (340, 331, 0.34, 1.2, "tiles"),
-    7: (330, 142, 0.6, 1.25, "tiles"), 8: (452, 150, 0.36, 1.3, "wall"), 9: (612, 396, 0.34, 1.2, "counter"),
-    10: (320, 292, 0.4, 1.25, "wall"), 11: (130, 292, 0.5, 1.2, "tiles"), 12: (320, 92, 0.42, 1.25, "wall"),
-    13: (418, 318, 0.32, 1.1, "wall"), 14: (262, 186, 0.3, 1.2, "wall"), 15: (374, 186, 0.3, 1.2, "wall"),
-    16: (252, 232, 0.24, 1.1, "counter"), 17: (124, 118, 0.45, 1.35, "wall"), 18: (418, 96, 0.28, 1.2, "wall"),
-    20: (362, 258, 0.3, 1.2, "counter"), 21: (612, 398, 0.32, 1.2, "greenhouse"), 22: (296, 352, 0.42, 1.15, "greenhouse"),
-    23: (560, 330, 0.36, 1.2, "greenhouse"), 24: (508, 112, 0.4, 1.2, "greenhouse"), 25: (468, 246, 0.42, 1.25, "counter"),
-    26: (190, 398, 0.34, 1.2, "greenhouse"), 27: (568, 160, 0.34, 1.2, "greenhouse"), 28: (406, 334, 0.36, 1.2, "greenhouse"),
+    1: (140, 128, 0.5, 1.2, "tiles"), 2: (200, 258, 0.3, 1.4, "counter"), 3: (548, 138, 0.5, 1.2, "wall"),
+    4: (522, 250, 0.42, 1.4, "counter"), 5: (190, 326, 0.32, 1.4, "counter"), 6: (340, 331, 0.34, 1.2, "tiles"),
+    7: (330, 142, 0.6, 1.35, "tiles"), 8: (452, 150, 0.36, 1.4, "wall"), 9: (612, 396, 0.34, 1.4, "counter"),
+    10: (320, 292, 0.4, 1.4, "wall"), 11: (130, 292, 0.5, 1.2, "tiles"), 12: (320, 92, 0.42, 1.4, "wall"),
+    13: (418, 318, 0.32, 1.15, "wall"), 14: (262, 186, 0.3, 1.4, "wall"), 15: (374, 186, 0.3, 1.4, "wall"),
+    16: (252, 232, 0.24, 1.3, "counter"), 17: (124, 118, 0.45, 1.4, "wall"), 18: (418, 96, 0.28, 1.2, "wall"),
+    20: (362, 258, 0.3, 1.4, "counter"), 21: (612, 398, 0.32, 1.4, "greenhouse"),
+    22: (296, 352, 0.42, 1.1, "greenhouse"), 23: (560, 330, 0.36, 1.2, "greenhouse"),
+    24: (508, 112, 0.4, 1.22, "greenhouse"), 25: (468, 246, 0.42, 1.3, "counter"),
+    26: (190, 398, 0.34, 1.4, "greenhouse"), 27: (568, 160, 0.34, 1.4, "greenhouse"),
+    28: (406, 334, 0.36, 1.2, "greenhouse"),
 }
 DOORS = {19: (470, 108), 29: (112, 108)}  # top-left of each glazed door in its view
 
@@ -39,6 +41,10 @@ def _reward_named(parts, k):
 
 
 def _object(n, p, reward_visible=True, reward_name=None):
+    return o.with_plate(n, _bare_object(n, p, reward_visible, reward_name), p)
+
+
+def _bare_object(n, p, reward_visible=True, reward_name=None):
     kind = o.KINDS.get(n, (None,))[0]
     if n == 3:
         return o.clock(p, reward_visible, reward_name)
@@ -108,12 +114,15 @@ def spot_clip(n, a1_parts, close_symbol, a3_parts=None):
 def one_shot(n, tap=False):
     """Close-up "a1" rest (drop or tap zone), "a2" the change, "a3" the final rest."""
     k = facts.reward(n)
-    first = _close(n, _object(n, 0, False)) + [_zone(n, "clickmc" if tap else "hitMc")]
-    anim = [_close(n, _object(n, p, p > 0.6)) for p in steps(ANIM)]
+    # Some rewards are in sight from the start: the tin on the shelf, the trowel in the bundle,
+    # the hook in the cage, the sponge under the robin.
+    seen = o.KINDS.get(n, (None,))[0] in ("shelf", "bundle", "cage", "feeder")
+    first = _close(n, _object(n, 0, seen)) + [_zone(n, "clickmc" if tap else "hitMc")]
+    anim = [_close(n, _object(n, p, seen or p > 0.6)) for p in steps(ANIM)]
     last = _close(n, _object(n, 1, True, "obj%d_0" % k if k else None))
     close = build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
     room_done = _room(n, _object(n, 1, True, "obj%d_0" % k if k else None))
-    return close, spot_clip(n, _room(n, _object(n, 0, False)), "L2Close%d" % n, room_done)
+    return close, spot_clip(n, _room(n, _object(n, 0, seen)), "L2Close%d" % n, room_done)
 
 
 def chained_7():
@@ -125,24 +134,6 @@ def chained_7():
     frames += [at(1, q) for q in steps(ANIM)] + [at(1, 1)]
     close = build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM, "a5": 3 + 2 * ANIM})
     return close, spot_clip(7, _room(7, o.blind(0, 0)), "L2Close7", _room(7, o.blind(1, 1)))
-
-
-def _strip(n):
-    """The open face's reminder of the solution: the answer in the lock's pictures, on a band
-    in its colour above the object."""
-    lk = facts.lock(n)
-    theme = THEME[n]
-    if lk["kind"] == "order":
-        return []
-    vals, sets = lk["answer"], facts.faces(n)
-    pitch = min(60, 470 / len(vals))
-    w = pitch * len(vals) + 16
-    out = [[rect(CLOSE_CX - w / 2, 52, w, pitch + 10, fill=theme, stroke=INK, width=2, radius=8),
-            rect(CLOSE_CX - w / 2 + 4, 56, w - 8, pitch + 2, fill=CREAM, radius=6)]]
-    for i, v in enumerate(vals):
-        out.append(Inst(value_name(sets[i], v), None, CLOSE_CX + (i - (len(vals) - 1) / 2) * pitch, 57 + pitch / 2,
-                        scale=pitch / 70))
-    return out
 
 
 def lock_face(n):
@@ -182,9 +173,10 @@ def lock(n):
     """`m<n>_1` of a lock: "a1" closed (tap the plate), "a2" the lock face, "a3" the opening,
     "a4" open with the reward and the solution."""
     k = facts.reward(n)
-    closed = _close(n, _object(n, 0, False)) + [_zone(n, "clickmc", (-80, -60, 160, 120))]
+    px, py, pw, ph = o.plate_box(n) if facts.lock(n)["kind"] == "cycle" else (-80, -60, 160, 120)
+    closed = _close(n, _object(n, 0, False)) + [_zone(n, "clickmc", (px - 10, py - 10, pw + 20, ph + 20))]
     opening = [_close(n, _object(n, p, p > 0.7)) for p in steps(ANIM)]
-    opened = _close(n, _object(n, 1, True, "obj%d_0" % k)) + _strip(n)
+    opened = _close(n, _object(n, 1, True, "obj%d_0" % k))
     close = build([closed, lock_face(n)] + opening + [opened], labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + ANIM})
     return close, spot_clip(n, _room(n, _object(n, 0, False)), "L2Close%d" % n,
                             _room(n, _object(n, 1, True, "obj%d_0" % k)))
@@ -232,9 +224,9 @@ def door_close_up(n):
 
     def at(p):
         out = [backdrop("wall" if n == 19 else "greenhouse"),
-               [rect(160, 40, 360, 330, fill=linear(0, 40, 0, 370, (0, shade(theme, 0.1)), (1, shade(theme, -0.15))),
-                     stroke=INK, width=3, radius=6)] + glass(190, 60, 300, 120, 0.8) +
-               [rect(190, 60, 300, 120, stroke=shade(theme, -0.3), width=3),
+               [rect(160, 60, 360, 300, fill=linear(0, 60, 0, 360, (0, shade(theme, 0.1)), (1, shade(theme, -0.15))),
+                     stroke=INK, width=3, radius=6)] + glass(190, 76, 300, 110, 0.8) +
+               [rect(190, 76, 300, 110, stroke=shade(theme, -0.3), width=3),
                 rect(390, 210, 60, 120, fill=BRASS, stroke=INK, width=2, radius=10),
                 ellipse(420, 250, 14, fill="#1a1a1a"), rect(414, 256, 12, 30 if n == 29 else 0, fill="#1a1a1a")]]
         if p > 0:

@@ -83,15 +83,19 @@ def _envelope(p):
     theme = THEME[n]
     rise = 130 * fade(p, 0.3)
     flap = fade(p, 0, 0.4)
-    out = [[rect(60, 150, 380, 190, fill="#e6d2a8", stroke=INK, width=3, radius=4)]]
-    letter = [rect(90, 150 - rise, 320, 180, fill=PAPER, stroke=INK, width=2, radius=3),
-              rect(90, 150 - rise, 320, 20, fill=theme),
-              text("for the potting cabinet", 250, 152 - rise, size=13, color="#ffffff", align="center", bold=True)]
-    out.append(letter)
-    out += answer_parts(n, 250, 222 - rise, 300)
-    out.append([polygon([(60, 220), (250, 300), (440, 220), (440, 340), (60, 340)], fill="#eedcb4", stroke=INK, width=3),
-                polygon([(60, 150), (250, 150 + 110 * (1 - 2 * flap)), (440, 150)], fill="#d8c090", stroke=INK, width=3),
-                ellipse(250, 150 + 100 * (1 - 2 * flap), 14, fill=theme, stroke=INK, width=2, alpha=1 - flap)])
+    tip = 150 + 110 * (1 - 2 * flap)
+    flap_part = [polygon([(60, 150), (250, tip), (440, 150)], fill="#d8c090", stroke=INK, width=3)] + \
+        ([ellipse(250, tip - 10, 14, fill=theme, stroke=INK, width=2)] if flap < 0.5 else [])
+    out = [[rect(60, 150, 380, 190, fill="#e6d2a8", stroke=INK, width=3, radius=4)],
+           flap_part if flap >= 0.5 else []]
+    if p > 0.3:  # the letter, inside until the flap is open
+        out.append([rect(90, 150 - rise, 320, 180, fill=PAPER, stroke=INK, width=2, radius=3),
+                    rect(90, 150 - rise, 320, 20, fill=theme),
+                    text("for the potting cabinet", 250, 152 - rise, size=13, color="#ffffff", align="center",
+                         bold=True)])
+        out += answer_parts(n, 250, 222 - rise, 300)
+    out.append([polygon([(60, 220), (250, 300), (440, 220), (440, 340), (60, 340)], fill="#eedcb4", stroke=INK,
+                        width=3)] + (flap_part if flap < 0.5 else []))
     return out
 
 
