@@ -17,7 +17,7 @@ CLOSE_Y = 234  # the object's centre: its 180-unit height spans y 108 to 360 at 
 
 # spot: (room x, room y, room scale, close-up scale, close-up backdrop)
 PLACES = {
-    1: (140, 128, 0.5, 1.2, "tiles"), 2: (200, 258, 0.3, 1.4, "counter"), 3: (548, 138, 0.5, 1.2, "wall"),
+    1: (140, 128, 0.5, 1.2, "tiles"), 2: (200, 258, 0.3, 1.35, "counter"), 3: (548, 138, 0.5, 1.2, "wall"),
     4: (522, 250, 0.42, 1.4, "counter"), 5: (190, 326, 0.32, 1.4, "counter"), 6: (340, 331, 0.34, 1.2, "tiles"),
     7: (330, 142, 0.6, 1.35, "tiles"), 8: (452, 150, 0.36, 1.4, "wall"), 9: (612, 396, 0.34, 1.4, "counter"),
     10: (320, 292, 0.4, 1.4, "wall"), 11: (130, 292, 0.5, 1.2, "tiles"), 12: (320, 92, 0.42, 1.4, "wall"),
