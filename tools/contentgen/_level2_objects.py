@@ -358,22 +358,20 @@ def mirror(p):
 def flower_pot(p):
     """The big flower pot: the trowel digs, and the plant label buried in it comes up."""
     theme = THEME[4]
-    rise = 100 * p
+    rise = 110 * p
     out = [polygon([(-90, -20), (90, -20), (70, 90), (-70, 90)], fill=TERRACOTTA, stroke=INK, width=3),
            rect(-100, -34, 200, 22, fill=shade(TERRACOTTA, 0.15), stroke=INK, width=3, radius=4),
            ellipse(0, -24, 88, 10, fill=SOIL)]
-    label = [rect(-6, 10 - rise, 12, 60, fill="#d8c8a0", stroke=INK, width=1.5),
-             rect(-100, -40 - rise, 200, 56, fill=theme, stroke=INK, width=2, radius=6),
-             rect(-95, -35 - rise, 190, 46, fill=CREAM, radius=4)]
-    vals = answer_parts(4, 0, -16 - rise, 186, numbers=False)
+    # the label lies buried, behind the pot's front, until the trowel digs it up
+    label = [rect(-6, 56 - rise, 12, 30, fill="#d8c8a0", stroke=INK, width=1.5),
+             rect(-80, -rise, 160, 56, fill=theme, stroke=INK, width=2, radius=6),
+             rect(-75, 5 - rise, 150, 46, fill=CREAM, radius=4)] if p > 0 else []
+    vals = answer_parts(4, 0, 28 - rise, 150, numbers=False) if p > 0 else []
     plant = [path("M 40 -24 C 50 -80 90 -90 110 -120", stroke=LEAF_DARK, width=4),
              ellipse(100, -110, 18, 9, fill=LEAF, stroke=LEAF_DARK, width=1.5),
              ellipse(62, -70, 16, 8, fill=LEAF, stroke=LEAF_DARK, width=1.5)]
-    soil_front = [polygon([(-88, -24), (88, -24), (84, -4), (-84, -4)], fill=TERRACOTTA), ellipse(0, -24, 88, 10, fill=SOIL,
-                                                                                                 alpha=0.0)]
-    if p > 0:
-        soil_front += [ellipse(-60, -30, 20, 8, fill=SOIL), ellipse(60, -30, 16, 7, fill=SOIL)]
-    return [out + plant, label] + vals + [soil_front]
+    soil_front = [ellipse(-60, -30, 20, 8, fill=SOIL), ellipse(60, -30, 16, 7, fill=SOIL)] if p > 0 else []
+    return ([label] + vals + [out + plant] if p < 0.6 else [out + plant, label] + vals) + [soil_front]
 
 
 def planter(p):

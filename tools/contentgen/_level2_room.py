@@ -31,6 +31,34 @@ def _kitchen_wall():
     return out + floor
 
 
+def _pendant(x, drop=26):
+    """A copper pendant lamp and the pool of warm light it throws on the wall below."""
+    return [ellipse(x, 150, 150, 120, fill=radial(x, 150, 150, (0, "#fff4c880"), (1, "#fff4c800"))),
+            line(x, 0, x, drop + 30, stroke=INK, width=2),
+            polygon([(x - 26, drop + 52), (x + 26, drop + 52), (x + 14, drop + 30), (x - 14, drop + 30)],
+                    fill=COPPER, stroke=INK, width=2),
+            rect(x - 12, drop + 30, 24, 4, fill=COPPER_LIGHT),
+            ellipse(x, drop + 54, 10, 5, fill="#fff6c8")]
+
+
+def _kettle(x, y):
+    return [ellipse(x, y - 16, 22, 18, fill=STEEL_LIGHT, stroke=INK, width=2),
+            rect(x - 22, y - 16, 44, 16, fill=STEEL_LIGHT),
+            line(x - 22, y, x + 22, y, stroke=INK, width=2),
+            polygon([(x + 18, y - 14), (x + 36, y - 28), (x + 38, y - 24), (x + 22, y - 8)], fill=STEEL, stroke=INK,
+                    width=1.5),
+            path("M %g %g C %g %g %g %g %g %g" % (x - 14, y - 30, x - 12, y - 46, x + 12, y - 46, x + 14, y - 30),
+                 stroke=INK, width=3),
+            ellipse(x - 8, y - 22, 5, 7, fill="#ffffff", alpha=0.6)]
+
+
+def _herb_pot(x, y):
+    return [ellipse(x - 10, y - 30, 10, 16, fill=LEAF), ellipse(x + 8, y - 34, 9, 18, fill=LEAF_DARK),
+            ellipse(x, y - 42, 8, 12, fill=LEAF),
+            polygon([(x - 16, y - 20), (x + 16, y - 20), (x + 12, y), (x - 12, y)], fill=TERRACOTTA, stroke=INK,
+                    width=2)]
+
+
 def _counter(x0, x1, y=COUNTER_Y):
     return block(x0, y + 14, x1 - x0, FLOOR_Y - 12 - y - 14, PINE, radius=2) + \
         [rect(x0 - 6, y, x1 - x0 + 12, 16, fill="#ece6da", stroke=INK, width=2, radius=3)] + \
@@ -45,8 +73,10 @@ def _view1():
     out += [line(x, 60, x, 78, stroke=INK, width=1.5) for x in (48, 62, 74)]  # hanging utensils
     out += [ellipse(48, 92, 8, fill=COPPER, stroke=INK, width=1.5), rect(60, 78, 4, 30, fill=STEEL_DARK),
             ellipse(74, 100, 6, 12, fill=PINE, stroke=INK, width=1.5)]
-    out += [ellipse(620, 270, 16, 10, fill="#e8e2d0", stroke=INK, width=1.5)]  # a cup by the bread bin
-    return out
+    out += _kettle(130, 282) + _herb_pot(596, 282)
+    out += [rect(356, 300, 26, 40, fill="#d8e8f0", stroke=INK, width=1.5, radius=2)] + \
+        [line(356, y, 382, y, stroke="#5a8ab0", width=2) for y in (308, 316, 324)]  # a tea towel
+    return out[:1] + _pendant(232) + out[1:]
 
 
 def _view2():
@@ -57,7 +87,9 @@ def _view2():
     out += [ellipse(244 + i * 38, 130, 15, fill="#f4f0e6", stroke=SAGE_DARK, width=3) for i in range(5)]  # plates
     out += _counter(200, 440, 250)
     out += [rect(440, 360, 190, 6, fill=PINE_DARK)]
-    return out
+    out += [ellipse(330, 402, 150, 22, fill="#b8483c", stroke=INK, width=2),
+            ellipse(330, 402, 124, 15, fill="#d8a24a"), ellipse(330, 402, 90, 8, fill="#b8483c")]  # the rug
+    return out[:1] + _pendant(560, 20) + out[1:]
 
 
 def _view3():
@@ -81,6 +113,8 @@ def _view3():
             polygon([(640, 270), (690, 270), (684, 300), (646, 300)], fill=TERRACOTTA, stroke=INK, width=2)]
     out += [path("M 0 20 C 60 40 120 10 200 40", stroke=LEAF_DARK, width=3)] + \
         [ellipse(30 + i * 40, 28 + (i % 2) * 10, 10, 6, fill=LEAF) for i in range(5)]  # ivy along the glass
+    out += [polygon([(700 - i * 150, 0), (760 - i * 150, 0), (560 - i * 150, 366), (480 - i * 150, 366)],
+                    fill="#fffbe0", alpha=0.18) for i in range(3)]  # sunbeams through the glass
     return out
 
 

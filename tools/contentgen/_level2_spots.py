@@ -250,7 +250,7 @@ def door_spot(n, through):
 
 # -- the lantern, a view object --------------------------------------------------------------------
 
-LANTERN = (330, 128, 0.78)
+LANTERN = (350, 128, 0.78)
 
 
 def lantern_symbol():
