@@ -90,11 +90,13 @@ def _plate(n, x, y, w, h, solved=False):
 def plate_box(n):
     """Where lock n's plate sits on its body (in the object's frame)."""
     kind = KINDS[n][0]
+    k = len(facts.lock(n)["answer"])
+    w = max(120, min(210, 27 * (7 if k > 8 else k) + 12))  # windows about 27 units wide
     if kind == "cupboard":
-        return (-62, -H / 2 - 50, 124, 56)  # a lock panel mounted on the cupboard's top
+        return (-w / 2, -H / 2 - 50, w, 56)  # a lock panel mounted on the cupboard's top
     if kind == "oven":
         return (-50, -80, 100, 32)
-    return (-60, -H / 2 + 80, 120, 64)
+    return (-w / 2, -H / 2 + 80, w, 64)
 
 
 def with_plate(n, parts, p):
