@@ -107,6 +107,47 @@ def with_plate(n, parts, p):
     return parts + _plate(n, x, y, w, h, solved=p >= 1)
 
 
+BOX_RADIUS = {4: 26, 14: 14, 26: 3, 9: 3}
+
+
+def box_decor(n, x0, y0):
+    """What makes each box its own: lettering, paint, legs, slats, rivets (behind its plate)."""
+    top, bottom = y0 + 54, y0 + H - 4
+    if n == 4:  # the bread bin: a rounded front with its name and two ears of wheat
+        out = [text("BREAD", 0, top, size=20, color="#6a4310", align="center", bold=True)]
+        for side in (-1, 1):
+            out += [line(side * 96, bottom - 6, side * 84, top + 12, stroke="#a8761e", width=2.5)]
+            out += [ellipse(side * (84 + i * 2.4) + side * 4, top + 14 + i * 9, 5, 3, fill="#e8b54a", stroke="#a8761e",
+                            width=1) for i in range(4)]
+        return out
+    if n == 14:  # day-and-night box: its top band half day sky, half night
+        return [rect(x0 + 8, top, W / 2 - 8, 20, fill="#9fd0f0", radius=4), rect(0, top, W / 2 - 8, 20, fill="#25305e",
+                                                                              radius=4),
+                ellipse(-80, top + 10, 7, fill="#f9d23c", stroke="#c78a12", width=1.5),
+                ellipse(80, top + 10, 7, fill="#f3ecc0"), ellipse(84, top + 7, 6, fill="#25305e")] + \
+            [ellipse(x, top + 6 + (x % 3) * 3, 1.3, fill="#ffffff") for x in (30, 52, 110, 64, 96)]
+    if n == 15:  # sewing box: a tape measure round it and four short legs
+        out = [rect(x0, top, W, 14, fill="#f2d22e", stroke=INK, width=1.5)]
+        out += [line(x0 + 6 + i * 12, top, x0 + 6 + i * 12, top + (7 if i % 2 else 4), stroke=INK, width=1)
+                for i in range(20)]
+        return out + [rect(x0 + 14 + i * (W - 42) / 3, bottom, 14, 10, fill=PINE_DARK, stroke=INK, width=1.5,
+                           radius=3) for i in range(4)]
+    if n == 20:  # seed box: slatted pine with rope handles and a stencilled name
+        out = [line(x0 + i * 40, y0 + 52, x0 + i * 40, bottom, stroke=shade(KINDS[20][1], -0.3), width=2) for i in
+               range(1, 6)]
+        out += [text("SEEDS", 0, top - 2, size=17, color="#3a4a10", align="center", bold=True)]
+        return out + [path("M %g %g C %g %g %g %g %g %g" % (side * 120, top + 30, side * 140, top + 30, side * 140, top + 60,
+                                                            side * 120, top + 60), stroke="#c8a870", width=5)
+                      for side in (-1, 1)]
+    if n in (26, 9):  # metal chests: bands and rivets, corner brackets
+        out = [rect(x0, top - 2, W, 8, fill=shade(KINDS[n][1], -0.25)), rect(x0, bottom - 8, W, 8,
+                                                                         fill=shade(KINDS[n][1], -0.25))]
+        out += [ellipse(x0 + 10 + i * 22, top + 2, 2.5, fill=STEEL_LIGHT, stroke=STEEL_DARK, width=1) for i in range(11)]
+        return out + [polygon([(x0, bottom), (x0 + 22, bottom), (x0, bottom - 22)], fill=STEEL),
+                      polygon([(x0 + W, bottom), (x0 + W - 22, bottom), (x0 + W, bottom - 22)], fill=STEEL)]
+    return []
+
+
 def container(n, p, reward_visible=True, reward_name=None):
     """Parts of a container spot at opening progress p (0 closed, 1 open)."""
     kind, color = KINDS[n]
@@ -125,7 +166,9 @@ def container(n, p, reward_visible=True, reward_name=None):
             front += [rect(x0 + 28, y0 + 28, dw - 28, H - 56, stroke=shade(color, -0.35), width=2, radius=3)]
             front += knob(x0 + 14 + dw - 14, 0, 6)
     elif kind in ("box", "crate"):
-        back = block(x0, y0 + 50, W, H - 50, color, radius=6) + grain(x0, y0 + 50, W, H - 50, color, 3)
+        back = block(x0, y0 + 50, W, H - 50, color, radius=BOX_RADIUS.get(n, 6))
+        back += grain(x0, y0 + 50, W, H - 50, color, 3) if n not in (9, 26) else []
+        back += box_decor(n, x0, y0)
         inside = _interior(x0 + 12, y0 + 40, W - 24, 24) if p > 0 else []
         # the lid, hinged at the back edge: its front edge swings up past the hinge
         hinge = y0 + 50 - 24 * p
@@ -133,6 +176,15 @@ def container(n, p, reward_visible=True, reward_name=None):
         lid = [polygon([(x0 - 4, front_edge), (x0 + W + 4, front_edge), (x0 + W + 4 - 10 * (1 - p), hinge - 28 * (1 - p)),
                         (x0 - 4 + 10 * (1 - p), hinge - 28 * (1 - p))], fill=shade(color, 0.12 - 0.2 * p), stroke=INK, width=2)]
         front = []
+        lid_top = hinge - 28 * (1 - p)
+        if p < 0.5 and n in (9, 26):  # a carrying handle on a metal lid
+            lid += [path("M -40 %g C -40 %g 40 %g 40 %g" % (lid_top + 4, lid_top - 22, lid_top - 22, lid_top + 4),
+                         stroke=INK, width=7), path("M -40 %g C -40 %g 40 %g 40 %g" % (
+                             lid_top + 4, lid_top - 22, lid_top - 22, lid_top + 4), stroke=STEEL_LIGHT, width=3)]
+        if p < 0.5 and n == 15:  # the pin cushion on the sewing box's lid
+            lid += [ellipse(-70, lid_top + 4, 22, 11, fill="#d8392b", stroke=INK, width=2)] + \
+                [line(-76 + 6 * i, lid_top, -80 + 8 * i, lid_top - 12, stroke=STEEL_DARK, width=1.5) for i in range(3)] + \
+                [ellipse(-80 + 8 * i, lid_top - 12, 2.5, fill=["#f2c42a", "#2c6fd0", "#3fa34d"][i]) for i in range(3)]
         if kind == "crate":
             front += [line(x0 + 10, y0 + 60, x0 + W - 10, y0 + H - 10, stroke=PINE_DARK, width=3),
                       line(x0 + W - 10, y0 + 60, x0 + 10, y0 + H - 10, stroke=PINE_DARK, width=3)]
