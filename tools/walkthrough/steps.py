@@ -16,6 +16,7 @@ class Step:
     words: list = field(default_factory=list)  # sentences, in order
     lines: list = field(default_factory=list)  # the replay lines the step plays
     opened: str = ""  # the lock or door this step opens, if any ("the wall safe")
+    door: bool = False  # the step opens a door: the inner door or the way out
     exit: bool = False  # the step that opens the way out
     picture: bool = False  # whether the step ends on a screen worth showing
 
@@ -259,13 +260,15 @@ class Reader:
 
     def _used(self, item, target):
         name = self.w.item(item)
-        on_spot = re.search(r"/m(\d+)(_1/hitMc)?$", target)
+        on_spot = re.search(r"/m(\d+)(_1)?(/hitMc)?$", target)
         if self.window or (self.zoom and on_spot):
             self._say(f"use {name} on it.")
             row = self.w.spots.get(self.zoom, {})
             if not self.window and row.get("form") in ("exitLock", "innerDoor"):
                 self.step.opened = self.w.spot(self.zoom)
+                self.step.door = True
                 self.step.exit = row["form"] == "exitLock"
+                self.zoom = 0  # the game leaves the close-up by itself as the door opens
         elif on_spot:
             self._say(f"drag {name} onto {self.w.spot(int(on_spot.group(1)))}.")
         else:
