@@ -267,8 +267,8 @@ ProgressState LevelSolver::apply(const ProgressState& s, const SolverMove& move)
 
 // Taking an item that nothing uses up on its pick-up, that no lock takes out of the panel and
 // that no written completion condition names only adds a taken mark: it stays possible until
-// done, disables no other move and changes no other move's effect (the offering spot is done
-// only once all its rewards are taken, and nothing else is left to do there).
+// done, disables no other move and changes no other move's effect. The way `solve` finds
+// takes such an item as soon as it is offered, as a player picks up what they see.
 bool LevelSolver::inertTake(const SolverMove& move) const {
   if (move.kind != Kind::Take) return false;
   for (const WindowDef& w : facts_.definition.windows) {
@@ -293,13 +293,8 @@ namespace {
 // lock that takes it out, or as its window's content is taken), a spot that stops zooming
 // once its completion condition holds, and what a lock face holds (entered values, an
 // order-click attempt), which no state keeps because a move enters a whole answer at once.
-// So a state is the flags, the taken marks and the used-up marks, and every state reachable
-// from the start is visited, with one reduction: where an inert take is possible it is the
-// only move followed (see inertTake). It stays possible whatever else is done and changes
-// nothing else, so any play that leaves it for later has a twin that takes it first and ends
-// in the same state with it taken; from there the door is reachable exactly when it was
-// before (taking it is still possible there). Neither a way to the door nor a dead end is
-// lost, and the states shrink by the orders in which such items could be picked up.
+// So a state is the flags, the taken marks and the used-up marks; `explore` visits every
+// state reachable from its start, with no reduction.
 struct Search {
   size_t flags, items;
   std::vector<std::string> keys;
@@ -326,7 +321,7 @@ struct Search {
 
 }  // namespace
 
-std::vector<SolverMove> LevelSolver::followedMoves(const ProgressState& s) const {
+std::vector<SolverMove> LevelSolver::solvingMoves(const ProgressState& s) const {
   std::vector<SolverMove> next = moves(s);
   for (const SolverMove& m : next) {
     if (inertTake(m)) return {m};
@@ -340,7 +335,7 @@ std::optional<std::vector<SolverMove>> LevelSolver::solve(const ProgressState& s
   for (uint32_t i = 0; i < search.keys.size(); ++i) {
     const ProgressState s = search.state(i);
     if (won(s)) return search.pathTo(i);
-    for (const SolverMove& m : followedMoves(s)) search.add(apply(s, m), i, m);
+    for (const SolverMove& m : solvingMoves(s)) search.add(apply(s, m), i, m);
   }
   return std::nullopt;
 }
@@ -359,7 +354,7 @@ LevelSolver::Exploration LevelSolver::explore(const ProgressState& start, size_t
     const ProgressState s = search.state(i);
     finishes.push_back(won(s));
     successors.emplace_back();
-    for (const SolverMove& m : followedMoves(s)) {
+    for (const SolverMove& m : moves(s)) {
       successors.back().push_back(search.add(apply(s, m), i, m));
     }
   }

@@ -3,8 +3,8 @@
 // the flags, the taken marks and which taken items are used up; each move is one step a
 // player can take in it (take an item, use an item on a spot, a view object or a window,
 // tap a close-up, look at a clue, open a lock). `solve` finds a shortest way to the open
-// exit door; `explore` visits every progress state reachable from a start and finds those
-// from which the door can no longer be reached (dead ends).
+// exit door; `explore` visits every progress state reachable from a start, exhaustively, and
+// finds those from which the door can no longer be reached (dead ends).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -79,7 +79,8 @@ class LevelSolver {
                    std::vector<SolverMove>& out) const;
   void useMoves(const ProgressState& s, std::vector<SolverMove>& out) const;
   bool inertTake(const SolverMove& move) const;
-  std::vector<SolverMove> followedMoves(const ProgressState& s) const;  // with the reduction
+  // The moves `solve` follows: an inert take alone where there is one, else every move.
+  std::vector<SolverMove> solvingMoves(const ProgressState& s) const;
 
   const LevelFacts& facts_;
   int exitFlag_ = 0;  // set as the exit door opens
