@@ -27,7 +27,7 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   ContentCheck check(*content.library);
   checkShellContent(check);
   checkDemoAdContent(check);
-  for (int level = 1; level <= 3; ++level) checkLevelContent(check, level);
+  for (const auto& [level, facts] : content.levels) checkLevelContent(check, *facts);
   const Library& library = *content.library;
   for (const auto& [weight, path] : {std::pair{"regular", library.fontRegular},
                                      std::pair{"bold", library.fontBold}}) {
