@@ -4,7 +4,9 @@
 //
 //   kestrove-soak [--seed N] [--events N] [--check-every N] [--shrink-seconds S]
 //                 [--content DIR] [--out FILE]
+//   kestrove-soak --sweep [--content DIR]
 //
+// --sweep runs the save-anywhere sweep instead (tools/soak/save_anywhere_sweep.h).
 // The same seed gives the same run. Exit status 0 when every check held, 1 at a failure,
 // 2 for a bad command line.
 #include <algorithm>
@@ -20,6 +22,7 @@
 
 #include "app/content_location.h"
 #include "app/game.h"
+#include "tools/soak/save_anywhere_sweep.h"
 #include "tools/soak/soak_events.h"
 #include "tools/soak/soak_replay.h"
 
@@ -33,6 +36,7 @@ struct SoakSettings {
   int checkEvery = 8;
   int shrinkSeconds = 120;
   std::optional<std::filesystem::path> content, out;
+  bool sweep = false;
 };
 
 struct Discard : std::streambuf {
@@ -48,6 +52,10 @@ std::optional<SoakSettings> parse(int argc, char** argv) {
   SoakSettings s;
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
+    if (option == "--sweep") {
+      s.sweep = true;
+      continue;
+    }
     if (i + 1 >= argc) return std::nullopt;
     const std::string_view value = argv[++i];
     bool ok = true;
@@ -101,13 +109,16 @@ int main(int argc, char** argv) {
   const std::optional<SoakSettings> settings = parse(argc, argv);
   if (!settings) {
     std::cerr << "usage: kestrove-soak [--seed N] [--events N] [--check-every N] "
-                 "[--shrink-seconds S] [--content DIR] [--out FILE]\n";
+                 "[--shrink-seconds S] [--content DIR] [--out FILE]\n"
+                 "       kestrove-soak --sweep [--content DIR]\n";
     return 2;
   }
   const SoakSettings& s = *settings;
   GameContent content;
+  std::filesystem::path contentDir;
   try {
-    content = loadGameContent(findContentDir(s.content));
+    contentDir = findContentDir(s.content);
+    content = loadGameContent(contentDir);
   } catch (const std::exception& e) {
     std::cerr << "kestrove-soak: " << e.what() << "\n";
     return 1;
@@ -115,6 +126,11 @@ int main(int argc, char** argv) {
   // The game's own diagnostics (advert traces, save-file lines) would drown the report.
   Discard discard;
   std::streambuf* const stderrBuffer = std::cerr.rdbuf(&discard);
+  if (s.sweep) {
+    const int status = soak::runSaveAnywhereSweep(content, contentDir, std::cout);
+    std::cerr.rdbuf(stderrBuffer);
+    return status;
+  }
   const auto started = std::chrono::steady_clock::now();
 
   soak::EventMaker maker(s.seed, s.checkEvery);
