@@ -17,7 +17,7 @@ if(TARGET kestrove_platform)
   kestrove_warnings(kestrove_render_core)
 endif()
 if(TARGET kestrove_render_core AND NOT KESTROVE_WEB)
-  pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2)
+  pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2 fontconfig)
   add_library(kestrove_render STATIC
     render/cairo_fonts.cpp
     render/cairo_glow.cpp

@@ -79,8 +79,8 @@ int Runner::run(const Script& script) {
       // StepFailure is a command that could not do what it says; anything else is the game
       // failing while the command ran.
       const bool step = dynamic_cast<const StepFailure*>(&e) != nullptr;
-      err_ << command.file << ":" << command.line << ": " << printable(command.text, kShownLineBytes)
-           << ": "
+      err_ << command.file << ":" << command.line << ": "
+           << printable(command.text, kShownLineBytes) << ": "
            << (step ? "" : "the game failed: ") << printable(e.what(), kShownMessageBytes)
            << "\n";
       saveFailureScreenshot(command);

@@ -101,7 +101,8 @@ int positiveInt(std::string_view text, std::string_view what, int max) {
   int v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc{} || end != text.data() + text.size() || v < 1 || v > max) {
-    throw LineError(std::string(what) + ": " + inQuotes(text) + " is not a whole number from 1 to " +
+    throw LineError(std::string(what) + ": " + inQuotes(text) +
+                    " is not a whole number from 1 to " +
                     std::to_string(max));
   }
   return v;
@@ -384,8 +385,8 @@ Script parseScript(std::string_view text, std::string file, const IncludeReader&
   parseInto(script, text, script.file, reader, including, budget, errors);
   if (errors > kMaxScriptErrors) {
     const ParseError& last = script.errors.back();
-    script.errors.push_back(
-        {last.file, last.line, "and " + std::to_string(errors - kMaxScriptErrors) + " more errors"});
+    const std::string more = std::to_string(errors - kMaxScriptErrors);
+    script.errors.push_back({last.file, last.line, "and " + more + " more errors"});
   }
   return script;
 }

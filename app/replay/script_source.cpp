@@ -7,7 +7,9 @@
 namespace kestrove::replay {
 namespace {
 
-std::string tooLarge() { return "it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB"; }
+std::string tooLarge() {
+  return "it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/render/cairo_fonts.h"
 
 #include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -28,6 +29,32 @@ FT_Library sharedFreeType() {
   return library;
 }
 
+// The file of the system's sans-serif, looked up in a fontconfig set-up of our own that is
+// freed at once: cairo's own lookup (its "toy" faces) keeps patterns that the leak checker
+// reports as lost.
+std::string systemSansSerifFile(bool bold) {
+  std::string file;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return file;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(
+      bold ? "sans-serif:weight=bold" : "sans-serif"));
+  if (pattern) {
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+      FcChar8* path = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
+        file = reinterpret_cast<const char*>(path);
+      }
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+  }
+  FcConfigDestroy(config);
+  return file;
+}
+
 }  // namespace
 
 CairoFonts::CairoFonts(const std::string& regularPath, const std::string& boldPath) {
@@ -41,20 +68,27 @@ CairoFonts::~CairoFonts() {
   for (auto* face : faces_) cairo_font_face_destroy(face);
 }
 
-cairo_font_face_t* CairoFonts::loadFace(const std::string& path, bool bold) {
+cairo_font_face_t* CairoFonts::faceFromFile(const std::string& path) {
   FT_Face face = nullptr;
   FT_Library library = sharedFreeType();
-  if (library && !path.empty() && FT_New_Face(library, path.c_str(), 0, &face) == 0) {
-    cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
-    if (cairo_font_face_set_user_data(cairoFace, &kFaceKey, face, releaseFace) ==
-        CAIRO_STATUS_SUCCESS) {
-      return cairoFace;
-    }
-    cairo_font_face_destroy(cairoFace);
-    FT_Done_Face(face);
+  if (!library || path.empty() || FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+    return nullptr;
   }
+  cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+  if (cairo_font_face_set_user_data(cairoFace, &kFaceKey, face, releaseFace) ==
+      CAIRO_STATUS_SUCCESS) {
+    return cairoFace;
+  }
+  cairo_font_face_destroy(cairoFace);
+  FT_Done_Face(face);
+  return nullptr;
+}
+
+cairo_font_face_t* CairoFonts::loadFace(const std::string& path, bool bold) {
+  if (cairo_font_face_t* face = faceFromFile(path)) return face;
   std::fprintf(stderr, "fonts: cannot load %s; using the system's sans-serif\n",
                path.empty() ? "(no font file named)" : path.c_str());
+  if (cairo_font_face_t* face = faceFromFile(systemSansSerifFile(bold))) return face;
   return cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL,
                                     bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }

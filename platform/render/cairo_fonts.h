@@ -19,7 +19,7 @@ namespace kestrove {
 class CairoFonts {
  public:
   // Paths of the regular and bold font files; a file that cannot be loaded is reported on
-  // standard error and cairo's own sans-serif face stands in.
+  // standard error and the system's sans-serif stands in.
   CairoFonts(const std::string& regularPath, const std::string& boldPath);
   ~CairoFonts();
   CairoFonts(const CairoFonts&) = delete;
@@ -32,6 +32,7 @@ class CairoFonts {
 
  private:
   cairo_font_face_t* loadFace(const std::string& path, bool bold);
+  static cairo_font_face_t* faceFromFile(const std::string& path);  // null if it cannot
   double advance(cairo_scaled_font_t* font, std::string_view text) const;
 
   cairo_font_face_t* faces_[2] = {nullptr, nullptr};  // regular, bold

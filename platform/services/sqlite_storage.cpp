@@ -197,7 +197,9 @@ SqliteStorage::~SqliteStorage() { close(); }
 
 SqliteStorage::OpenResult SqliteStorage::verdict(int rc, const std::string& problem,
                                                  std::string& out) const {
-  if (isDamage(rc)) {
+  // A header naming a schema format this SQLite does not know: nothing of it can be read,
+  // so it is kept aside as it is, like a damaged file, and saving starts afresh.
+  if (isDamage(rc) || problem.find("unsupported file format") != std::string::npos) {
     out = problem;
     return OpenResult::Damaged;
   }

@@ -256,6 +256,13 @@ const BrokenInput kBrokenInputs[] = {
     {"our file without its records table",
      [](const fs::path& f) { runSql(f, "DROP TABLE records"); }, true},
     {"empty file", [](const fs::path& f) { truncateTo(f, 0); }, true},
+    {"a schema format SQLite does not know",
+     [](const fs::path& f) {
+       std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+       io.seekp(47);
+       io.put(9);
+     },
+     true},
 };
 
 class BrokenSaveFile : public testing::TestWithParam<BrokenInput> {};
