@@ -25,6 +25,8 @@ struct GameContent {
 // Loads `dir`: the manifest's content files into one library, and settings.json. Throws
 // ContentError or SettingsError, whose messages name the file, the place and the reason.
 GameContent loadGameContent(const std::filesystem::path& dir);
+// The same with the library already loaded (from a content pack): settings.json from `dir`.
+GameContent gameContentWith(const std::filesystem::path& dir, Library library);
 
 // The services of one run. Whoever makes them keeps what it needs to reach (the runner its
 // doubles); the Game owns them for the run's length.

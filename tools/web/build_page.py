@@ -20,17 +20,19 @@ import hashlib
 import json
 import pathlib
 import shutil
+import subprocess
 import sys
 
 import brotli
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
+PACK = "content.pack"
 PACKAGING = pathlib.Path(__file__).resolve().parent.parent.parent / "packaging"
 # Always in the fonts, whatever the content says: the digits and signs of the score and the
 # countdown, and the rest of printable ASCII for texts made at run time.
 ALWAYS = {chr(c) for c in range(0x20, 0x7F)}
-COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg"}
+COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg", ".pack"}
 
 
 def strip_comments(text):
@@ -88,6 +90,7 @@ def subset_font(source, target, characters):
     options.layout_features = []  # the game draws without kerning or ligatures
     options.name_IDs = ["*"]      # keep the licence and names
     options.notdef_outline = True
+    options.drop_tables += ["FFTM"]  # FontForge's own timestamps
     font = subset.load_font(str(source), options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text="".join(sorted(characters)))
@@ -98,7 +101,7 @@ def subset_font(source, target, characters):
 def compress(path):
     data = path.read_bytes()
     (path.parent / (path.name + ".gz")).write_bytes(gzip.compress(data, 9, mtime=0))
-    (path.parent / (path.name + ".br")).write_bytes(brotli.compress(data, quality=11))
+    (path.parent / (path.name + ".br")).write_bytes(brotli.compress(data, quality=11, lgwin=24))
 
 
 def main():
@@ -135,9 +138,19 @@ def main():
             continue
         source = args.content / fonts[weight]
         metrics[weight] = font_metrics(source, characters)
+        metrics[weight]["file"] = fonts[weight]
         subset_font(source, out / "content" / fonts[weight], characters)
     (out / "content" / "font-metrics.json").write_text(json.dumps(metrics, separators=(",", ":")))
     content_files.append("font-metrics.json")
+
+    # The library as the loader reads it from the JSON, packed: the page reads the pack, and
+    # needs of the JSON only settings.json (the pack's writer validates the content first).
+    subprocess.run(["node", "--no-experimental-fetch", str(args.program / "kestrove-pack.js"),
+                    str(out / "content"), str(out / "content" / PACK)], check=True)
+    library_files = set(manifest["files"]) | {"manifest.json"}
+    for name in library_files:
+        (out / "content" / name).unlink()
+    content_files = [f for f in content_files if f not in library_files] + [PACK]
     (out / "files.json").write_text(json.dumps(sorted(content_files)))
 
     for name in ("kestrove.js", "kestrove.wasm"):
