@@ -21,6 +21,7 @@ if(TARGET kestrove_render_core AND NOT KESTROVE_WEB)
   add_library(kestrove_render STATIC
     render/cairo_fonts.cpp
     render/cairo_glow.cpp
+    render/font_file_check.cpp
     render/cairo_backend.cpp
     render/stage_renderer.cpp)
   target_link_libraries(kestrove_render PUBLIC kestrove_render_core PkgConfig::CAIRO)

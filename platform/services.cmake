@@ -5,6 +5,8 @@
 # The browser build has only the parts that stand on nothing but the C++ library; its
 # storage, browser and network are the page's (web/).
 add_library(kestrove_system_services
+  services/browser_target.cpp
+  services/content_page.cpp
   services/settings.cpp
   services/stored_json.cpp
   services/web_url.cpp
