@@ -58,6 +58,7 @@ class PageServices : public RunServices {
  public:
   PageServices(Runtime& runtime, const GameContent& content, Storage& storage, bool noAds)
       : sound_(content.library->sounds),
+        browser_(content.dir),
         ads_(makeAds(runtime, noAds)),
         services_{storage, sound_, browser_, network_, *ads_, host_, content.settings} {}
 

@@ -10,7 +10,8 @@ content folder, --page the page's own files (app/web/page). The folder written:
   content/        every content file, the JSON written compactly (same values), the fonts
                   cut down to the characters the content uses, font-metrics.json (the full
                   fonts' advances and line metrics, as the desktop renderer measures)
-  files.json      the content files the page loads into the game's file system
+  files.json      the content files the page loads into the game's file system (all but the
+                  JSON the pack holds and the walkthroughs' pictures)
 
 Each file also gets .gz and .br beside it, for hosts that serve precompressed files.
 """
@@ -104,6 +105,11 @@ def compress(path):
     (path.parent / (path.name + ".br")).write_bytes(brotli.compress(data, quality=11, lgwin=24))
 
 
+def served_size(path):
+    compressed = path.parent / (path.name + ".br")
+    return (compressed if compressed.exists() else path).stat().st_size
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     for name in ("program", "content", "page", "out"):
@@ -150,7 +156,10 @@ def main():
     library_files = set(manifest["files"]) | {"manifest.json"}
     for name in library_files:
         (out / "content" / name).unlink()
-    content_files = [f for f in content_files if f not in library_files] + [PACK]
+    # The walkthroughs open in a tab of their own: the game's file system needs only their
+    # pages, to know they are there; their pictures stay on the host.
+    content_files = [f for f in content_files if f not in library_files and
+                     not (f.startswith("walkthrough/") and not f.endswith(".html"))] + [PACK]
     (out / "files.json").write_text(json.dumps(sorted(content_files)))
 
     for name in ("kestrove.js", "kestrove.wasm"):
@@ -174,9 +183,11 @@ def main():
     for path in sorted(out.rglob("*")):
         if path.is_file() and path.suffix in COMPRESSED_SUFFIXES:
             compress(path)
-    total = sum((p.parent / (p.name + ".br")).stat().st_size if (p.parent / (p.name + ".br")).exists()
-                else p.stat().st_size for p in out.rglob("*") if p.is_file() and p.suffix not in (".gz", ".br"))
-    print(f"page: {out} ({total // 1024} KB served compressed)", file=sys.stderr)
+    # What a first visit downloads before the first frame, as a host serving the .br sends it.
+    first_visit = ["index.html", "page.js", "kestrove.js", "kestrove.wasm", "files.json"]
+    first_visit += ["content/" + name for name in content_files]
+    size = sum(served_size(out / name) for name in first_visit)
+    print(f"page: {out} ({size // 1024} KB to download before the first frame)", file=sys.stderr)
     return 0
 
 
