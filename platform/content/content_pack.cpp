@@ -14,31 +14,43 @@ namespace {
 namespace fs = std::filesystem;
 
 // Bumped whenever the model or this layout changes.
-constexpr std::string_view kMagic = "KESTROVE-PACK-3\n";
+constexpr std::string_view kMagic = "KESTROVE-PACK-5\n";
+
+// The pack is four streams, each of one kind of bytes, which compress far better apart:
+// the structure (counts, flags, kinds, texts, each number's form), the numbers that are
+// small whole ones, those in hundredths, and those kept whole as eight bytes.
+enum Stream { kStructure, kWholes, kHundredths, kReals, kStreams };
 
 // Every field goes through one io() per type, used both ways, so the two directions can
 // never disagree about the layout.
 struct Writer {
   static constexpr bool reading = false;
-  std::string bytes;
-  void raw(const void* p, size_t n) { bytes.append(static_cast<const char*>(p), n); }
+  std::string streams[kStreams];
+  void raw(const void* p, size_t n, Stream s = kStructure) {
+    streams[s].append(static_cast<const char*>(p), n);
+  }
 };
 
 struct Reader {
   static constexpr bool reading = true;
-  std::string_view bytes;
   const std::string& file;
-  size_t at = 0;
+  std::string_view streams[kStreams];
+  size_t at[kStreams] = {};
   [[noreturn]] void fail(const std::string& why) const {
     throw ContentError(file, "", why + " (rebuild the page from the content's JSON)");
   }
-  void need(size_t n) const {
-    if (bytes.size() - at < n) fail("the content pack is cut short");
+  void need(size_t n, Stream s = kStructure) const {
+    if (streams[s].size() - at[s] < n) fail("the content pack is cut short");
   }
-  void raw(void* p, size_t n) {
-    need(n);
-    std::memcpy(p, bytes.data() + at, n);
-    at += n;
+  void raw(void* p, size_t n, Stream s = kStructure) {
+    need(n, s);
+    std::memcpy(p, streams[s].data() + at[s], n);
+    at[s] += n;
+  }
+  bool done() const {
+    for (int s = 0; s < kStreams; ++s)
+      if (at[s] != streams[s].size()) return false;
+    return true;
   }
 };
 
@@ -70,13 +82,13 @@ void io(A& a, double& v) {
   a.raw(&form, 1);
   if (form == NumberForm::Whole16) {
     auto whole = static_cast<int16_t>(scaled);
-    a.raw(&whole, sizeof whole);
+    a.raw(&whole, sizeof whole, kWholes);
     v = whole;
   } else if (form == NumberForm::Hundredths32) {
-    a.raw(&scaled, sizeof scaled);
+    a.raw(&scaled, sizeof scaled, kHundredths);
     v = static_cast<double>(scaled) / 100;
   } else if (form == NumberForm::Raw) {
-    a.raw(&v, sizeof v);
+    a.raw(&v, sizeof v, kReals);
   } else if constexpr (A::reading) {
     a.fail("the content pack is damaged");
   }
@@ -240,25 +252,38 @@ std::string packLibrary(const Library& library, const fs::path& contentDir) {
     if (!path.empty()) path = fs::path(path).lexically_relative(contentDir).generic_string();
   });
   Writer w;
-  w.raw(kMagic.data(), kMagic.size());
   io(w, copy);
-  uint64_t sum = checksum(std::string_view(w.bytes).substr(kMagic.size()));
-  w.raw(&sum, sizeof sum);
-  return std::move(w.bytes);
+  std::string pack(kMagic);
+  for (const std::string& stream : w.streams) {
+    const auto size = static_cast<uint64_t>(stream.size());
+    pack.append(reinterpret_cast<const char*>(&size), sizeof size);
+  }
+  for (const std::string& stream : w.streams) pack += stream;
+  const uint64_t sum = checksum(std::string_view(pack).substr(kMagic.size()));
+  pack.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+  return pack;
 }
 
 Library unpackLibrary(std::string_view bytes, const fs::path& contentDir, const std::string& file) {
-  Reader r{bytes, file};
-  uint64_t sum = 0;
-  if (bytes.size() < kMagic.size() + sizeof sum || bytes.substr(0, kMagic.size()) != kMagic)
+  Reader r{file, {}};
+  uint64_t sum = 0, sizes[kStreams] = {};
+  const size_t header = kMagic.size() + sizeof sizes;
+  if (bytes.size() < header + sizeof sum || bytes.substr(0, kMagic.size()) != kMagic)
     r.fail("not a content pack of this version");
   std::memcpy(&sum, bytes.data() + bytes.size() - sizeof sum, sizeof sum);
-  r.bytes = bytes.substr(0, bytes.size() - sizeof sum);
-  if (checksum(r.bytes.substr(kMagic.size())) != sum) r.fail("the content pack is damaged");
-  r.at = kMagic.size();
+  const std::string_view body = bytes.substr(kMagic.size(), bytes.size() - kMagic.size() - 8);
+  if (checksum(body) != sum) r.fail("the content pack is damaged");
+  std::memcpy(sizes, body.data(), sizeof sizes);
+  size_t at = sizeof sizes;
+  for (int s = 0; s < kStreams; ++s) {
+    if (sizes[s] > body.size() - at) r.fail("the content pack is cut short");
+    r.streams[s] = body.substr(at, sizes[s]);
+    at += sizes[s];
+  }
+  if (at != body.size()) r.fail("the content pack has bytes left over");
   Library library;
   io(r, library);
-  if (r.at != r.bytes.size()) r.fail("the content pack has bytes left over");
+  if (!r.done()) r.fail("the content pack has bytes left over");
   forEachAssetPath(library, [&](std::string& path) {
     if (!path.empty()) path = (contentDir / path).string();
   });
