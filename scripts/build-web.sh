@@ -11,7 +11,8 @@ build="${1:-$root/build-web}"
 # a browser's).
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 export NODE_OPTIONS="${NODE_OPTIONS:-} --no-experimental-fetch"
-emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTROVE_WEB=ON >/dev/null
+emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTROVE_WEB=ON \
+  >/dev/null
 cmake --build "$build" -j "$(nproc)"
 /usr/bin/python3 "$root/tools/web/build_page.py" --program "$build/app/web" \
   --content "$root/content" --page "$root/app/web/page" --out "$build/page"

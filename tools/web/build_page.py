@@ -7,9 +7,11 @@
 content folder, --page the page's own files (app/web/page). The folder written:
 
   index.html, page.js, sw.js, manifest.webmanifest, icons, kestrove.js, kestrove.wasm
-  content/        every content file, the JSON written compactly (same values), the fonts
-                  cut down to the characters the content uses, font-metrics.json (the full
-                  fonts' advances and line metrics, as the desktop renderer measures)
+  content/        content.pack (the library as the loader reads it from the JSON, written by
+                  kestrove-pack.js), every other content file (settings, level facts,
+                  sounds, walkthroughs), the fonts cut down to the characters the content
+                  uses and font-metrics.json (the full fonts' advances and line metrics, as
+                  the desktop renderer measures)
   files.json      the content files the page loads into the game's file system (all but the
                   JSON the pack holds and the walkthroughs' pictures)
 
@@ -33,7 +35,8 @@ PACKAGING = pathlib.Path(__file__).resolve().parent.parent.parent / "packaging"
 # Always in the fonts, whatever the content says: the digits and signs of the score and the
 # countdown, and the rest of printable ASCII for texts made at run time.
 ALWAYS = {chr(c) for c in range(0x20, 0x7F)}
-COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg", ".pack"}
+COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg",
+                       ".pack"}
 
 
 def strip_comments(text):

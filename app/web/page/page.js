@@ -2,8 +2,9 @@
 // into the document, sizes the canvas to the screen, turns the page's events into the
 // game's (one pointer for touch and mouse, Back from the keys and from the phone's own Back
 // through the history, the page hidden or shown, online and offline) and runs the frames
-// only while the game needs them. window.kestrove reports on it (for tests and curious
-// players): when the first frame showed, how many frames were drawn.
+// only while the game needs them. window.kestrove and the "kestrove:" performance marks
+// report on it (for tests and curious players): when the first frame showed, how many
+// frames were drawn, whether the game is busy.
 'use strict';
 
 (function () {
@@ -87,7 +88,8 @@
     if (event.pointerType !== 'touch') return;
     canvas.removeEventListener('pointerdown', firstTouch, true);
     const root = document.documentElement;
-    if (!document.fullscreenEnabled || document.fullscreenElement || !root.requestFullscreen) return;
+    if (!document.fullscreenEnabled || document.fullscreenElement || !root.requestFullscreen)
+      return;
     root.requestFullscreen({navigationUI: 'hide'})
         .then(() => screen.orientation && screen.orientation.lock
                   ? screen.orientation.lock('landscape') : null)
@@ -161,7 +163,7 @@
       navigator.serviceWorker.register('sw.js').catch((e) => console.log('offline: ' + e.message));
     // The program compiles while the content and the font arrive.
     const program = createKestrove({canvas, onClosing: closing});
-    performance.mark('fetching');
+    performance.mark('kestrove: fetching');
     const names = await (await fetch('files.json')).json();
     const files = await Promise.all(names.map((name) => fetchBytes('content/' + name)));
     const content = new Map(names.map((name, i) => [name, files[i]]));
@@ -179,11 +181,11 @@
       game.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
       game.FS.writeFile(path, bytes);
     }
-    performance.mark('compiled');
+    performance.mark('kestrove: program and files ready');
     if (game.callMain(params.get('ads') === 'none' ? ['--no-ads'] : []) !== 0) {
       throw new Error('see the console');
     }
-    performance.mark('started');
+    performance.mark('kestrove: game started');
     state.busy = () => game._kst_busy() !== 0;
     listen();
     resize();
