@@ -7,9 +7,13 @@
 namespace kestrove {
 
 GameContent loadGameContent(const std::filesystem::path& dir) {
+  return gameContentWith(dir, loadContentDir(dir));
+}
+
+GameContent gameContentWith(const std::filesystem::path& dir, Library library) {
   GameContent content;
   content.dir = dir;
-  content.library = std::make_shared<const Library>(loadContentDir(dir));
+  content.library = std::make_shared<const Library>(std::move(library));
   content.settings = loadSettings(dir / "settings.json");
   content.levels = loadLevelCatalog(dir);
   return content;

@@ -28,6 +28,8 @@ struct GameContent {
 // facts file. Throws ContentError or SettingsError, whose messages name the file, the place
 // and the reason, or LevelFactsError with one line per fault of a level's tables.
 GameContent loadGameContent(const std::filesystem::path& dir);
+// The same with the library already loaded (from a content pack): settings.json from `dir`.
+GameContent gameContentWith(const std::filesystem::path& dir, Library library);
 
 // The services of one run. Whoever makes them keeps what it needs to reach (the runner its
 // doubles); the Game owns them for the run's length.

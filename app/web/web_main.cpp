@@ -6,13 +6,17 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "app/frontend/pointer_router.h"
 #include "app/frontend/stage_fit.h"
 #include "app/game.h"
+#include "platform/content/content_pack.h"
 #include "platform/render/region.h"
 #include "platform/services/demo_ads.h"
 #include "platform/services/no_ads.h"
@@ -38,10 +42,23 @@ constexpr const char* kFontMetrics = "/content/font-metrics.json";
 // much; beyond it the game's clock falls behind the page's instead of racing.
 constexpr double kMaxCatchUpMs = 250;
 
+// The content pack the page was built with, else (a page laid out by hand) the JSON itself.
+GameContent loadPageContent() {
+  std::ifstream in(std::string(kContentDir) + "/" + kContentPackName, std::ios::binary);
+  if (!in) return loadGameContent(kContentDir);
+  // In one read: a character at a time costs more than unpacking.
+  std::string pack(std::filesystem::file_size(std::string(kContentDir) + "/" + kContentPackName),
+                   '\0');
+  if (!in.read(pack.data(), static_cast<std::streamsize>(pack.size())))
+    throw std::runtime_error(std::string("cannot read the content pack in ") + kContentDir);
+  return gameContentWith(kContentDir, unpackLibrary(pack, kContentDir));
+}
+
 class PageServices : public RunServices {
  public:
   PageServices(Runtime& runtime, const GameContent& content, Storage& storage, bool noAds)
       : sound_(content.library->sounds),
+        browser_(content.dir),
         ads_(makeAds(runtime, noAds)),
         services_{storage, sound_, browser_, network_, *ads_, host_, content.settings} {}
 
@@ -242,7 +259,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) noAds = noAds || std::string_view(argv[i]) == "--no-ads";
   kst_storage_persist();
   try {
-    page = new PageGame(loadGameContent(kContentDir), noAds);
+    page = new PageGame(loadPageContent(), noAds);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kestrove: the game did not start: %s\n", e.what());
     return 1;

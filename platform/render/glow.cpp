@@ -58,8 +58,8 @@ GlowCoverage glowCoverage(const LayerAlpha& content, const IntRect& contentRect,
   auto srcAlpha = [&](int x, int y) -> float {  // x, y in the padded image
     const int cx = x - padX, cy = y - padY;
     if (cx < 0 || cy < 0 || cx >= contentRect.w || cy >= contentRect.h) return 0;
-    const size_t at = static_cast<size_t>(cy) * content.rowStride +
-                      static_cast<size_t>(cx) * content.pixelStep;
+    const size_t at =
+        static_cast<size_t>(cy) * content.rowStride + static_cast<size_t>(cx) * content.pixelStep;
     return static_cast<float>(content.alpha[at]) / 255.0f;
   };
 

@@ -182,7 +182,8 @@ mergeInto(LibraryManager.library, {
   kst_canvas_from_pixels__deps: ['$KstCanvas'],
   kst_canvas_from_pixels: function(rgba, x, y, w, h) {
     const handle = KstCanvas.add(KstCanvas.make(w, h), x, y);
-    const pixels = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4).slice(), w, h);
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4).slice();
+    const pixels = new ImageData(bytes, w, h);
     KstCanvas.canvases[handle].ctx.putImageData(pixels, 0, 0);
     return handle;
   },

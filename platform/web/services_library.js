@@ -39,7 +39,9 @@ mergeInto(LibraryManager.library, {
   kst_storage_persist: function() {
     if (navigator.storage && navigator.storage.persist) {
       navigator.storage.persist().then(
-          (granted) => { if (!granted) console.log('storage: the browser may clear saves under pressure'); },
+          (granted) => {
+            if (!granted) console.log('storage: the browser may clear saves under pressure');
+          },
           () => {});
     }
   },

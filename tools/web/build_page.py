@@ -7,10 +7,13 @@
 content folder, --page the page's own files (app/web/page). The folder written:
 
   index.html, page.js, sw.js, manifest.webmanifest, icons, kestrove.js, kestrove.wasm
-  content/        every content file, the JSON written compactly (same values), the fonts
-                  cut down to the characters the content uses, font-metrics.json (the full
-                  fonts' advances and line metrics, as the desktop renderer measures)
-  files.json      the content files the page loads into the game's file system
+  content/        content.pack (the library as the loader reads it from the JSON, written by
+                  kestrove-pack.js), every other content file (settings, level facts,
+                  sounds, walkthroughs), the fonts cut down to the characters the content
+                  uses and font-metrics.json (the full fonts' advances and line metrics, as
+                  the desktop renderer measures)
+  files.json      the content files the page loads into the game's file system (all but the
+                  JSON the pack holds and the walkthroughs' pictures)
 
 Each file also gets .gz and .br beside it, for hosts that serve precompressed files.
 """
@@ -20,17 +23,20 @@ import hashlib
 import json
 import pathlib
 import shutil
+import subprocess
 import sys
 
 import brotli
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
+PACK = "content.pack"
 PACKAGING = pathlib.Path(__file__).resolve().parent.parent.parent / "packaging"
 # Always in the fonts, whatever the content says: the digits and signs of the score and the
 # countdown, and the rest of printable ASCII for texts made at run time.
 ALWAYS = {chr(c) for c in range(0x20, 0x7F)}
-COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg"}
+COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg",
+                       ".pack"}
 
 
 def strip_comments(text):
@@ -88,6 +94,7 @@ def subset_font(source, target, characters):
     options.layout_features = []  # the game draws without kerning or ligatures
     options.name_IDs = ["*"]      # keep the licence and names
     options.notdef_outline = True
+    options.drop_tables += ["FFTM"]  # FontForge's own timestamps
     font = subset.load_font(str(source), options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text="".join(sorted(characters)))
@@ -98,7 +105,12 @@ def subset_font(source, target, characters):
 def compress(path):
     data = path.read_bytes()
     (path.parent / (path.name + ".gz")).write_bytes(gzip.compress(data, 9, mtime=0))
-    (path.parent / (path.name + ".br")).write_bytes(brotli.compress(data, quality=11))
+    (path.parent / (path.name + ".br")).write_bytes(brotli.compress(data, quality=11, lgwin=24))
+
+
+def served_size(path):
+    compressed = path.parent / (path.name + ".br")
+    return (compressed if compressed.exists() else path).stat().st_size
 
 
 def main():
@@ -135,9 +147,22 @@ def main():
             continue
         source = args.content / fonts[weight]
         metrics[weight] = font_metrics(source, characters)
+        metrics[weight]["file"] = fonts[weight]
         subset_font(source, out / "content" / fonts[weight], characters)
     (out / "content" / "font-metrics.json").write_text(json.dumps(metrics, separators=(",", ":")))
     content_files.append("font-metrics.json")
+
+    # The library as the loader reads it from the JSON, packed: the page reads the pack, and
+    # needs of the JSON only settings.json (the pack's writer validates the content first).
+    subprocess.run(["node", "--no-experimental-fetch", str(args.program / "kestrove-pack.js"),
+                    str(out / "content"), str(out / "content" / PACK)], check=True)
+    library_files = set(manifest["files"]) | {"manifest.json"}
+    for name in library_files:
+        (out / "content" / name).unlink()
+    # The walkthroughs open in a tab of their own: the game's file system needs only their
+    # pages, to know they are there; their pictures stay on the host.
+    content_files = [f for f in content_files if f not in library_files and
+                     not (f.startswith("walkthrough/") and not f.endswith(".html"))] + [PACK]
     (out / "files.json").write_text(json.dumps(sorted(content_files)))
 
     for name in ("kestrove.js", "kestrove.wasm"):
@@ -161,9 +186,11 @@ def main():
     for path in sorted(out.rglob("*")):
         if path.is_file() and path.suffix in COMPRESSED_SUFFIXES:
             compress(path)
-    total = sum((p.parent / (p.name + ".br")).stat().st_size if (p.parent / (p.name + ".br")).exists()
-                else p.stat().st_size for p in out.rglob("*") if p.is_file() and p.suffix not in (".gz", ".br"))
-    print(f"page: {out} ({total // 1024} KB served compressed)", file=sys.stderr)
+    # What a first visit downloads before the first frame, as a host serving the .br sends it.
+    first_visit = ["index.html", "page.js", "kestrove.js", "kestrove.wasm", "files.json"]
+    first_visit += ["content/" + name for name in content_files]
+    size = sum(served_size(out / name) for name in first_visit)
+    print(f"page: {out} ({size // 1024} KB to download before the first frame)", file=sys.stderr)
     return 0
 
 

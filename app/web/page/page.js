@@ -2,8 +2,9 @@
 // into the document, sizes the canvas to the screen, turns the page's events into the
 // game's (one pointer for touch and mouse, Back from the keys and from the phone's own Back
 // through the history, the page hidden or shown, online and offline) and runs the frames
-// only while the game needs them. window.kestrove reports on it (for tests and curious
-// players): when the first frame showed, how many frames were drawn.
+// only while the game needs them. window.kestrove and the "kestrove:" performance marks
+// report on it (for tests and curious players): when the first frame showed, how many
+// frames were drawn, whether the game is busy.
 'use strict';
 
 (function () {
@@ -87,7 +88,8 @@
     if (event.pointerType !== 'touch') return;
     canvas.removeEventListener('pointerdown', firstTouch, true);
     const root = document.documentElement;
-    if (!document.fullscreenEnabled || document.fullscreenElement || !root.requestFullscreen) return;
+    if (!document.fullscreenEnabled || document.fullscreenElement || !root.requestFullscreen)
+      return;
     root.requestFullscreen({navigationUI: 'hide'})
         .then(() => screen.orientation && screen.orientation.lock
                   ? screen.orientation.lock('landscape') : null)
@@ -159,32 +161,31 @@
     state.started = performance.now();
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
       navigator.serviceWorker.register('sw.js').catch((e) => console.log('offline: ' + e.message));
+    // The program compiles while the content and the font arrive.
+    const program = createKestrove({canvas, onClosing: closing});
+    performance.mark('kestrove: fetching');
     const names = await (await fetch('files.json')).json();
     const files = await Promise.all(names.map((name) => fetchBytes('content/' + name)));
     const content = new Map(names.map((name, i) => [name, files[i]]));
     const metrics = JSON.parse(new TextDecoder().decode(content.get('font-metrics.json')));
-    const manifest = JSON.parse(new TextDecoder().decode(content.get('manifest.json')));
     // The bundled font, as the renderer names it (KestroveSans, regular and bold).
-    await Promise.all(Object.keys(metrics).map((weight) => {
-      const face = new FontFace('KestroveSans', content.get(manifest.font[weight]),
+    const fonts = Promise.all(Object.keys(metrics).map((weight) => {
+      const face = new FontFace('KestroveSans', content.get(metrics[weight].file),
                                 {weight: weight === 'bold' ? 'bold' : 'normal'});
       document.fonts.add(face);
       return face.load();
     }));
-    game = await createKestrove({
-      canvas,
-      onClosing: closing,
-      preRun: [(module) => {
-        for (const [name, bytes] of content) {
-          const path = '/content/' + name;
-          module.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
-          module.FS.writeFile(path, bytes);
-        }
-      }],
-    });
+    [game] = await Promise.all([program, fonts]);
+    for (const [name, bytes] of content) {
+      const path = '/content/' + name;
+      game.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      game.FS.writeFile(path, bytes);
+    }
+    performance.mark('kestrove: program and files ready');
     if (game.callMain(params.get('ads') === 'none' ? ['--no-ads'] : []) !== 0) {
       throw new Error('see the console');
     }
+    performance.mark('kestrove: game started');
     state.busy = () => game._kst_busy() !== 0;
     listen();
     resize();
