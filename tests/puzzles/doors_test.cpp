@@ -47,8 +47,10 @@ TEST(ExitDoor, LevelOneRestoresToTheHandOverAndLevelsTwoAndThreeToTheFinalPage) 
     for (int f : {34, 35, 36}) h.setFlag(f);
     h.continueSaved();
     EXPECT_EQ(h.level()->currentLabel(), "FinalPage");
-    EXPECT_FALSE(h.shell().flags().GAME_STARTED) << "REMOVE_LIST ran";
+    EXPECT_FALSE(h.shell().flags().GAME_STARTED) << "play never started";
     EXPECT_FALSE(h.rt().inputLocked());
+    h.wait(3000);
+    EXPECT_EQ(h.state().TIMECNT, 480) << "no countdown runs on the final page";
   }
 }
 
