@@ -113,7 +113,9 @@ void checkFlags(Faults& f, const LevelFacts& facts) {
     const int gate = lockGate(row.lock);
     if (std::holds_alternative<std::monostate>(row.lock)) continue;
     if (!gate) {
-      f.add(spotName(row.spot), "the lock needs the flag of its clue (\"gate\")");
+      // A token board may count its layout alone; every other lock waits for its clue.
+      if (!std::holds_alternative<TokenBoard>(row.lock))
+        f.add(spotName(row.spot), "the lock needs the flag of its clue (\"gate\")");
       continue;
     }
     auto it = setters.find(gate);
