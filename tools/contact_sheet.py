@@ -58,7 +58,9 @@ def main():
     images = []
     for png in screenshots(tour, work):
         images += ["-label", caption(png), str(png)]
-    subprocess.run(["montage", *images, "-tile", "8x", "-geometry", "400x240+3+3", "-pointsize", "15",
+    # The game's own font: ImageMagick's default (Helvetica) is not on every machine.
+    font = str(ROOT / "content" / "fonts" / "DejaVuSans.ttf")
+    subprocess.run(["montage", *images, "-tile", "8x", "-geometry", "400x240+3+3", "-font", font, "-pointsize", "15",
                     "-background", "#2a1b12", "-fill", "#f4ead2", "-depth", "8", str(out)], check=True)
     if not args.keep:
         shutil.rmtree(work)
