@@ -87,14 +87,15 @@ TEST(ScreenFlow, ReleasingAControllerFromItsOwnHandlerKeepsItAliveUntilTheCallba
 TEST(ScreenFlow, ARoomStillBeingBuiltLeadsBackToTheRooms) {
   ShellHarness h;
   h.toLevelSelect();
-  h.tap("L3");  // locked: the unlock dialog
+  h.tap("L2");  // locked: the unlock dialog, and the room opens a second after yes
   h.tap("level_ad/levelYes");
-  h.tap("L3");
+  h.advance(1000);
+  h.tap("L2");
   ASSERT_EQ(h.screen(), "a5");
-  EXPECT_EQ(h.clip("StartGameMc")->currentFrame(), 3);
-  EXPECT_EQ(h.shell->controller(3), nullptr);
+  EXPECT_EQ(h.clip("StartGameMc")->currentFrame(), 2);
+  EXPECT_EQ(h.shell->controller(2), nullptr);
   h.advance(3000);
-  h.tap("StartGameMc/MainGameMc3/backBtn");
+  h.tap("StartGameMc/MainGameMc2/backBtn");
   EXPECT_EQ(h.screen(), "a4");
 }
 

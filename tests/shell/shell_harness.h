@@ -36,11 +36,14 @@ inline const char* kManifest = R"({
   "files": []
 })";
 
-// Level 1's clip until the level content exists: a page the controller would drive.
+// The clips of the levels that have their own content: a page the controller would drive.
 inline const char* kLevel1Stand_in = R"({ "symbols": {
   "Level1Clip": { "frames": 2, "labels": { "PLAYPAGE": 1 },
     "layers": [ { "name": "art", "keyframes": [ { "frame": 1, "shapes": [
-      { "rect": [0, 0, 800, 480], "fill": "#336699" } ] } ] } ] }
+      { "rect": [0, 0, 800, 480], "fill": "#336699" } ] } ] } ] },
+  "Level3Clip": { "frames": 2, "labels": { "PLAYPAGE": 1 },
+    "layers": [ { "name": "art", "keyframes": [ { "frame": 1, "shapes": [
+      { "rect": [0, 0, 800, 480], "fill": "#2f3d66" } ] } ] } ] }
 } })";
 
 inline std::shared_ptr<const Library> shellLibrary() {

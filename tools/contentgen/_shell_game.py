@@ -142,7 +142,7 @@ def game_symbols():
     symbols = {}
     symbols.update(loading_panel())
     symbols.update(curtain())
-    for n in (2, 3):
+    for n in (2,):
         symbols.update(placeholder_room(n))
     symbols["ShellBackToRoomsButton"] = button_art(200, 56, "Back to rooms", MOSS, MOSS_DARK,
                                                    size=20)
