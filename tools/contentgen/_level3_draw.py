@@ -137,6 +137,6 @@ def settle(t):
 
 def label_plate(cx, y, s, w=None, size=14):
     """An engraved brass name plate."""
-    w = w or 12 + len(s) * size * 0.62
+    w = w or 20 + len(s) * size * 0.78
     return brass_plate(cx - w / 2, y, w, size + 12, radius=4) + \
         [text(s, cx, y + 5, size=size, color=INK, align="center", bold=True)]

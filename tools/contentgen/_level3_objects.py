@@ -7,11 +7,11 @@ in INSIDE.
 import math
 
 from _level3_draw import *  # noqa: F401,F403
-from _level3_values import gem_shape, key_shape, moon_face, sky_shape
+from _level3_values import key_shape
 
 # Where each object shows its reward (or clue pictures) when open, in its own frame, and the
 # reward's scale in the close-up.
-INSIDE = {1: (0, 62), 3: (0, 10), 4: (0, 8), 5: (0, 12), 6: (0, -40), 9: (0, 10), 10: (0, -6), 11: (0, 8),
+INSIDE = {1: (0, 62), 3: (0, 10), 4: (0, 8), 5: (0, 12), 6: (0, -40), 9: (0, 10), 10: (0, -6), 11: (0, 26),
           12: (0, 22), 13: (0, 14), 14: (0, 0), 15: (0, 8), 17: (0, 6), 18: (-46, 4), 21: (0, -8), 23: (0, 30)}
 
 
@@ -33,6 +33,22 @@ def swing_door(x, y, w, h, color, p, radius=4, hinge="left", art=None):
     if art and p < 0.5:
         out += art
     return out
+
+
+def hinged_lid(x, top, w, closed_h, open_h, p, outer, inner, radius=6):
+    """A lid hinged at the back of a box whose top edge is at `top`: closed it covers the
+    top; opening, it tips back and shows its lined inside standing up behind the box."""
+    p = settle(p)
+    if p < 0.5:
+        h = closed_h * (1 - 2 * p) + 3
+        return [rect(x - 4, top - h, w + 8, h + 2, fill=linear(0, top - h, 0, top, (0, shade(outer, 0.2)),
+                                                                (1, shade(outer, -0.25))),
+                     stroke=INK, width=2.5, radius=radius)]
+    h = open_h * (2 * p - 1) + 3
+    return [rect(x - 2, top - h, w + 4, h + 2, fill=linear(0, top - h, 0, top, (0, shade(inner, 0.25)),
+                                                            (1, shade(inner, -0.3))), stroke=INK, width=2.5,
+                 radius=radius),
+            rect(x + 10, top - h + 8, w - 20, max(1, h - 14), fill=shade(inner, 0.15), radius=radius)]
 
 
 # -- view 1: the window wall ----------------------------------------------------------------
@@ -103,6 +119,8 @@ def weight_box(p):
     for x in (-100, 100):
         for y in (-35, 45):
             out += [ellipse(x, y, 3.5, fill=SILVER_DARK, stroke=INK, width=1)]
+    if p > 0:  # the front lifted away: the empty compartment behind it
+        return out + niche(-70, -26, 140, 64, 6)
     out += brass_plate(-60, -22, 120, 56, 6)
     out += [rect(-26, -2, 10, 16, fill="#1a1210", radius=2), rect(16, -2, 10, 16, fill="#1a1210", radius=2)]
     return out
@@ -225,13 +243,9 @@ def star_chest(p):
     out = bevel(-120, -30, 240, 110, "#2f4f86", 6)
     for x in (-120, 98):
         out += [rect(x, -30, 22, 110, fill=BRASS, stroke=INK, width=2, radius=3)]
-    lid = settle(p)
     if p > 0:
-        out += niche(-110, -30, 220, 20, 2)
-    h = 50 * (1 - lid) + 10
-    out += [path("M -124 -30 L 124 -30 L 124 %g C 124 %g -124 %g -124 %g Z" % (-30 - h, -30 - h - 30 * (1 - lid),
-                                                                             -30 - h - 30 * (1 - lid), -30 - h),
-                 fill=linear(0, -110, 0, -30, (0, "#4a6aa8"), (1, "#2a4070")), stroke=INK, width=2.5)]
+        out += niche(-110, -30, 220, 24, 2)
+    out += hinged_lid(-120, -30, 240, 70, 80, p, "#3f62a0", "#6a2a3a", radius=14)
     out += [star_shape(0, 20, 12, fill=BRASS, stroke=INK, width=2), star_shape(0, 20, 5, fill="#1a1210")]
     return out
 
@@ -285,8 +299,7 @@ def moon_plaque(p):
                                                                             (1, "#1b2446")), stroke=SILVER, width=6)]
     for i in range(8):
         a = math.pi * 2 * i / 8 - math.pi / 2
-        out += moon_face(i, 9) if False else [ellipse(math.cos(a) * 90, math.sin(a) * 90, 6, fill="#f3ecd0",
-                                                      alpha=0.6)]
+        out.append(ellipse(math.cos(a) * 90, math.sin(a) * 90, 6, fill="#f3ecd0", alpha=0.6))
     out += niche(-60, -60, 120, 120, 60)
     d = settle(p)
     out += [ellipse(-60 * d, 0, 62 * (1 - 0.8 * d), 62, fill=linear(0, -62, 0, 62, (0, SILVER), (1, SILVER_DARK)),
@@ -335,21 +348,20 @@ def gem_case(p):
     """A jewellery case on a wall bracket, upholstered in plum; its lid swings up."""
     out = bevel(-120, -20, 240, 100, "#5a2a4a", 10)
     out += [rect(-120, 50, 240, 10, fill=BRASS, stroke=INK, width=1.5)]
-    lid = settle(p)
     if p > 0:
         out += niche(-104, -12, 208, 60, 4)
-    h = 70 * (1 - lid) + 14 * lid
-    out += [rect(-124, -20 - h, 248, h + 4, fill=linear(0, -90, 0, -16, (0, "#7a3a62"), (1, "#4a1f3a")), stroke=INK,
-                 width=2.5, radius=10)]
-    if p < 0.5:
+    out += hinged_lid(-120, -16, 240, 70, 90, p, "#6a3456", "#c8a0b8", radius=10)
+    if p < 0.25:
         out += [rect(-16, -24, 32, 14, fill=BRASS, stroke=INK, width=1.5, radius=3)]
     return out
 
 
-def orrery_cabinet(p):
+def orrery_cabinet(p, dome=True):
     """A glass-domed orrery on a cabinet: the sun and moon sockets on its front; once both
     discs are set, the planets turn and the cabinet's front opens onto the board."""
     out = wood_box(-130, -10, 260, 130, WOOD, 8)
+    if not dome:  # the front alone, seen close
+        return out + _orrery_front(p)
     out += [path("M -100 -10 C -100 -150 100 -150 100 -10 Z", fill="#bfe3f240", stroke=SILVER_DARK, width=3)]
     a = p * math.pi
     out += [ellipse(0, -60, 14, fill=BRASS, stroke=INK, width=2),
@@ -358,14 +370,19 @@ def orrery_cabinet(p):
             line(0, -60, -40 * math.cos(a + 1), -60 - 16 * math.sin(a + 1), stroke=BRASS_DARK, width=2),
             ellipse(-40 * math.cos(a + 1), -60 - 16 * math.sin(a + 1), 6, fill="#c8502e", stroke=INK, width=1.5)]
     out += [rect(-6, -40, 12, 30, fill=BRASS_DARK, stroke=INK, width=2)]
-    out += brass_plate(-96, 6, 192, 80, 8)
+    return out + _orrery_front(p)
+
+
+def _orrery_front(p):
+    out = brass_plate(-96, 6, 192, 80, 8)
     for x in (-46, 46):
         out += [ellipse(x, 46, 28, fill="#1a1210", stroke=BRASS_DARK, width=3)]
-    out += [sky_shape(1, 0.55)[0]] if False else []
+    out += niche(-80, 92, 160, 22, 3) if p >= 1 else [rect(-80, 92, 160, 22, fill=WOOD_LIGHT, stroke=INK, width=2,
+                                                           radius=3)] + knob(0, 103, 4)
     return out
 
 
-SOCKETS = {4: (-46, 46), 8: (46, 46)}  # where the sun and moon discs sit on the cabinet
+SOCKETS = [(-46, 46), (46, 46)]  # where the placed parts sit on the cabinet, first part first
 
 
 def constellation_chart(p):
@@ -392,10 +409,7 @@ def trinket_box(p):
     out += [rect(-90, 20, 180, 8, fill=SILVER, stroke=INK, width=1.5)]
     if p > 0:
         out += niche(-76, -4, 152, 40, 4)
-    lid = settle(p)
-    lift = 70 * lid
-    out += [path("M -94 %g C -94 %g 94 %g 94 %g Z" % (-8 - lift, -70 - lift, -70 - lift, -8 - lift),
-                 fill=linear(0, -70, 0, -8, (0, "#ffffff"), (1, SILVER)), stroke=INK, width=2.5)]
+    out += hinged_lid(-90, -8, 180, 56, 70, p, SILVER, "#3a2a5a", radius=24)
     if p == 0:
         out += [ellipse(0, 30, 6, fill="#20242c"), polygon([(-3, 32), (3, 32), (5, 46), (-5, 46)], fill="#20242c")]
     return out

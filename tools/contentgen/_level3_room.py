@@ -93,10 +93,13 @@ def _view1():
     # props: a stack of star atlases and a brass globe at the far end
     out += [rect(520, 262, 34, 10, fill="#2a4a6a", stroke=INK, width=1.5), rect(516, 252, 40, 10, fill="#6a2a2a",
                                                                                   stroke=INK, width=1.5),
-            rect(600, 300, 8, 60, fill=BRASS_DARK, stroke=INK, width=1.5),
-            ellipse(604, 290, 26, fill=radial(596, 282, 32, (0, "#6fb0f0"), (1, "#1f4f8a")), stroke=INK, width=2),
-            ellipse(604, 290, 30, 8, stroke=BRASS, width=2), ellipse(604, 364, 22, 6, fill=BRASS_DARK, stroke=INK,
+            rect(596, 318, 8, 50, fill=BRASS_DARK, stroke=INK, width=1.5),
+            ellipse(600, 306, 24, fill=radial(592, 298, 30, (0, "#6fb0f0"), (1, "#1f4f8a")), stroke=INK, width=2),
+            ellipse(600, 306, 28, 8, stroke=BRASS, width=2), ellipse(600, 370, 22, 6, fill=BRASS_DARK, stroke=INK,
                                                                      width=1.5)]
+    # the lantern's wall bracket
+    out += [path("M 130 86 L 130 70 L 196 70 L 196 100", stroke="#2a2a30", width=5),
+            ellipse(196, 100, 6, fill="#2a2a30")]
     return out
 
 
@@ -109,9 +112,9 @@ def _view2():
             polygon([(270, 174), (284, 174), (270, 194)], fill=WOOD, stroke=INK, width=1.5),
             polygon([(382, 174), (396, 174), (396, 194)], fill=WOOD, stroke=INK, width=1.5)]
     # props: a moon map on the wall, an hourglass and books on the desk, a chair
-    out += [rect(420, 70, 80, 80, fill=PAPER, stroke=WOOD_DARK, width=5), ellipse(460, 110, 28, fill="#d8d0b8",
+    out += [rect(186, 70, 70, 70, fill=PAPER, stroke=WOOD_DARK, width=5), ellipse(221, 105, 25, fill="#d8d0b8",
                                                                                  stroke=INK, width=1.5),
-            ellipse(452, 102, 5, fill="#b0a888"), ellipse(468, 118, 7, fill="#b0a888"),
+            ellipse(214, 98, 5, fill="#b0a888"), ellipse(229, 112, 6, fill="#b0a888"),
             rect(320, 250, 50, 10, fill="#2a4a6a", stroke=INK, width=1.5), rect(324, 240, 44, 10, fill="#6a2a2a",
                                                                                  stroke=INK, width=1.5),
             polygon([(290, 380), (340, 380), (336, 330), (294, 330)], fill=WOOD_DARK, stroke=INK, width=2),

@@ -31,7 +31,7 @@ PLACES = {
     11: (o.planet_rail, (545, 112, 0.36), 1.4, (0, 0), (-150, -60, 300, 120), "wall"),
     12: (o.compass_box, (120, 130, 0.45), 1.2, (0, 0), (-90, -125, 180, 225), "wall"),
     13: (o.drum_safe, (130, 330, 0.42), 1.2, (0, 0), (-100, -98, 200, 214), "wall"),
-    14: (o.moon_plaque, (560, 120, 0.4), 1.2, (0, 0), (-110, -110, 220, 220), "wall"),
+    14: (o.moon_plaque, (605, 118, 0.36), 1.2, (0, 0), (-110, -110, 220, 220), "wall"),
     15: (o.chart_tube, (545, 300, 0.38), 1.3, (-10, 0), (-150, -40, 300, 80), "wall"),
     16: (o.scroll_roller, (340, 100, 0.42), 1.2, (0, 0), (-196, -110, 400, 60), "wall"),
     17: (o.gem_case, (300, 122, 0.4), 1.35, (0, 20), (-124, -90, 248, 170), "wall"),
@@ -47,7 +47,7 @@ PLACES = {
 REWARD_SCALE = 1.25  # a reward's pick-up in a close-up, 75 pixels a side
 
 # Where a solved lock shows its answer on the open object: (x, y, scale, per row, pitch).
-SOLUTION = {4: (0, -64, 0.36, 9, 18), 6: (0, -14, 0.3, 3, 60), 12: (0, -96, 0.3, 4, 20),
+SOLUTION = {4: (0, -64, 0.36, 9, 18), 12: (0, -96, 0.3, 4, 20),
             13: (0, -60, 0.34, 3, 22), 14: (0, -86, 0.3, 2, 24), 17: (0, 66, 0.3, 3, 22)}
 
 
@@ -116,7 +116,18 @@ def solution(n):
 
 # -- clue pictures, drawn from the lock they open ------------------------------------------------
 
-def clue(n, p):
+def extras(n, p):
+    """The pictures an object shows at a stage: its lamps, planets or discs, or (done) the
+    clue it reveals, drawn from the lock that clue opens."""
+    if n == 4 and p == 0:  # the panel's nine dark lamps on its front
+        return [value("starLamp", 1, x * 0.8, y * 0.8, 0.72) for x, y in o.LAMP_GRID]
+    if n == 11:  # the planets behind the glass: as they start, and in their order once open
+        lock = facts.lock(11)
+        cells = lock["start"] if p == 0 else lock["goal"]
+        return [value("planet", v, (i - 1) * 80, -16, 0.62) for i, v in enumerate(cells)]
+    if n == 18 and p > 0:  # both discs in their sockets
+        return [Inst(item_symbol_name(part["item"]), None, *at) for part, at in
+                zip(facts.SPOTS[18]["placed"], o.SOCKETS)]
     if p < 1:
         return []
     if n == 2:  # the lit lantern: the gem lock's gems, one per pane
@@ -153,7 +164,7 @@ def chart_clue():
 def obj(n, p, q=0.0):
     draw = PLACES[n][0]
     shapes = draw(p, q) if n == 23 else draw(p)
-    return [shapes] + ([strip_under(n)[0]] if n == 22 and p >= 1 else []) + clue(n, p)
+    return [shapes] + ([strip_under(n)[0]] if n == 22 and p >= 1 else []) + extras(n, p)
 
 
 # -- the forms -------------------------------------------------------------------------------
@@ -217,8 +228,8 @@ def lock_face(n):
     else:
         names = [dial_name(lk["faces"])] * len(lk["answer"])
         if n == 4:
-            places = [(CLOSE_CX + x * 1.25, CLOSE_CY + 30 + y * 1.25) for x, y in o.LAMP_GRID]
-            scale = 1.05
+            places = [(CLOSE_CX + x * 1.1, CLOSE_CY + 30 + y * 1.1) for x, y in o.LAMP_GRID]
+            scale = 0.95
         else:
             k = len(names)
             pitch = 96 if k <= 3 else 84
@@ -236,11 +247,11 @@ def lock_face(n):
 
 BOARD_CELLS = {
     11: [(-100, 0), (0, 0), (100, 0)],
-    3: [(-84 + 84 * (i % 3), -84 + 84 * (i // 3)) for i in range(9)],
+    3: [(-76 + 76 * (i % 3), -76 + 76 * (i // 3)) for i in range(9)],
     18: [(-150, -44), (-150, 44), (10, -44), (-70, -44), (-70, 44), (90, 44), (90, -44)],
 }
-BOARD_SCALE = {11: 1.25, 3: 1.12, 18: 1.12}
-BOARD_CENTRE = {11: (CLOSE_CX, CLOSE_CY + 30), 3: (CLOSE_CX - 60, CLOSE_CY + 14), 18: (CLOSE_CX - 30, CLOSE_CY + 30)}
+BOARD_SCALE = {11: 1.25, 3: 1.0, 18: 1.12}
+BOARD_CENTRE = {11: (CLOSE_CX, CLOSE_CY + 30), 3: (CLOSE_CX, CLOSE_CY + 20), 18: (CLOSE_CX - 50, CLOSE_CY + 30)}
 
 
 def _grooves(n, cx, cy):
@@ -283,11 +294,12 @@ def board_face(n, tokens_named=True, symbols=None):
         else:
             parts.append(value(lk["faces"], syms[i], cx + x, cy + y, BOARD_SCALE[n]))
     if n == 18:  # the goal engraved on a plate beside the board, in the board's own pictures
-        gx, gy = CLOSE_CX + 208, CLOSE_CY + 30
-        parts.append(brass_plate(gx - 60, gy - 80, 120, 170, 10) +
-                     [text("SET THUS", gx, gy - 74, size=12, color=INK, align="center", bold=True)])
+        gx, gy = CLOSE_CX + 228, CLOSE_CY + 30
+        parts.append(brass_plate(gx - 96, gy - 84, 192, 170, 10) +
+                     [text("SET THUS", gx, gy - 76, size=14, color=INK, align="center", bold=True),
+                      rect(gx - 84, gy - 50, 168, 124, fill="#1d2446", stroke=INK, width=2, radius=6)])
         for i, (x, y) in enumerate(cells):
-            parts.append(value(lk["faces"], lk["goal"][i], gx + x * 0.28 + 8, gy + 10 + y * 0.55, 0.42))
+            parts.append(value(lk["faces"], lk["goal"][i], gx + (x + 30) * 0.56, gy + 12 + y * 0.8, 0.52))
     return parts
 
 
@@ -307,9 +319,8 @@ def _placed(n, box):
     """Spot 18's discs `s_4`, `s_8` in their sockets (shown by the script from the flags)."""
     x, y, cs = box
     out = []
-    for part in facts.SPOTS[n].get("placed", []):
+    for part, (sx, sy) in zip(facts.SPOTS[n].get("placed", []), o.SOCKETS):
         k = part["item"]
-        sx, sy = o.SOCKETS[k]
         out.append(Inst(item_symbol_name(k), "s_%d" % k, x + sx * cs, y + sy * cs, scale=cs * 1.0))
     return out
 
@@ -320,12 +331,11 @@ def six_label(n):
     lk = facts.lock(n)
     x, y, cs = _frame(n)
     if n == 18:
-        big = (CLOSE_CX, CLOSE_CY - 20, 1.45)  # the cabinet's front plate, closer
+        big = (CLOSE_CX, 110, 1.5)  # the cabinet's front with its sockets, closer
         first = close_parts(n, obj(n, 0)) + _placed(n, (x, y, cs)) + [close_zone(n, "clickmc")]
-        face = [backdrop("wall")] + place([o.orrery_cabinet(0)], *big) + _placed(n, big) + \
-            [Inst(hit_zone(280, 130), "hitMc", CLOSE_CX - 140, CLOSE_CY - 20 + 46 * 1.45 - 65)]
-        discs = [Inst(item_symbol_name(k), None, o.SOCKETS[k][0], o.SOCKETS[k][1]) for k in (4, 8)]
-        anim = [[backdrop("wall")] + place([o.orrery_cabinet(p)] + discs, *big) for p in steps(ANIM)]
+        face = [backdrop("wall")] + place([o.orrery_cabinet(0, dome=False)], *big) + _placed(n, big) + \
+            [Inst(hit_zone(290, 130), "hitMc", CLOSE_CX - 145, big[1] + 46 * big[2] - 65)]
+        anim = [close_parts(n, obj(n, p)) for p in steps(ANIM)]  # back out: the planets turn
     else:
         big = (CLOSE_CX, CLOSE_CY + 10, 1.0)
         first = close_parts(n, obj(n, 0)) + [close_zone(n, "clickmc")]

@@ -43,29 +43,30 @@ def window1():
 
 
 def _letter(p):
-    """The letter: an envelope whose flap opens and whose page rises out."""
-    out = [rect(CX - 150, CY - 40, 300, 170, fill=PAPER_DARK, stroke=INK, width=2.5, radius=3)]
-    rise = 150 * ease(p)
+    """The letter: an envelope whose flap opens and whose page rises out of it."""
+    top = 210  # the envelope's top edge
+    out = [rect(CX - 150, top, 300, 130, fill=PAPER_DARK, stroke=INK, width=2.5, radius=3)]
+    rise = 180 * ease(p)
     if p > 0:
-        out += [rect(CX - 130, CY - 30 - rise, 260, 160, fill=PAPER, stroke=INK, width=2, radius=3)]
-    out += [polygon([(CX - 150, CY - 40), (CX, CY + 50), (CX + 150, CY - 40), (CX + 150, CY + 130),
-                     (CX - 150, CY + 130)], fill=PAPER_DARK, stroke=INK, width=2.5)]
-    flap = CY - 40 + (90 * (1 - 2 * ease(min(1, p * 2))) if p > 0 else 90)
-    out += [polygon([(CX - 150, CY - 40), (CX, flap), (CX + 150, CY - 40)], fill=shade(PAPER_DARK, -0.1), stroke=INK,
+        out += [rect(CX - 130, top + 10 - rise, 260, 180, fill=PAPER, stroke=INK, width=2, radius=3)]
+    out += [polygon([(CX - 150, top), (CX, top + 70), (CX + 150, top), (CX + 150, top + 130), (CX - 150, top + 130)],
+                    fill=PAPER_DARK, stroke=INK, width=2.5)]
+    flap = top + 70 - 120 * ease(min(1, p * 2))
+    out += [polygon([(CX - 150, top), (CX, flap), (CX + 150, top)], fill=shade(PAPER_DARK, -0.1), stroke=INK,
                     width=2.5)]
     if p == 0:
-        out += [ellipse(CX, CY + 50, 26, fill="#a8202a", stroke=INK, width=2),
-                star_shape(CX, CY + 50, 14, fill="#e06a6a")]
+        out += [ellipse(CX, top + 70, 26, fill="#a8202a", stroke=INK, width=2),
+                star_shape(CX, top + 70, 14, fill="#e06a6a")]
     return out
 
 
 def window2():
     lock = facts.lock_of_gate(facts.WINDOWS[2]["flag"])
     ans = facts.lock(lock)["answer"]
-    first = [_letter(0), Inst(hit_zone(120, 100), "clickmc", CX - 60, CY)]
+    first = [_letter(0), Inst(hit_zone(120, 100), "clickmc", CX - 60, 230)]
     anim = [[_letter(p)] for p in steps(ANIM)]
-    page = [text("Set the moon rings thus:", CX, CY - 160, size=15, color=INK, align="center", bold=True)]
-    last = [_letter(1), page] + [value("moon", v, CX + (i - 0.5) * 100, CY - 80, 1.3) for i, v in enumerate(ans)]
+    page = [text("Set the moon rings thus:", CX, 48, size=16, color=INK, align="center", bold=True)]
+    last = [_letter(1), page] + [value("moon", v, CX + (i - 0.5) * 110, 108, 1.2) for i, v in enumerate(ans)]
     return build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
 
 
