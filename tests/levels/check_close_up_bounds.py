@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Nothing of a Level 1 close-up is drawn under the chrome: on every frame of every spot's
+"""Nothing of a level's close-up is drawn under the chrome: on every frame of every spot's
 close-up, what is drawn (the object, its lock face, its clue, its pick-ups) stays clear of
 the top bar, the Right, Left and Down arrows and the inventory panel.
 
@@ -15,7 +15,6 @@ import sys
 
 from check_tap_targets import load_symbols
 
-LEVEL = "Level1Clip"
 CHROME = ("top bar", "RightBtn", "LeftBtn", "DownBtn", "PAN_MC")
 STAGE = (800, 480)
 SLACK = 0.5  # anti-aliasing: a shape may touch a chrome edge
@@ -139,10 +138,15 @@ def find_instance(symbols, owner, name):
     raise SystemExit("check_close_up_bounds: %s has no instance %r" % (owner, name))
 
 
-def chrome_rects(symbols, drawing):
+def levels(symbols):
+    """The levels drawn as rooms: their clip and their views' symbol prefix."""
+    return sorted(int(m.group(1)) for m in (re.fullmatch(r"L(\d+)View1", s) for s in symbols) if m)
+
+
+def chrome_rects(symbols, drawing, level):
     rects = {}
     for name in CHROME:
-        inst = find_instance(symbols, LEVEL, name)
+        inst = find_instance(symbols, "Level%dClip" % level, name)
         if name == "PAN_MC":  # the panel runs from its left edge to the stage's right edge
             rects[name] = (inst["x"], 0, STAGE[0], STAGE[1])
         else:
@@ -150,11 +154,11 @@ def chrome_rects(symbols, drawing):
     return rects
 
 
-def close_ups(symbols):
-    """(spot name, close-up symbol) of every spot in every view, the close-up being the clip
-    that frame 2 of the spot's clip shows."""
+def close_ups(symbols, level):
+    """(spot name, close-up symbol) of every spot in every view of a level, the close-up being
+    the clip that frame 2 of the spot's clip shows."""
     found = []
-    for view in sorted(s for s in symbols if re.fullmatch(r"L1View\d+", s)):
+    for view in sorted(s for s in symbols if re.fullmatch(r"L%dView\d+" % level, s)):
         for layer in symbols[view]["layers"]:
             for key in layer["keyframes"]:
                 spot = key.get("instance", {})
@@ -173,15 +177,16 @@ def overlap(a, b):
     return (w, h) if w > SLACK and h > SLACK else None
 
 
-def faults(symbols):
+def faults(symbols, level):
     drawing = Drawing(symbols)
-    chrome = chrome_rects(symbols, drawing)
+    chrome = chrome_rects(symbols, drawing, level)
     found = []
-    for spot, inst in close_ups(symbols):
+    for spot, inst in close_ups(symbols, level):
         name = inst["symbol"]
         for frame in range(1, symbols[name].get("frames", 1) + 1):
             labels = {v: k for k, v in symbols[name].get("labels", {}).items()}
-            where = "%s frame %d%s" % (spot, frame, " (%s)" % labels[frame] if frame in labels else "")
+            where = "level %d %s frame %d%s" % (level, spot, frame,
+                                                 " (%s)" % labels[frame] if frame in labels else "")
             for layer, box in drawing.frame_layers(name, frame):
                 if layer == 0 or box is None:
                     continue  # the backdrop
@@ -194,12 +199,13 @@ def faults(symbols):
 
 
 def main():
-    problems = faults(load_symbols())
+    symbols = load_symbols()
+    problems = [p for level in levels(symbols) for p in faults(symbols, level)]
     for line in problems:
         print(line)
     if problems:
-        spots = sorted({p.split()[0] for p in problems}, key=lambda s: int(s[1:]))
-        print("%d overlaps in the close-ups of %s" % (len(problems), " ".join(spots)))
+        spots = sorted({" ".join(p.split()[:3]) for p in problems})
+        print("%d overlaps in the close-ups of %s" % (len(problems), ", ".join(spots)))
     return 1 if problems else 0
 
 

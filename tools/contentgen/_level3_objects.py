@@ -60,7 +60,7 @@ def crystal_lamp(p):
     out = [rect(-70, 40, 140, 70, fill=linear(0, 40, 0, 110, (0, WOOD_LIGHT), (1, WOOD_DARK)), stroke=INK, width=2.5,
                 radius=4)]
     out += grain(-70, 44, 140, 62, WOOD, 2)
-    d = 38 * ease(p)
+    d = 30 * ease(p)
     out += niche(-46, 52, 92, 40, 3) if p > 0 else []
     out += bevel(-46, 52 + d * 0.2, 92, 40, WOOD_LIGHT, 3) + knob(0, 72 + d * 0.2, 6) if p == 0 else \
         [rect(-50, 52 + d, 100, 44, fill=linear(0, 52, 0, 96, (0, WOOD_LIGHT), (1, WOOD)), stroke=INK, width=2.5,
@@ -69,7 +69,7 @@ def crystal_lamp(p):
                  stroke=INK, width=2),
             ellipse(0, 36, 34, 8, fill=BRASS, stroke=INK, width=2)]
     if glow:
-        out.append(ellipse(0, -86, 80 * glow, 70 * glow, fill=radial(0, -86, 80, (0, "#fff3b0cc"), (1, "#fff3b000"))))
+        out.append(ellipse(0, -92, 80 * glow, 46 * glow, fill=radial(0, -92, 80, (0, "#fff3b0cc"), (1, "#fff3b000"))))
     out += [path("M -34 -70 C -34 -110 34 -110 34 -70 Z", fill=BRASS, stroke=INK, width=2.5),
             polygon([(-26, -70), (26, -70), (16, -60), (-16, -60)], fill=BRASS_DARK, stroke=INK, width=2)]
     # the claw holder, empty or holding the crystal

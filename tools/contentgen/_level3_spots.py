@@ -18,7 +18,7 @@ import _level3_objects as o
 # spot: drawing, room (x, y, scale), close-up scale, close-up centre shift, zone in the
 # object's frame, backdrop
 PLACES = {
-    1: (o.crystal_lamp, (215, 232, 0.42), 1.15, (0, 0), (-70, -130, 140, 240), "table"),
+    1: (o.crystal_lamp, (215, 232, 0.42), 1.15, (0, 10), (-70, -130, 140, 240), "table"),
     2: (o.gem_lantern, (130, 150, 0.5), 1.25, (0, 8), (-76, -120, 152, 216), "wall"),
     3: (o.weight_box, (470, 252, 0.33), 1.3, (0, 10), (-110, -70, 220, 150), "table"),
     4: (o.star_lamp_box, (540, 140, 0.42), 1.3, (0, 0), (-100, -100, 200, 200), "wall"),
@@ -29,7 +29,7 @@ PLACES = {
     9: (o.map_cabinet, (130, 262, 0.5), 1.05, (0, 0), (-80, -130, 160, 260), "wall"),
     10: (o.star_chest, (560, 368, 0.36), 1.3, (0, 20), (-124, -80, 248, 160), "wall"),
     11: (o.planet_rail, (545, 112, 0.36), 1.4, (0, 0), (-150, -60, 300, 120), "wall"),
-    12: (o.compass_box, (120, 130, 0.45), 1.2, (0, 0), (-90, -125, 180, 225), "wall"),
+    12: (o.compass_box, (120, 130, 0.45), 1.2, (0, 6), (-90, -125, 180, 225), "wall"),
     13: (o.drum_safe, (130, 330, 0.42), 1.2, (0, 0), (-100, -98, 200, 214), "wall"),
     14: (o.moon_plaque, (605, 118, 0.36), 1.2, (0, 0), (-110, -110, 220, 220), "wall"),
     15: (o.chart_tube, (545, 300, 0.38), 1.3, (-10, 0), (-150, -40, 300, 80), "wall"),
@@ -191,7 +191,7 @@ def one_shot(n):
 def item_in_view(n):
     k = facts.reward(n)[0]
     if n == 20:
-        close = [backdrop("shelf")] + [Inst(item_symbol_name(k), "obj%d_0" % k, CLOSE_CX, 290, scale=2.2,
+        close = [backdrop("shelf")] + [Inst(item_symbol_name(k), "obj%d_0" % k, CLOSE_CX, 280, scale=2.2,
                                             rotation=-15)]
         look = [[], Inst(item_symbol_name(k), None, 560, 186, scale=0.55, rotation=-15)]
     else:
@@ -251,7 +251,7 @@ BOARD_CELLS = {
     18: [(-150, -44), (-150, 44), (10, -44), (-70, -44), (-70, 44), (90, 44), (90, -44)],
 }
 BOARD_SCALE = {11: 1.25, 3: 1.0, 18: 1.12}
-BOARD_CENTRE = {11: (CLOSE_CX, CLOSE_CY + 30), 3: (CLOSE_CX, CLOSE_CY + 20), 18: (CLOSE_CX - 50, CLOSE_CY + 30)}
+BOARD_CENTRE = {11: (CLOSE_CX, CLOSE_CY + 30), 3: (CLOSE_CX, CLOSE_CY + 20), 18: (CLOSE_CX - 56, CLOSE_CY + 30)}
 
 
 def _grooves(n, cx, cy):
@@ -294,12 +294,12 @@ def board_face(n, tokens_named=True, symbols=None):
         else:
             parts.append(value(lk["faces"], syms[i], cx + x, cy + y, BOARD_SCALE[n]))
     if n == 18:  # the goal engraved on a plate beside the board, in the board's own pictures
-        gx, gy = CLOSE_CX + 228, CLOSE_CY + 30
-        parts.append(brass_plate(gx - 96, gy - 84, 192, 170, 10) +
+        gx, gy = CLOSE_CX + 194, CLOSE_CY + 30  # clear of the Right arrow's place
+        parts.append(brass_plate(gx - 80, gy - 84, 160, 170, 10) +
                      [text("SET THUS", gx, gy - 76, size=14, color=INK, align="center", bold=True),
-                      rect(gx - 84, gy - 50, 168, 124, fill="#1d2446", stroke=INK, width=2, radius=6)])
+                      rect(gx - 70, gy - 50, 140, 124, fill="#1d2446", stroke=INK, width=2, radius=6)])
         for i, (x, y) in enumerate(cells):
-            parts.append(value(lk["faces"], lk["goal"][i], gx + (x + 30) * 0.56, gy + 12 + y * 0.8, 0.52))
+            parts.append(value(lk["faces"], lk["goal"][i], gx + (x + 30) * 0.46, gy + 12 + y * 0.8, 0.46))
     return parts
 
 
@@ -325,6 +325,11 @@ def _placed(n, box):
     return out
 
 
+def _shrunk(parts, k):
+    """Parts drawn on the stage, shrunk by k about the close-up's centre."""
+    return place(parts, CLOSE_CX * (1 - k), (CLOSE_CY + 20) * (1 - k), k)
+
+
 def six_label(n):
     """"a1" closed (`clickmc`), "a2" the first face (`hitMc`: the handle, or the two discs),
     "a3" its animation, "a4" the board, "a5" the opening, "a6" open with the rewards."""
@@ -342,19 +347,19 @@ def six_label(n):
         face = [backdrop("table")] + place([o.weight_box_front(0)], *big) + \
             [Inst(hit_zone(200, 110), "hitMc", CLOSE_CX - 100, CLOSE_CY - 30)]
         anim = []
+        behind = board_face(n, tokens_named=False)  # the board the front comes away from
         for p in steps(ANIM):
-            lift = 260 * ease(p)
+            k = 1 - 0.85 * ease(p)  # pulled by its handle, the front comes away towards the player
             handle = Inst(item_symbol_name(facts.SPOTS[n]["item"]), None, 0, 10 - 14 * p, scale=2.2)
-            anim.append([backdrop("table")] + place([o.weight_box_front(p), handle], big[0], big[1] - lift, 1.0))
+            front = place([o.weight_box_front(p), handle], big[0], big[1], 1.0)
+            anim.append([backdrop("table")] + behind[1:] + _shrunk(front, k))
     board = board_face(n)
     goal = lk["goal"]
     opening = []
-    for p in steps(ANIM):
+    for p in steps(ANIM):  # the solved board sinks into the cabinet, the compartment behind it
         parts = board_face(n, tokens_named=False, symbols=goal)
-        d = 220 * ease(p)
-        parts = [parts[0]] + place(parts[1:], 0, -d, 1.0) + \
-            [place([o.niche(-140, -70, 280, 140, 8)], CLOSE_CX, CLOSE_CY + 290 - d, 1.0)[0]]
-        opening.append(parts)
+        inside = place([o.niche(-160, -80, 320, 160, 8)], CLOSE_CX, CLOSE_CY + 40, 1.0)
+        opening.append([parts[0]] + inside + _shrunk(parts[1:], 1 - 0.9 * ease(p)))
     last = [backdrop(PLACES[n][5])] + place([o.niche(-160, -80, 320, 160, 8)], CLOSE_CX, CLOSE_CY + 40, 1.0) + \
         place(reward_insts(n, True), CLOSE_CX, CLOSE_CY + 40 - o.INSIDE[n][1], cs)
     frames = [first, face] + anim + [board] + opening + [last]
