@@ -10,6 +10,7 @@ from _level1_build import Inst, build
 from _level3_items import item_symbol_name
 from _level3_values import value
 from _level3_zones import hit_zone
+from _level3_objects import hinged_lid
 import _level3_facts as facts
 
 CX, CY = 250, 180
@@ -44,7 +45,7 @@ def window1():
 
 def _letter(p):
     """The letter: an envelope whose flap opens and whose page rises out of it."""
-    top = 210  # the envelope's top edge
+    top = 120 + 90 * ease(p)  # the envelope's top edge: it drops as its page rises
     out = [rect(CX - 150, top, 300, 130, fill=PAPER_DARK, stroke=INK, width=2.5, radius=3)]
     rise = 180 * ease(p)
     if p > 0:
@@ -63,7 +64,7 @@ def _letter(p):
 def window2():
     lock = facts.lock_of_gate(facts.WINDOWS[2]["flag"])
     ans = facts.lock(lock)["answer"]
-    first = [_letter(0), Inst(hit_zone(120, 100), "clickmc", CX - 60, 230)]
+    first = [_letter(0), Inst(hit_zone(120, 100), "clickmc", CX - 60, 140)]
     anim = [[_letter(p)] for p in steps(ANIM)]
     page = [text("Set the moon rings thus:", CX, 48, size=16, color=INK, align="center", bold=True)]
     last = [_letter(1), page] + [value("moon", v, CX + (i - 0.5) * 110, 108, 1.2) for i, v in enumerate(ans)]
@@ -72,14 +73,10 @@ def window2():
 
 def _casket(p, q):
     """The casket large: lid (p), then the tray rising under the focused lens (q)."""
-    lid = settle(p)
     out = [rect(CX - 150, CY - 10, 300, 150, fill=linear(0, CY - 10, 0, CY + 140, (0, BRASS_LIGHT), (1, BRASS_DARK)),
                 stroke=INK, width=3, radius=6)]
     out += [rect(CX - 130, CY - 4, 260, 40, fill="#1a1210", stroke=INK, width=2, radius=4)] if p > 0 else []
-    h = 90 * (1 - lid) + 20
-    out += [path("M %g %g C %g %g %g %g %g %g Z" % (CX - 154, CY - 10 - (h - 20) * 0.2, CX - 154, CY - 10 - h,
-                                                    CX + 154, CY - 10 - h, CX + 154, CY - 10 - (h - 20) * 0.2),
-                 fill=linear(0, CY - 100, 0, CY - 10, (0, BRASS_LIGHT), (1, BRASS)), stroke=INK, width=3)]
+    out += hinged_lid(CX - 150, CY - 10, 300, 80, 110, p, BRASS, "#7a2a3a", radius=30)
     out += [rect(CX - 18, CY + 20, 36, 44, fill=WOOD_DARK, stroke=INK, width=2, radius=4)] if p == 0 else []
     out += [star_shape(CX - 100, CY + 90, 12, fill=shade(BRASS, -0.3)), star_shape(CX + 100, CY + 90, 12,
                                                                                      fill=shade(BRASS, -0.3))]
