@@ -191,15 +191,24 @@ def key_console(p):
 
 
 def slide_viewer(p):
-    """A brass slide viewer on a stand: its lit screen shows the slide once it is in."""
-    out = [rect(-16, 60, 32, 50, fill=BRASS_DARK, stroke=INK, width=2), ellipse(0, 112, 60, 10, fill=WOOD_DARK,
-                                                                                 stroke=INK, width=2)]
-    out += bevel(-120, -70, 240, 140, "#3a3340", 14)
-    out += [rect(-104, -56, 208, 112, fill="#0a0a10", stroke=BRASS, width=4, radius=8)]
+    """A magic-lantern slide viewer: a mahogany box on brass feet with a chimney, a lens
+    barrel and a frosted screen, lit once the glass slide is pushed into its slot."""
+    out = [rect(-104, 68, 22, 14, fill=BRASS_DARK, stroke=INK, width=2, radius=3),
+           rect(82, 68, 22, 14, fill=BRASS_DARK, stroke=INK, width=2, radius=3),
+           rect(58, -112, 30, 44, fill=linear(58, 0, 88, 0, (0, BRASS_DARK), (0.5, BRASS_LIGHT), (1, BRASS_DARK)),
+                stroke=INK, width=2),
+           rect(52, -120, 42, 10, fill=BRASS, stroke=INK, width=2, radius=3)]
+    out += wood_box(-120, -70, 240, 140, WOOD, 10)
+    for x, y in ((-120, -70), (104, -70), (-120, 54), (104, 54)):
+        out.append(rect(x, y, 16, 16, fill=BRASS, stroke=INK, width=1.5, radius=3))
+    out += [rect(-168, -22, 50, 44, fill=linear(0, -22, 0, 22, (0, BRASS_LIGHT), (1, BRASS_DARK)), stroke=INK,
+                 width=2.5, radius=4),
+            ellipse(-170, 0, 10, 24, fill=radial(-172, -6, 24, (0, "#ffffff"), (1, GLASS)), stroke=INK, width=2)]
+    out += [rect(-92, -54, 184, 108, fill="#0e0c14", stroke=BRASS, width=5, radius=8)]
     if p > 0:
-        out.append(rect(-100, -52, 200, 104, fill=radial(0, 0, 120, (0, "#fff8e0"), (1, "#f0dca0")), alpha=ease(p),
+        out.append(rect(-88, -50, 176, 100, fill=radial(0, 0, 120, (0, "#fff8e0"), (1, "#f0dca0")), alpha=ease(p),
                         radius=6))
-    out += [rect(118, -14, 22, 28, fill="#0a0a10", stroke=INK, width=2, radius=3)]
+    out += brass_plate(96, -30, 36, 60, 4) + [rect(108, -22, 12, 44, fill="#0a0a10", stroke=INK, width=1.5)]
     return out
 
 
@@ -332,10 +341,14 @@ def scroll_roller(p):
     out += [rect(-170, -86, 340, 8 + drop, fill=linear(0, -86, 0, 90, (0, PAPER), (1, "#e6d4a6")), stroke=INK,
                  width=2)]
     out += [rect(-176, -82 + drop, 352, 14, fill=WOOD, stroke=INK, width=2, radius=6)]
+    # the winding end: a brass bracket with a square socket for the knob
+    out += brass_plate(174, -124, 40, 54, 5)
     if p == 0:
-        out += [rect(180, -104, 14, 14, fill="#1a1210", stroke=INK, width=1.5)]
+        out += [rect(184, -106, 20, 20, fill="#1a1210", stroke=INK, width=2)]
     else:
-        out += [ellipse(192, -97, 14, 12, fill=WOOD_LIGHT, stroke=INK, width=2)]
+        a = p * math.pi * 6
+        out += [ellipse(194, -96, 18, 15, fill=WOOD_LIGHT, stroke=INK, width=2.5),
+                line(194, -96, 194 + 11 * math.cos(a), -96 + 9 * math.sin(a), stroke=WOOD_DARK, width=3)]
     return out
 
 
