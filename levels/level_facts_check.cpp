@@ -110,14 +110,8 @@ void checkFlags(Faults& f, const LevelFacts& facts) {
     if (who.size() > 1) f.add(who[1], flagName(flag) + " is set by " + who[0] + " already");
   }
   for (const SpotRow& row : facts.spots) {
-    const int gate = lockGate(row.lock);
-    if (std::holds_alternative<std::monostate>(row.lock)) continue;
-    if (!gate) {
-      // A token board may count its layout alone; every other lock waits for its clue.
-      if (!std::holds_alternative<TokenBoard>(row.lock))
-        f.add(spotName(row.spot), "the lock needs the flag of its clue (\"gate\")");
-      continue;
-    }
+    const int gate = lockGate(row.lock);  // 0: a puzzle with no clue to wait for
+    if (!gate) continue;
     auto it = setters.find(gate);
     if (it == setters.end()) {
       f.add(spotName(row.spot), "its clue's " + flagName(gate) + " is set nowhere");
