@@ -1,43 +1,18 @@
-"""Level 3's facts, read from content/level3_facts.json (the one place they are written), in
-the terms the art needs: where each spot is, what it offers, each lock's answer and board."""
-import json
-import pathlib
-import re
+"""Level 3's facts (content/level3_facts.json, read by _level_facts), in the terms the art and
+the replay generator use: spots, windows and items by number, each lock's answer and board."""
+from _level_facts import level_facts
 
-PATH = pathlib.Path(__file__).resolve().parents[2] / "content" / "level3_facts.json"
-
-
-def _strip_comments(text):
-    """The file's // and /* */ comments removed, strings left alone."""
-    pattern = re.compile(r'"(?:\\.|[^"\\])*"|//[^\n]*|/\*.*?\*/', re.S)
-    return pattern.sub(lambda m: m.group(0) if m.group(0).startswith('"') else "", text)
-
-
-FACTS = json.loads(_strip_comments(PATH.read_text()))
+_facts = level_facts(3)
+FACTS = _facts.data
 SPOTS = {row["spot"]: row for row in FACTS["spots"]}
 WINDOWS = {row["window"]: row for row in FACTS["windows"]}
 ITEMS = {row["item"]: row["name"] for row in FACTS["items"]}
-VALUE_SETS = FACTS["valueSets"]
+VALUE_SETS = _facts.value_sets
 
-
-def view_of(n):
-    return SPOTS[n]["view"]
-
-
-def spots_of_view(v):
-    return sorted(n for n, row in SPOTS.items() if row["view"] == v)
-
-
-def reward(n):
-    return SPOTS[n].get("reward", [])
-
-
-def lock(n):
-    return SPOTS[n]["lock"]
-
-
-def value_count(set_name):
-    return len(VALUE_SETS[set_name])
+view_of = _facts.view_of
+spots_of_view = _facts.spots_of_view
+reward = _facts.reward
+lock = _facts.lock
 
 
 def lock_of_gate(flag):
