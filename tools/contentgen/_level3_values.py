@@ -203,7 +203,7 @@ def _weight(v):
 
 
 FACES = {"starLamp": _star_lamp, "drum": _drum, "moon": _moon, "arrow": _arrow, "gem": _gem,
-         "planet": _planet, "sky": _sky, "weight": _weight, "key": _key}
+         "planet": _planet, "sky": _sky, "weight": _weight}
 
 
 def value_name(set_name, v):
@@ -231,7 +231,8 @@ def symbols():
         for v in range(1, n + 1):
             out[value_name(s, v)] = still(hit(-30, -30, 60, 60), *FACES[s](v))
         out[dial_name(s)] = symbol([layer("face", *[inst(v, value_name(s, v)) for v in range(1, n + 1)])], frames=n)
-    for v in range(1, 4):  # order-click keys: frame 1 released, frame 2 pressed
+    for v in range(1, 4):  # order-click keys: frame 1 released, frame 2 pressed; the still for clues
+        out[value_name("key", v)] = still(hit(-30, -30, 60, 60), *_key(v))
         out[key_button_name(v)] = symbol([layer("key", {"frame": 1, "shapes": [hit(-30, -32, 60, 68)] + _key(v)},
                                                 {"frame": 2, "shapes": [hit(-30, -32, 60, 68)] + _key(v, True)})],
                                          frames=2)
