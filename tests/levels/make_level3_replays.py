@@ -98,7 +98,7 @@ class Script(replay_writer.Script):
         self("expect label %s = %s" % (c, label))
         self.shot("spot%02d_%s" % (spot, label))
         self("drag %d %s/hitMc" % (item, c), "settle", "expect flag %d = 1" % flag)
-        self.shot("spot%02d_done" % spot)
+        self.shot("spot%02d_%s_done" % (spot, label))
         if take:
             self.take_rewards(spot)
         self.down()
@@ -223,8 +223,13 @@ class Script(replay_writer.Script):
     def window(self, k, tap=False):
         w = WINDOWS[k]
         path = "~/IN_WIN_PAN/in_%d" % k
-        self("item %d" % w["openedBy"], "expect window = %d" % k)
-        self.shot("window%d_a1" % k)
+        if w["form"] == "revealOneShot":  # caught as it plays by itself the first time
+            self("tap ~/PAN_MC/CONT_MC/md%d" % w["openedBy"], "expect window = %d" % k, "wait 130")
+            self.shot("window%d_a2_reveal" % k)
+            self("settle")
+        else:
+            self("item %d" % w["openedBy"], "expect window = %d" % k)
+            self.shot("window%d_a1" % k)
         if tap:
             self("tap %s/clickmc" % path, "settle")
         for item, flag in ((w.get("item"), w["flag"]), (w.get("laterItem"), w.get("laterFlag"))):
