@@ -10,7 +10,7 @@ from _level1_build import Inst, build, hit_zone
 from _level1_parts import shapes_at, fit
 from _level1_items import item_symbol_name
 from _level1_values import dial_name, value_name
-from _level1_backdrops import backdrop_inst
+from _level1_backdrops import backdrop_inst, standing
 import _level1_cases as cases
 from kit import overshoot
 
@@ -139,7 +139,7 @@ def _drawer_front(n, p):
 def container(n, p):
     s = spec(n)
     w, h = s["size"]
-    body = s["body"]
+    body = cases.CASES[n].get("color", s["body"])
     cx, cy, cw, ch = cavity(n)
     px, py, pw, ph = plate_box(n)
     out = [rect(8, h - 6, w, 16, fill="#00000040", radius=8)]  # its shadow, down and to the right
@@ -220,7 +220,6 @@ def _container_parts(n, p, x, y, scale, reward_visible, reward_name=None):
 
 STANDS_ON = {7: "wall", 8: "floor", 10: "table", 14: "floor", 16: "floor", 17: "wall", 18: "wall", 20: "wall",
              24: "table", 26: "table", 27: "table", 31: "floor", 33: "wall", 34: "wall", 35: "table"}
-FREE_AREA = (68, 52, 608, 362)  # below the top bar, between the arrows, above Down
 
 
 def _opening(n):
@@ -237,7 +236,7 @@ def close_fit(n):
     if n not in _fits:
         w, h = spec(n)["size"]
         frames = [_container_parts(n, p, 0, 0, 1, p > 0.84) for p in [0] + _opening(n)]
-        _fits[n] = fit(frames, FREE_AREA, (CLOSE_CX - w * 0.6, CLOSE_CY + 10 - h * 0.6), min(430 / w, 290 / h))
+        _fits[n] = fit(frames, CLOSE_AREA, (CLOSE_CX - w * 0.6, CLOSE_CY + 10 - h * 0.6), min(430 / w, 290 / h))
     return _fits[n]
 
 
@@ -311,7 +310,7 @@ def _board_face():
              [rect(x + 16, y + 16, w - 32, h - 32, fill=shade(theme, 0.8), radius=10),
               text("SWAP NEIGHBOURING TILES", CLOSE_CX, y + 22, size=13, color=shade(theme, -0.5), align="center",
                    bold=True)]]
-    top = y + 41 + 38 * TILE_SCALE
+    top = y + 45 + 38 * TILE_SCALE
     for i in range(9):
         r, c = divmod(i, 3)
         parts.append(Inst("L1Token", "m%d" % (i + 1), CLOSE_CX + (c - 1) * TILE_PITCH, top + r * TILE_PITCH,
@@ -323,8 +322,7 @@ def close_clip(n):
     """`m<n>_1` of a lock spot: labels "a1" closed, "a2" lock face, "a3" opening, "a4" open."""
     x, y, s, box = close_fit(n)
     reward = spec(n)["reward"]
-    kind = STANDS_ON[n]
-    back = backdrop_inst(kind, max(box[3] + 18, 392) if kind == "wall" else min(box[3] - 48, 330))
+    back = standing(STANDS_ON[n], box[3])
     px, py, pw, ph = plate_box(n)
     closed = [back] + _container_parts(n, 0, x, y, s, False) + [
         Inst(hit_zone(max(pw * s, 120), max(ph * s, 90)), "clickmc", x + px * s - max(0, 120 - pw * s) / 2,

@@ -62,17 +62,18 @@ def obj_1(p):
     """A brass desk lamp without a bulb; the bulb goes in and the lamp lights."""
     lit = fade(p, 0.6)
     parts = [[ellipse(0, 110, 70, 12, fill="#00000040"),
-              rect(-55, 92, 110, 18, fill=BRASS, stroke=INK, width=3, radius=8),
-              rect(-8, -10, 16, 104, fill=BRASS_DARK, stroke=INK, width=3),
-              rect(-14, -26, 28, 18, fill=STEEL_DARK, stroke=INK, width=3, radius=3)]]
+              ] + metal(-55, 92, 110, 18, BRASS, radius=8, with_screws=False, width=3) +
+             metal(-8, -10, 16, 104, BRASS_DARK, radius=3, with_screws=False, width=3) +
+             metal(-14, -26, 28, 18, STEEL_DARK, radius=3, with_screws=False, width=3)]
     bulb_y = lerp(80, -40, min(1, p / 0.6))
     parts.append(item(1, 0, bulb_y, 1.3) if p > 0 else None)
     glow = [ellipse(0, -40, 80, 70, fill=radial(0, -40, 80, (0, "#fff6b0"), (1, "#fff6b000")), alpha=lit)] if lit else []
     parts.append(glow + [polygon([(-70, -30), (70, -30), (40, -110), (-40, -110)],
                                  fill=linear(0, -110, 0, -30, (0, GREEN), (1, shade(GREEN, -0.3))), stroke=INK,
                                  width=3),
-                         line(-56, -62, 56, -62, stroke=shade(GREEN, 0.4), width=3)])
-    return parts
+                         line(-56, -62, 56, -62, stroke=shade(GREEN, 0.4), width=3),
+                         polygon([(-34, -104), (-22, -104), (-50, -36), (-62, -36)], fill="#ffffff", alpha=0.3)])
+    return parts  # the green glass shade's highlight along its lit side
 
 
 def clue_1(p):
@@ -220,12 +221,16 @@ def obj_12(p):
     """A jack-in-the-box without its crank; cranked, the lid flies up and the clown holds a gem."""
     pop = bounce(max(0, (p - 0.4) / 0.6), 2, 0.16)  # the jack springs up and bobs on his spring
     parts = [[ellipse(0, 96, 100, 12, fill="#00000040")] + wood(-80, -40, 160, 136, "#d84a3a", radius=6, seed=7) +
-             [polygon([(-80, 20), (0, -40), (80, 20), (0, 80)], fill="#f2c12e", alpha=0.6),
-              ellipse(86, 30, 8, fill=STEEL_DARK, stroke=INK, width=2)]]
+             [polygon([(-80, 20), (0, -40), (80, 20), (0, 80)], fill="#f2c12e", alpha=0.6)] +
+             [ellipse(x, y, 6, fill="#fff6e0", alpha=0.8) for x, y in ((-56, -20), (56, -20), (-56, 64), (56, 64),
+                                                                      (0, 20))] +
+             [ellipse(86, 30, 8, fill=STEEL_DARK, stroke=INK, width=2)]]
     if pop > 0:
         y = -40 - 80 * pop
         parts.append([path("M -20 -40 C -40 %s 40 %s -10 %s" % (-40 - 40 * pop, -40 - 70 * pop, y + 30),
                            stroke="#888888", width=6),
+                      polygon([(-10 + 40 * math.cos(a), y + 34 + 12 * math.sin(a)) for a in
+                               [i * math.pi / 6 for i in range(12)]], fill="#fff6e0", stroke=INK, width=2),  # his ruff
                       ellipse(-10, y, 32, fill="#ffe0c0", stroke=INK, width=3),
                       polygon([(-40, y - 20), (20, y - 20), (-10, y - 70)], fill="#3f9d3f", stroke=INK, width=2),
                       ellipse(-22, y - 4, 4, fill=INK), ellipse(2, y - 4, 4, fill=INK), ellipse(-10, y + 10, 7,
@@ -245,9 +250,13 @@ def obj_13(p):
     """A flower pot with three buds; watered, they open into flowers with shape tags."""
     grow = fade(p, 0.4)
     parts = [[ellipse(0, 110, 100, 12, fill="#00000040"),
-              polygon([(-80, 20), (80, 20), (60, 110), (-60, 110)], fill="#c0643a", stroke=INK, width=3),
-              rect(-88, 6, 176, 22, fill="#d87a4a", stroke=INK, width=3, radius=4),
-              ellipse(0, 10, 80, 8, fill="#4a2e1a")]]
+              polygon([(-80, 20), (80, 20), (60, 110), (-60, 110)],
+                      fill=linear(-80, 0, 80, 0, (0, "#d87a4a"), (0.4, "#c0643a"), (1, "#8a4424")), stroke=INK,
+                      width=3),
+              polygon([(-62, 30), (-48, 30), (-40, 100), (-50, 100)], fill="#ffffff", alpha=0.15),
+              rect(-88, 6, 176, 22, fill=linear(0, 6, 0, 28, (0, "#e89a6a"), (1, "#b8643a")), stroke=INK, width=3,
+                   radius=4),
+              ellipse(0, 10, 80, 8, fill="#4a2e1a")]]  # terracotta, lit from the left
     stems = []
     for i, (x, h) in enumerate(((-45, 70), (0, 100), (45, 80))):
         top = 10 - h * (0.5 + 0.5 * grow)
@@ -311,10 +320,12 @@ def obj_19(p):
     """A candlestick with an unlit candle; lit, its light shows writing on the wall."""
     lit = fade(p, 0.5)
     parts = [[ellipse(0, 100, 70, 10, fill="#00000040"),
-              ellipse(0, 92, 60, 12, fill=BRASS, stroke=INK, width=3),
-              rect(-10, -10, 20, 100, fill=BRASS, stroke=INK, width=3),
-              ellipse(0, -10, 34, 8, fill=BRASS_LIGHT, stroke=INK, width=3),
-              rect(-14, -90, 28, 80, fill=CREAM, stroke=INK, width=3, radius=3),
+              ellipse(0, 92, 60, 12, fill=linear(-60, 0, 60, 0, (0, BRASS_LIGHT), (1, BRASS_DARK)), stroke=INK,
+                      width=3)] + metal(-10, -10, 20, 100, BRASS, radius=4, with_screws=False, width=3) +
+             [ellipse(0, -10, 34, 8, fill=linear(-34, 0, 34, 0, (0, BRASS_LIGHT), (1, BRASS)), stroke=INK, width=3),
+              rect(-14, -90, 28, 80, fill=linear(-14, 0, 14, 0, (0, "#ffffff"), (1, "#e8dcc0")), stroke=INK, width=3,
+                   radius=3),
+              rect(-14, -92, 12, 20, fill="#fffdf4", stroke=INK, width=1.5, radius=6),  # wax run over its rim
               line(0, -90, 0, -100, stroke=INK, width=2)]]
     parts.append([ellipse(0, -112, 12, 18, fill="#ffb020", alpha=lit), ellipse(0, -108, 6, 10, fill="#fff3a0",
                                                                                 alpha=lit)] if lit else None)
@@ -345,7 +356,8 @@ def obj_21(p):
              knob(60, 60, 16, BRASS) + knob(110, 60, 16, BRASS)]
     parts.append([rect(-126, -66, 252, 82, fill=shade(RED, 0.75), alpha=on, radius=6)] if on > 0 else None)
     if on > 0:
-        parts += value_row("switch17", [1, 2, 1, 2, 1, 2, 2, 2, 1], 0, -26, 27, 0.42, numbers=False, alpha=on)
+        parts += value_row("switch17", [1, 2, 1, 2, 1, 2, 2, 2, 1], 0, -26, 34, 0.42, per_row=5, row_h=38,
+                           numbers=False, alpha=on)  # in the red box's own grid of five and four
     else:
         parts += [None] * 9
     parts.append(item(5, lerp(200, 0, min(1, p / 0.5)), 120, 1.0, rotation=90) if 0 < p < 0.6 else None)
@@ -392,8 +404,9 @@ def obj_23(p):
             panes.append(text(str(i + 1), mx, my - 11, size=22, color="#ffffff", align="center", bold=True))
         panes.append(ellipse(0, 0, 96, fill=radial(-30, -30, 100, (0, "#ffffff90"), (1, "#ffffff00")), alpha=lit))
         parts.append(panes)
-    else:
-        parts.append(None)
+    else:  # clear glass: the sky through it and a glint
+        parts.append([polygon([(-70, -40), (-40, -70), (-30, -62), (-62, -30)], fill="#ffffff", alpha=0.55),
+                      polygon([(-50, 10), (10, -50), (18, -42), (-42, 18)], fill="#ffffff", alpha=0.3)])
     parts.append(item(15, lerp(180, 0, min(1, p / 0.45)), 0, lerp(1.2, 3.6, min(1, p / 0.45))) if 0 < p <= 0.45
                  else None)
     parts.append([line(-100, 0, 100, 0, stroke="#333333", width=4), line(0, -100, 0, 100, stroke="#333333", width=4)]
@@ -462,7 +475,8 @@ def obj_29(p):
                      [rect(-40, -90, 80, 20, fill=None, stroke=INK, width=6, radius=8)])
     wire = []
     if cut < 1:  # two strands round the box, tied in a loop on top
-        wire = [line(-10, -72, -10, 90, stroke=STEEL_LIGHT, width=5), line(10, -72, 10, 90, stroke=STEEL_LIGHT, width=5),
+        wire = [line(-10, -72, -10, 90, stroke=STEEL_LIGHT, width=5),
+                line(10, -72, 10, 90, stroke=STEEL_LIGHT, width=5),
                 path("M -10 -72 C -30 -100 30 -100 10 -72", stroke=STEEL_LIGHT, width=5)]
     elif lid < 0.5:  # cut: the ends spring apart and drop away down the sides
         f = min(1, (p - 0.45) / 0.2)

@@ -8,7 +8,7 @@ from _level1_draw import *  # noqa: F401,F403
 from _level1_build import Inst, build, hit_zone
 from _level1_parts import place, fit
 from _level1_items import item_symbol_name
-from _level1_backdrops import backdrop_inst
+from _level1_backdrops import backdrop_inst, standing
 from _level1_materials import wood
 import _level1_locks as locks
 import _level1_objects as o
@@ -61,9 +61,7 @@ STANDS_ON = {1: "table", 2: "table", 3: "wall", 4: "table", 5: "wall", 6: "wall"
              12: "table", 13: "floor", 15: "wall", 19: "table", 21: "table", 22: "wall", 23: "wall",
              25: "floor", 28: "table", 29: "floor", 30: "floor", 32: "floor", 36: "floor"}
 
-# The room area a close-up's object may fill: below the top bar, between the Left and Right
-# arrows, above Down; a spot with a clue beside its object keeps to its side.
-FREE_AREA = (68, 52, 608, 362)
+# A spot with a clue beside its object keeps the object to its side of the close-up.
 AREA_OF = {1: (400, 52, 608, 362), 19: (68, 52, 262, 362)}
 
 REWARDS = {2: 3, 3: 5, 4: 7, 12: 13, 22: 2, 29: 4, 32: 24, 9: 10, 28: 21}
@@ -116,25 +114,15 @@ def placement(n, obj):
     if n not in _placements:
         _, _, _, _, cs, _ = PLACES[n]
         dx, dy = CLOSE_SHIFT.get(n, (0, 0))
-        _placements[n] = fit(_frames_of(n, obj), AREA_OF.get(n, FREE_AREA), (CLOSE_CX + dx, CLOSE_CY + 10 + dy), cs)
+        _placements[n] = fit(_frames_of(n, obj), AREA_OF.get(n, CLOSE_AREA), (CLOSE_CX + dx, CLOSE_CY + 10 + dy), cs)
     return _placements[n]
-
-
-def stand_backdrop(kind, bottom):
-    """The backdrop of an object whose lowest point is at `bottom`: its base on the table
-    top or floor, or the skirting below it on the wall."""
-    if kind == "wall":
-        return backdrop_inst("wall", max(bottom + 18, 392))
-    if kind == "floor":
-        return backdrop_inst("floor", min(bottom - 70, 330))
-    return backdrop_inst("table", min(bottom - 48, 330))
 
 
 def _close(n, obj, p, *more):
     clue = CLUES.get(n)
     x, y, s, box = placement(n, obj)
     # the mouse hole is cut into the skirting: the band y 30..80 of its frame
-    back = backdrop_inst("wall", y + 30 * s, 50 * s) if n == 22 else stand_backdrop(STANDS_ON[n], box[3])
+    back = backdrop_inst("wall", y + 30 * s, 50 * s) if n == 22 else standing(STANDS_ON[n], box[3])
     parts = [back] + place(obj(p, *more) if more else obj(p), x, y, s)
     return parts + (clue(p) if clue else [])
 
@@ -198,7 +186,7 @@ def pencil_cup():
     """Spot 28: the pencil cup, the pencil standing in it ready to take ("a1" only); the room
     shows the cup with the pencil ("a1") and without it once taken ("a2")."""
     x, y, s, box = placement(28, o.obj_28)
-    close = build([[stand_backdrop("table", box[3])] + _name_reward(place(o.obj_28(0), x, y, s), 21)],
+    close = build([[standing("table", box[3])] + _name_reward(place(o.obj_28(0), x, y, s), 21)],
                   labels={"a1": 1})
     room = build([_room(28, o.obj_28, 0), _room(28, o.obj_28, 1)], labels={"a1": 1, "a2": 2})
     return close, room
