@@ -142,8 +142,8 @@ def _needle():
 
 def _glass_slide():
     out = [rect(-28, -16, 56, 32, fill=WOOD_LIGHT, stroke=INK, width=2, radius=2),
-           rect(-16, -12, 32, 24, fill=radial(0, 0, 22, (0, "#e9f6ff"), (1, GLASS)), stroke=INK, width=1.5),
-           text("?", 0, -10, size=16, color="#3a1a10", align="center", bold=True)]
+           rect(-16, -12, 32, 24, fill=radial(0, 0, 22, (0, "#e9f6ff"), (1, GLASS)), stroke=INK, width=1.5)]
+    out += [rect(-12 + 9 * i, -6, 6, 12, fill="#3a1a10", alpha=0.35, radius=1) for i in range(3)]
     return out + glass_shine(0, 0, 16, 12)
 
 
