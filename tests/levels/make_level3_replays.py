@@ -329,9 +329,15 @@ def item9_either_order(s):
     s.start()
     s.upto("11")
     s.skip("use9on5")
-    s.use(10)
-    s("expect inventory contains 9", "expect visible ~/PAN_MC/CONT_MC/md9 = true", "expect flag 35 = 0",
-      "expect flag 6 = 0", "expect done 10 = 1")
+    c = s.close_up(10)
+    s.zoom(10)
+    s.comment("Dropped on the chest, the key hides in the panel while the chest opens, then shows again.")
+    s("press ~/PAN_MC/CONT_MC/md9", "move %s/hitMc" % c, "release", "expect flag 10 = 1",
+      "expect visible ~/PAN_MC/CONT_MC/md9 = false", "expect label %s = a2" % c, "settle",
+      "expect label %s = a3" % c, "expect visible ~/PAN_MC/CONT_MC/md9 = true")
+    s.take_rewards(10)
+    s.down()
+    s("expect inventory contains 9", "expect flag 35 = 0", "expect flag 6 = 0", "expect done 10 = 1")
     s.use(5)
     s("expect inventory lacks 9", "expect flag 34 = 1", "expect flag 35 = 0", "expect inventory contains 4",
       "expect inventory contains 8")
