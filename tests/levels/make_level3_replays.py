@@ -115,18 +115,6 @@ class Script(replay_writer.Script):
         self("expect flag %d = 1" % SPOTS[spot]["flag"])
         self.down()
 
-    def enter_all_but_last(self, spot, answer):
-        """Sets every element to its answer except one tap on the last one that moves; returns
-        that element, whose next tap completes the answer."""
-        c = self.close_up(spot)
-        last = max(i for i, v in enumerate(answer, 1) if v > 1)
-        for i, v in enumerate(answer, 1):
-            if v > 1 and i != last:
-                self("tap %s/c%d x%d" % (c, i, v - 1))
-        if answer[last - 1] > 2:
-            self("tap %s/c%d x%d" % (c, last, answer[last - 1] - 2))
-        return last
-
     def open_face(self, spot):
         c = self.close_up(spot)
         self.zoom(spot)

@@ -10,7 +10,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 
 class Script:
     """A replay script being written, with the view the game shows and the step of the
-    solving order (`ORDER`, a list of (name, play) pairs) reached so far."""
+    solving order (`ORDER`, a list of (name, play) pairs) reached so far. A level's subclass
+    gives `close_up(spot)`, the path of a spot's close-up clip."""
 
     ORDER = []
 
@@ -37,6 +38,19 @@ class Script:
 
     def down(self):
         self("tap ~/DownBtn", "settle")
+
+    def enter_all_but_last(self, spot, answer):
+        """Sets every element to its answer except one tap on the last one that moves; returns
+        that element, whose next tap completes the answer (dials and click-cycle elements
+        `c1`.. advance one picture a tap)."""
+        c = self.close_up(spot)
+        last = max(i for i, v in enumerate(answer, 1) if v > 1)
+        for i, v in enumerate(answer, 1):
+            if v > 1 and i != last:
+                self("tap %s/c%d x%d" % (c, i, v - 1))
+        if answer[last - 1] > 2:
+            self("tap %s/c%d x%d" % (c, last, answer[last - 1] - 2))
+        return last
 
     def views_before_and_after(self, last_step, views):
         """For a screen tour: each view as the game starts, the order up to `last_step`,
