@@ -15,6 +15,7 @@ import sys
 
 from check_tap_targets import load_symbols
 
+LEVELS = (1, 2, 3)
 CHROME = ("top bar", "RightBtn", "LeftBtn", "DownBtn", "PAN_MC")
 STAGE = (800, 480)
 SLACK = 0.5  # anti-aliasing: a shape may touch a chrome edge
@@ -138,11 +139,6 @@ def find_instance(symbols, owner, name):
     raise SystemExit("check_close_up_bounds: %s has no instance %r" % (owner, name))
 
 
-def levels(symbols):
-    """The levels drawn as rooms: their clip and their views' symbol prefix."""
-    return sorted(int(m.group(1)) for m in (re.fullmatch(r"L(\d+)View1", s) for s in symbols) if m)
-
-
 def chrome_rects(symbols, drawing, level):
     rects = {}
     for name in CHROME:
@@ -155,8 +151,8 @@ def chrome_rects(symbols, drawing, level):
 
 
 def close_ups(symbols, level):
-    """(spot name, close-up symbol) of every spot in every view of a level, the close-up being
-    the clip that frame 2 of the spot's clip shows."""
+    """(spot name, close-up symbol) of every spot in every view of the level, the close-up
+    being the clip that frame 2 of the spot's clip shows."""
     found = []
     for view in sorted(s for s in symbols if re.fullmatch(r"L%dView\d+" % level, s)):
         for layer in symbols[view]["layers"]:
@@ -185,8 +181,7 @@ def faults(symbols, level):
         name = inst["symbol"]
         for frame in range(1, symbols[name].get("frames", 1) + 1):
             labels = {v: k for k, v in symbols[name].get("labels", {}).items()}
-            where = "level %d %s frame %d%s" % (level, spot, frame,
-                                                 " (%s)" % labels[frame] if frame in labels else "")
+            where = "%s frame %d%s" % (spot, frame, " (%s)" % labels[frame] if frame in labels else "")
             for layer, box in drawing.frame_layers(name, frame):
                 if layer == 0 or box is None:
                     continue  # the backdrop
@@ -200,13 +195,16 @@ def faults(symbols, level):
 
 def main():
     symbols = load_symbols()
-    problems = [p for level in levels(symbols) for p in faults(symbols, level)]
-    for line in problems:
-        print(line)
-    if problems:
-        spots = sorted({" ".join(p.split()[:3]) for p in problems})
-        print("%d overlaps in the close-ups of %s" % (len(problems), ", ".join(spots)))
-    return 1 if problems else 0
+    failed = False
+    for level in LEVELS:
+        problems = faults(symbols, level)
+        for line in problems:
+            print("level %d %s" % (level, line))
+        if problems:
+            spots = sorted({p.split()[0] for p in problems}, key=lambda s: int(s[1:]))
+            print("%d overlaps in the close-ups of level %d: %s" % (len(problems), level, " ".join(spots)))
+            failed = True
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ SHORT_BY_DESIGN = {"PAN_MC/Up_Arr"}
 
 def load_symbols():
     symbols = {}
-    for name in ("shell", "chrome", "level1", "level3"):
+    for name in ("shell", "chrome", "level1", "level2", "level3"):
         text = (CONTENT / (name + ".json")).read_text()
         symbols.update(json.loads(text[text.index("{"):])["symbols"])  # past the header comment
     return symbols
@@ -106,7 +106,7 @@ def faults(content):
                 continue
             seen.add((here, inst["symbol"], at, (sx, sy)))
             # Pick-ups drawn in a spot's room look (inside `m<n>_2`, or on `m<n>` itself) are
-            # pictures, never tapped: a tap there zooms the spot.
+            # pictures, never tapped.
             own = None
             if SPOT.match(name):
                 own = content.box(inst["symbol"], only_frame=1)

@@ -96,5 +96,19 @@ TEST(InnerDoor, OpensTheWayToTheNextViewOnce) {
   EXPECT_EQ(door(h, 17, "door1")->currentLabel(), "a4") << "restored open, not replayed";
 }
 
+TEST(InnerDoor, AGameSavedWhileTheDoorSwungComesBackWithTheWayOpen) {
+  PuzzleHarness h;
+  h.view(3);
+  for (int f : {30, 31, 32}) h.setFlag(f);  // lock used, door shown, door started opening
+  EXPECT_EQ(h.state().GME_BTNARR[3][1], 0) << "saved before the door's \"a3\"";
+  h.continueSaved();
+  EXPECT_EQ(door(h, 17, "door1")->currentLabel(), "a4");
+  EXPECT_TRUE(h.flag(33)) << "the once flag";
+  EXPECT_EQ(h.state().GME_BTNARR[3][1], 1);
+  EXPECT_FALSE(h.rt().inputLocked());
+  h.view(2);
+  EXPECT_TRUE(h.level()->child("RightBtn")->visible()) << "the way behind the door";
+}
+
 }  // namespace
 }  // namespace kestrove

@@ -84,21 +84,6 @@ TEST(ScreenFlow, ReleasingAControllerFromItsOwnHandlerKeepsItAliveUntilTheCallba
   EXPECT_TRUE(watched.expired());
 }
 
-TEST(ScreenFlow, ARoomStillBeingBuiltLeadsBackToTheRooms) {
-  ShellHarness h;
-  h.toLevelSelect();
-  h.tap("L2");  // locked: the unlock dialog, and the room opens a second after yes
-  h.tap("level_ad/levelYes");
-  h.advance(1000);
-  h.tap("L2");
-  ASSERT_EQ(h.screen(), "a5");
-  EXPECT_EQ(h.clip("StartGameMc")->currentFrame(), 2);
-  EXPECT_EQ(h.shell->controller(2), nullptr);
-  h.advance(3000);
-  h.tap("StartGameMc/MainGameMc2/backBtn");
-  EXPECT_EQ(h.screen(), "a4");
-}
-
 TEST(ScreenFlow, HintOpensTheWalkthroughOfTheCurrentLevel) {
   ShellHarness h;
   h.enterLevel1();
