@@ -15,7 +15,7 @@ import sys
 
 from check_tap_targets import load_symbols
 
-LEVELS = (1, 2)
+LEVELS = (1, 2, 3)
 CHROME = ("top bar", "RightBtn", "LeftBtn", "DownBtn", "PAN_MC")
 STAGE = (800, 480)
 SLACK = 0.5  # anti-aliasing: a shape may touch a chrome edge

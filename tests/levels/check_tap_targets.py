@@ -25,7 +25,7 @@ SHORT_BY_DESIGN = {"PAN_MC/Up_Arr"}
 
 def load_symbols():
     symbols = {}
-    for name in ("shell", "chrome", "level1", "level2"):
+    for name in ("shell", "chrome", "level1", "level2", "level3"):
         text = (CONTENT / (name + ".json")).read_text()
         symbols.update(json.loads(text[text.index("{"):])["symbols"])  # past the header comment
     return symbols

@@ -37,15 +37,17 @@ inline const char* kManifest = R"({
   "files": []
 })";
 
-// The clips of the levels that have their own content (Levels 1 and 2), stood in for by a
-// page the controller would drive.
+// The clips of the three levels, stood in for by a page the controller would drive.
 inline const char* kLevelStand_ins = R"({ "symbols": {
   "Level1Clip": { "frames": 2, "labels": { "PLAYPAGE": 1 },
     "layers": [ { "name": "art", "keyframes": [ { "frame": 1, "shapes": [
       { "rect": [0, 0, 800, 480], "fill": "#336699" } ] } ] } ] },
   "Level2Clip": { "frames": 2, "labels": { "PLAYPAGE": 1 },
     "layers": [ { "name": "art", "keyframes": [ { "frame": 1, "shapes": [
-      { "rect": [0, 0, 800, 480], "fill": "#4f8f80" } ] } ] } ] }
+      { "rect": [0, 0, 800, 480], "fill": "#4f8f80" } ] } ] } ] },
+  "Level3Clip": { "frames": 2, "labels": { "PLAYPAGE": 1 },
+    "layers": [ { "name": "art", "keyframes": [ { "frame": 1, "shapes": [
+      { "rect": [0, 0, 800, 480], "fill": "#2f3d66" } ] } ] } ] }
 } })";
 
 inline std::shared_ptr<const Library> shellLibrary() {
@@ -83,7 +85,7 @@ class ShellHarness {
     shell = std::make_unique<MainClass>(
         runtime, Services{storage, sound, browser, network, ads, app, settings},
         [this](int level, Shell&, ClipPtr) -> std::shared_ptr<LevelController> {
-          if (level == 2 || level == 3) return nullptr;  // rooms still being built
+          if (level == 2 || level == 3) return nullptr;  // these tests play in level 1
           auto made = std::make_shared<RecordingController>();
           controllers.push_back(made);
           return made;
