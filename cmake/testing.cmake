@@ -29,15 +29,10 @@ function(kestrove_fuzzer name source)
 endfunction()
 
 #   kestrove_benchmark(NAME SOURCES a.cpp ... LIBS lib ...)
-# A Google Benchmark program, run by hand and never a test; only with KESTROVE_BENCHMARKS
-# and the benchmark library installed.
+# A Google Benchmark program, run by hand and never a test; built with KESTROVE_BENCHMARKS.
 function(kestrove_benchmark name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
   if(NOT KESTROVE_BENCHMARKS)
-    return()
-  endif()
-  find_package(benchmark QUIET)
-  if(NOT benchmark_FOUND)
     return()
   endif()
   add_executable(${name} ${arg_SOURCES})

@@ -2,8 +2,6 @@
 # in services/, with the doubles that tests and the replay runner use (services/doubles/).
 # The parts that stand only on the operating system are their own target,
 # kestrove_system_services, so they build and test without the display tree.
-find_package(SQLite3 REQUIRED)
-
 add_library(kestrove_system_services
   services/ifaddrs_network.cpp
   services/save_location.cpp
