@@ -117,13 +117,7 @@ void PuzzleHarness::openWindow(int k) {
   settle();
 }
 
-void PuzzleHarness::give(int item) {
-  run([&] {
-    state().OBJECTTAKE_ARR[item][1] = 1;
-    state().GME_ARRAY.insert(state().GME_ARRAY.begin(), item);
-    engine_->OBJ_ARRANGE_FUN();
-  });
-}
+void PuzzleHarness::give(int item) { giveItem(*engine_, item); }
 
 void PuzzleHarness::continueSaved() {
   run([&] { engine_->SAVE_FUN(); });
