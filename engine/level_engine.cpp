@@ -33,7 +33,7 @@ LevelEngine::LevelEngine(Shell& shell, ClipPtr levelClip, LevelDefinition defini
   if (!GAME_LEVEL_) throw std::invalid_argument("level " + std::to_string(def_.level) + ": no level clip");
   state_ = initialLevelState(def_);
   takeChromeClips();
-  if (auto load = child("LOADBTN")) load->gotoAndStop(saveRecordEmpty() ? 1 : 2);
+  if (auto load = findChild("LOADBTN")) load->gotoAndStop(saveRecordEmpty() ? 1 : 2);
   CLIP_PROCESS_FUN();  // the clip shows "PLAYPAGE": its action runs when this callback ends
 }
 
@@ -41,22 +41,22 @@ LevelEngine::~LevelEngine() { cancelTimers(); }
 
 // Helpers --------------------------------------------------------------------------------------
 
-ClipPtr LevelEngine::child(std::string_view path) const { return GAME_LEVEL_->findChild(path); }
+ClipPtr LevelEngine::findChild(std::string_view path) const { return GAME_LEVEL_->findChild(path); }
 
-ClipPtr LevelEngine::viewClip(int frame) const {
-  return child("Clip" + std::to_string(frame - 1));
+ClipPtr LevelEngine::findViewClip(int frame) const {
+  return findChild("Clip" + std::to_string(frame - 1));
 }
 
-ClipPtr LevelEngine::itemClip(int item) const {
+ClipPtr LevelEngine::findItemClip(int item) const {
   return state_.GME_PAN_CLIP ? state_.GME_PAN_CLIP->findChild("md" + std::to_string(item)) : nullptr;
 }
 
 void LevelEngine::takeChromeClips() {
   static const char* const kButtons[] = {"RightBtn", "LeftBtn", "UpBtn", "DownBtn"};
-  for (int i = 1; i <= 4; ++i) state_.GME_VIS_BTNARR[i] = child(kButtons[i - 1]);
-  state_.GME_PAN_CLIP = child("PAN_MC/CONT_MC");
-  state_.GME_CAL_CLIP = child("called");
-  state_.GME_IW_CLIP = child("IN_WIN_PAN");
+  for (int i = 1; i <= 4; ++i) state_.GME_VIS_BTNARR[i] = findChild(kButtons[i - 1]);
+  state_.GME_PAN_CLIP = findChild("PAN_MC/CONT_MC");
+  state_.GME_CAL_CLIP = findChild("called");
+  state_.GME_IW_CLIP = findChild("IN_WIN_PAN");
 }
 
 std::function<void()> LevelEngine::guarded(std::function<void()> fn) const {
@@ -124,7 +124,7 @@ void LevelEngine::CLIP_PLAY_FUN() {
   GAME_LEVEL_->gotoAndStop("PLAYPAGE");
   // A record that does not fit the level counts as empty (LOAD_FUN has set it aside).
   const bool saved = !saveRecordEmpty() && LOAD_FUN();
-  auto load = child("LOADBTN");
+  auto load = findChild("LOADBTN");
   if (saved && !state_.GameComplete) {
     if (load) load->gotoAndStop(2);
     armButton(load, "LOADBTN_Fun", [this] { LOADBTN_Fun(); });
@@ -134,14 +134,14 @@ void LevelEngine::CLIP_PLAY_FUN() {
     eraseRecord();
     GAME_RESET_FUN();
   }
-  armButton(child("Play_level"), "Play_level_Fun", [this] { Play_level_Fun(); });
-  armButton(child("rateBtn"), "rateBtnFun", [this] { shell_.rateBtnFun(); });
+  armButton(findChild("Play_level"), "Play_level_Fun", [this] { Play_level_Fun(); });
+  armButton(findChild("rateBtn"), "rateBtnFun", [this] { shell_.rateBtnFun(); });
 }
 
 void LevelEngine::Play_level_Fun() {
   shell_.playSound("Button");
   shell_.flags().LevelCompletbg = false;
-  disarmButton(child("Play_level"), "Play_level_Fun");
+  disarmButton(findChild("Play_level"), "Play_level_Fun");
   eraseRecord();
   GAME_RESET_FUN();
   GAME_LEVEL_->gotoAndStop("a1");
@@ -151,7 +151,7 @@ void LevelEngine::Play_level_Fun() {
 
 void LevelEngine::LOADBTN_Fun() {
   shell_.playSound("Button");
-  disarmButton(child("LOADBTN"), "LOADBTN_Fun");
+  disarmButton(findChild("LOADBTN"), "LOADBTN_Fun");
   GAME_LEVEL_->gotoAndStop(state_.GME_FRAME);
   INIT_FUN();
   OBJ_ARRANGE_FUN();
@@ -162,9 +162,9 @@ void LevelEngine::LOADBTN_Fun() {
 void LevelEngine::INIT_FUN() {
   shell_.flags().GAME_STARTED = true;
   for (const char* name : {"watch_vid", "HomeMc", "popUp"}) {
-    if (auto c = child(name)) c->setVisible(false);
+    if (auto c = findChild(name)) c->setVisible(false);
   }
-  if (auto window = child("IN_WIN_PAN")) window->gotoAndStop("empty");
+  if (auto window = findChild("IN_WIN_PAN")) window->gotoAndStop("empty");
   state_.GME_STARTED = true;
   takeChromeClips();
   IN_WIN_PAN_FUN();
@@ -190,7 +190,7 @@ bool LevelEngine::timersMayCount() const {
 void LevelEngine::gametimer() {
   if (!timersMayCount()) return;
   state_.Score += kScorePerSecond;
-  if (auto t = child("Scoretxt")) t->setText(std::to_string(state_.Score));
+  if (auto t = findChild("Scoretxt")) t->setText(std::to_string(state_.Score));
 }
 
 void LevelEngine::timerFun() {
@@ -202,14 +202,14 @@ void LevelEngine::timerFun() {
     tInt_.cancel();
     tInt_ = runtime().every(kSecond, guarded([this] { timerFun(); }), lifetime_.weak());
   }
-  if (auto t = child("TimeTxt")) t->setText(std::to_string(state_.TIMECNT));
+  if (auto t = findChild("TimeTxt")) t->setText(std::to_string(state_.TIMECNT));
 }
 
 void LevelEngine::REMOVE_LIST() {
   cancelTimers();
   shell_.flags().GAME_STARTED = false;
   for (int n = 1; n <= def_.GME_TOTAL; ++n) {
-    if (auto md = itemClip(n)) {
+    if (auto md = findItemClip(n)) {
       md->setButtonMode(false);
       md->off(PointerEventType::Press, "PAN_DOWN_FUN");
     }
@@ -220,7 +220,7 @@ void LevelEngine::REMOVE_LIST() {
 // Running it twice in a row (the shell's call and the frame action) ends as running it once.
 void LevelEngine::FINAL_PAGE_FUN() {
   GAME_LEVEL_->gotoAndStop("FinalPage");
-  if (auto t = child("total_txt")) t->setText(std::to_string(state_.Score));
+  if (auto t = findChild("total_txt")) t->setText(std::to_string(state_.Score));
   EnabledFunc();
   GAME_RESET_FUN();
   if (auto ads = shell_.GAME_MC()->findChild("nMc")) {
@@ -229,9 +229,9 @@ void LevelEngine::FINAL_PAGE_FUN() {
   }
   state_.TIMECNT = kCountdownStart;
   eraseRecord();
-  armButton(child("again_btn"), "AGAINBTN_FUN", [this] { AGAINBTN_FUN(); });
-  armButton(child("rateBtn"), "rateBtnFun", [this] { shell_.rateBtnFun(); });
-  armButton(child("NextLevel"), "NextLevelFun", [this] { NextLevelFun(); });
+  armButton(findChild("again_btn"), "AGAINBTN_FUN", [this] { AGAINBTN_FUN(); });
+  armButton(findChild("rateBtn"), "rateBtnFun", [this] { shell_.rateBtnFun(); });
+  armButton(findChild("NextLevel"), "NextLevelFun", [this] { NextLevelFun(); });
 }
 
 void LevelEngine::AGAINBTN_FUN() {

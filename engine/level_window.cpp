@@ -29,7 +29,7 @@ void LevelEngine::IN_WIN_PAN_FUN() {
 void LevelEngine::CLOSE_BTN_FUN() {
   state_.GME_IN_WIN_PRESSED = false;
   state_.GME_IN_WIN_NUM = 0;
-  if (auto close = child("CloseBtn")) close->setVisible(false);
+  if (auto close = findChild("CloseBtn")) close->setVisible(false);
   if (state_.GME_IW_CLIP) state_.GME_IW_CLIP->gotoAndStop("empty");
 }
 

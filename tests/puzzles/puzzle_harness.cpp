@@ -113,7 +113,7 @@ void PuzzleHarness::useItemAndPlayOn(int f, const std::function<ClipPtr()>& targ
 }
 
 void PuzzleHarness::openWindow(int k) {
-  run([&] { engine_->PAN_DOWN_FUN(engine_->itemClip(fixture::kWindowItems[k])); });
+  run([&] { engine_->PAN_DOWN_FUN(engine_->findItemClip(fixture::kWindowItems[k])); });
   settle();
 }
 
