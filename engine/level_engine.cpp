@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/level_clip_names.h"
 #include "engine/save_record.h"
 
 namespace kestrove {
@@ -33,7 +34,7 @@ LevelEngine::LevelEngine(Shell& shell, ClipPtr levelClip, LevelDefinition defini
   if (!GAME_LEVEL_) throw std::invalid_argument("level " + std::to_string(def_.level) + ": no level clip");
   state_ = initialLevelState(def_);
   takeChromeClips();
-  if (auto load = findChild("LOADBTN")) load->gotoAndStop(saveRecordEmpty() ? 1 : 2);
+  if (auto load = findChild(level_clip::LOADBTN)) load->gotoAndStop(saveRecordEmpty() ? 1 : 2);
   CLIP_PROCESS_FUN();  // the clip shows "PLAYPAGE": its action runs when this callback ends
 }
 
@@ -52,11 +53,12 @@ ClipPtr LevelEngine::findItemClip(int item) const {
 }
 
 void LevelEngine::takeChromeClips() {
-  static const char* const kButtons[] = {"RightBtn", "LeftBtn", "UpBtn", "DownBtn"};
-  for (int i = 1; i <= 4; ++i) state_.GME_VIS_BTNARR[i] = findChild(kButtons[i - 1]);
-  state_.GME_PAN_CLIP = findChild("PAN_MC/CONT_MC");
-  state_.GME_CAL_CLIP = findChild("called");
-  state_.GME_IW_CLIP = findChild("IN_WIN_PAN");
+  for (int i = 1; i <= 4; ++i) {
+    state_.GME_VIS_BTNARR[i] = findChild(level_clip::kDirectionButtons[i - 1]);
+  }
+  state_.GME_PAN_CLIP = findChild(level_clip::PAN_MC_CONT_MC);
+  state_.GME_CAL_CLIP = findChild(level_clip::called);
+  state_.GME_IW_CLIP = findChild(level_clip::IN_WIN_PAN);
 }
 
 std::function<void()> LevelEngine::guarded(std::function<void()> fn) const {
@@ -124,7 +126,7 @@ void LevelEngine::CLIP_PLAY_FUN() {
   GAME_LEVEL_->gotoAndStop("PLAYPAGE");
   // A record that does not fit the level counts as empty (LOAD_FUN has set it aside).
   const bool saved = !saveRecordEmpty() && LOAD_FUN();
-  auto load = findChild("LOADBTN");
+  auto load = findChild(level_clip::LOADBTN);
   if (saved && !state_.GameComplete) {
     if (load) load->gotoAndStop(2);
     armButton(load, "LOADBTN_Fun", [this] { LOADBTN_Fun(); });
@@ -134,14 +136,14 @@ void LevelEngine::CLIP_PLAY_FUN() {
     eraseRecord();
     GAME_RESET_FUN();
   }
-  armButton(findChild("Play_level"), "Play_level_Fun", [this] { Play_level_Fun(); });
-  armButton(findChild("rateBtn"), "rateBtnFun", [this] { shell_.rateBtnFun(); });
+  armButton(findChild(level_clip::Play_level), "Play_level_Fun", [this] { Play_level_Fun(); });
+  armButton(findChild(level_clip::rateBtn), "rateBtnFun", [this] { shell_.rateBtnFun(); });
 }
 
 void LevelEngine::Play_level_Fun() {
   shell_.playSound("Button");
   shell_.flags().LevelCompletbg = false;
-  disarmButton(findChild("Play_level"), "Play_level_Fun");
+  disarmButton(findChild(level_clip::Play_level), "Play_level_Fun");
   eraseRecord();
   GAME_RESET_FUN();
   GAME_LEVEL_->gotoAndStop("a1");
@@ -151,7 +153,7 @@ void LevelEngine::Play_level_Fun() {
 
 void LevelEngine::LOADBTN_Fun() {
   shell_.playSound("Button");
-  disarmButton(findChild("LOADBTN"), "LOADBTN_Fun");
+  disarmButton(findChild(level_clip::LOADBTN), "LOADBTN_Fun");
   GAME_LEVEL_->gotoAndStop(state_.GME_FRAME);
   INIT_FUN();
   OBJ_ARRANGE_FUN();
@@ -161,10 +163,10 @@ void LevelEngine::LOADBTN_Fun() {
 
 void LevelEngine::INIT_FUN() {
   shell_.flags().GAME_STARTED = true;
-  for (const char* name : {"watch_vid", "HomeMc", "popUp"}) {
+  for (std::string_view name : {level_clip::watch_vid, level_clip::HomeMc, level_clip::popUp}) {
     if (auto c = findChild(name)) c->setVisible(false);
   }
-  if (auto window = findChild("IN_WIN_PAN")) window->gotoAndStop("empty");
+  if (auto window = findChild(level_clip::IN_WIN_PAN)) window->gotoAndStop("empty");
   state_.GME_STARTED = true;
   takeChromeClips();
   IN_WIN_PAN_FUN();
@@ -190,7 +192,7 @@ bool LevelEngine::timersMayCount() const {
 void LevelEngine::gametimer() {
   if (!timersMayCount()) return;
   state_.Score += kScorePerSecond;
-  if (auto t = findChild("Scoretxt")) t->setText(std::to_string(state_.Score));
+  if (auto t = findChild(level_clip::Scoretxt)) t->setText(std::to_string(state_.Score));
 }
 
 void LevelEngine::timerFun() {
@@ -202,7 +204,7 @@ void LevelEngine::timerFun() {
     tInt_.cancel();
     tInt_ = runtime().every(kSecond, guarded([this] { timerFun(); }), lifetime_.weak());
   }
-  if (auto t = findChild("TimeTxt")) t->setText(std::to_string(state_.TIMECNT));
+  if (auto t = findChild(level_clip::TimeTxt)) t->setText(std::to_string(state_.TIMECNT));
 }
 
 void LevelEngine::REMOVE_LIST() {
@@ -220,7 +222,7 @@ void LevelEngine::REMOVE_LIST() {
 // Running it twice in a row (the shell's call and the frame action) ends as running it once.
 void LevelEngine::FINAL_PAGE_FUN() {
   GAME_LEVEL_->gotoAndStop("FinalPage");
-  if (auto t = findChild("total_txt")) t->setText(std::to_string(state_.Score));
+  if (auto t = findChild(level_clip::total_txt)) t->setText(std::to_string(state_.Score));
   EnabledFunc();
   GAME_RESET_FUN();
   if (auto ads = shell_.GAME_MC()->findChild("nMc")) {
@@ -229,9 +231,9 @@ void LevelEngine::FINAL_PAGE_FUN() {
   }
   state_.TIMECNT = kCountdownStart;
   eraseRecord();
-  armButton(findChild("again_btn"), "AGAINBTN_FUN", [this] { AGAINBTN_FUN(); });
-  armButton(findChild("rateBtn"), "rateBtnFun", [this] { shell_.rateBtnFun(); });
-  armButton(findChild("NextLevel"), "NextLevelFun", [this] { NextLevelFun(); });
+  armButton(findChild(level_clip::again_btn), "AGAINBTN_FUN", [this] { AGAINBTN_FUN(); });
+  armButton(findChild(level_clip::rateBtn), "rateBtnFun", [this] { shell_.rateBtnFun(); });
+  armButton(findChild(level_clip::NextLevel), "NextLevelFun", [this] { NextLevelFun(); });
 }
 
 void LevelEngine::AGAINBTN_FUN() {

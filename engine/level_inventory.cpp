@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/level_clip_names.h"
 #include "engine/level_engine.h"
 
 namespace kestrove {
@@ -45,8 +46,8 @@ void LevelEngine::OBJECT_INIT_FUN() {
 }
 
 void LevelEngine::SCROLL_FUN() {
-  armButton(findChild("PAN_MC/Up_Arr"), "Up_Arr_FUN", [this] { Up_Arr_FUN(); });
-  armButton(findChild("PAN_MC/Down_Arr"), "Down_Arr_FUN", [this] { Down_Arr_FUN(); });
+  armButton(findChild(level_clip::PAN_MC_Up_Arr), "Up_Arr_FUN", [this] { Up_Arr_FUN(); });
+  armButton(findChild(level_clip::PAN_MC_Down_Arr), "Down_Arr_FUN", [this] { Down_Arr_FUN(); });
 }
 
 void LevelEngine::OBJECT_PROC_FUN() {

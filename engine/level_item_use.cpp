@@ -2,6 +2,7 @@
 // drag image following the finger, and on release the rule interpreter: the rule's kind
 // selects a handler, which tries the rule's target entries in order; the first whose guard
 // holds sets its flag and starts its target's animation.
+#include "engine/level_clip_names.h"
 #include "engine/level_engine.h"
 
 namespace kestrove {
@@ -40,7 +41,7 @@ void LevelEngine::PAN_DOWN_FUN(const ClipPtr& md) {
   }
   if (state_.GME_IN_WIN_PRESSED) {
     window->gotoAndStop(state_.GME_IN_WIN_NUM);  // runs the window's action
-    if (auto close = findChild("CloseBtn")) close->setVisible(true);
+    if (auto close = findChild(level_clip::CloseBtn)) close->setVisible(true);
     return;
   }
 
@@ -92,7 +93,7 @@ void LevelEngine::parkDragImage() {
 
 bool LevelEngine::overlapsHitZone(const ClipPtr& target) const {
   if (!target || !state_.GME_CAL_CLIP) return false;
-  const ClipPtr zone = target->findChild("hitMc");
+  const ClipPtr zone = target->findChild(level_clip::hitMc);
   return zone && state_.GME_CAL_CLIP->hitTestObject(*zone);
 }
 
