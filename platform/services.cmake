@@ -30,6 +30,3 @@ kestrove_warnings(kestrove_services)
 add_library(kestrove_service_doubles STATIC services/doubles/scripted_ads.cpp)
 target_link_libraries(kestrove_service_doubles PUBLIC kestrove_services)
 kestrove_warnings(kestrove_service_doubles)
-if(KESTROVE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  target_compile_options(kestrove_system_services PRIVATE -fsanitize=fuzzer-no-link)  # coverage for the fuzzer
-endif()
