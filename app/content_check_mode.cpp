@@ -24,7 +24,7 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   ContentCheck check(*content.library);
   checkShellContent(check);
   checkDemoAdContent(check);
-  for (int level = 1; level <= 3; ++level) checkLevelContent(check, level);
+  for (const auto& [level, facts] : content.levels) checkLevelContent(check, *facts);
   for (const auto& problem : check.problems()) err << problem << "\n";
   if (!check.ok()) {
     err << check.problems().size() << " problem" << (check.problems().size() == 1 ? "" : "s")

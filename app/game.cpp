@@ -11,6 +11,7 @@ GameContent loadGameContent(const std::filesystem::path& dir) {
   content.dir = dir;
   content.library = std::make_shared<const Library>(loadContentDir(dir));
   content.settings = loadSettings(dir / "settings.json");
+  content.levels = loadLevelCatalog(dir);
   return content;
 }
 
@@ -20,7 +21,7 @@ Game::Game(const GameContent& content, const RunServicesMaker& makeServices, boo
   services_ = makeServices(*runtime_);
   if (bare) return;
 
-  shell_ = std::make_unique<MainClass>(*runtime_, services_->services(), makeLevelFactory());
+  shell_ = std::make_unique<MainClass>(*runtime_, services_->services(), makeLevelFactory(content.levels));
   // A full-screen advert covers the app as on a phone: the game hears it go to the
   // background while the advert shows and come back when it closes.
   services_->services().ads.setCoverListener([this](bool covering) {

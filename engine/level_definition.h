@@ -81,6 +81,8 @@ struct LevelDefinition {
   // Every fault in the tables (sizes, numbers out of range, labels of missing views); empty
   // when the level is consistent. The engine refuses a level with faults.
   std::vector<std::string> problems() const;
+  // The same without the scripts: the tables alone.
+  std::vector<std::string> tableProblems() const;
 };
 
 // The names every level follows: "Kestrove_01", "Level1Clip", "MainGameMc1".

@@ -8,13 +8,18 @@
 #include <set>
 #include <variant>
 
-#include "levels/level1.h"
+#include "levels/level_facts.h"
 
 namespace kestrove {
 namespace {
 
+const LevelFacts& level1() {
+  static const LevelFacts facts = readLevelFacts(KESTROVE_SOURCE_DIR "/content/level1_facts.json");
+  return facts;
+}
+
 TEST(Level1Tables, DefinitionHasNoFaults) {
-  const LevelDefinition def = Level1::definition();
+  const LevelDefinition def = level1().engineDefinition();
   EXPECT_EQ(def.problems(), std::vector<std::string>{});
   EXPECT_EQ(def.recordName, "Kestrove_01");
   EXPECT_EQ(def.clipInstance, "MainGameMc1");
@@ -24,8 +29,8 @@ TEST(Level1Tables, DefinitionHasNoFaults) {
 }
 
 TEST(Level1Tables, EverySpotHasOneRowInItsView) {
-  const LevelDefinition def = Level1::definition();
-  const SpotTable spots = Level1::spotTable();
+  const LevelDefinition def = level1().definition;
+  const SpotTable spots = level1().spots;
   ASSERT_EQ(spots.size(), 36u);
   for (size_t i = 0; i < spots.size(); ++i) {
     const SpotRow& row = spots[i];
@@ -35,7 +40,7 @@ TEST(Level1Tables, EverySpotHasOneRowInItsView) {
 }
 
 TEST(Level1Tables, EveryDialAnswerIsAValueOfItsDial) {
-  for (const SpotRow& row : Level1::spotTable()) {
+  for (const SpotRow& row : level1().spots) {
     const auto* lock = std::get_if<DialLock>(&row.lock);
     if (!lock) continue;
     ASSERT_TRUE(lock->wrap.size() == 1 || lock->wrap.size() == lock->answer.size()) << row.spot;
@@ -48,7 +53,7 @@ TEST(Level1Tables, EveryDialAnswerIsAValueOfItsDial) {
 }
 
 TEST(Level1Tables, TheBoardsGoalUsesTheStartsTiles) {
-  for (const SpotRow& row : Level1::spotTable()) {
+  for (const SpotRow& row : level1().spots) {
     const auto* board = std::get_if<TokenBoard>(&row.lock);
     if (!board) continue;
     auto start = board->start, goal = board->goal;
@@ -65,7 +70,7 @@ TEST(Level1Tables, TheBoardsGoalUsesTheStartsTiles) {
 class TableSolver {
  public:
   TableSolver()
-      : def_(Level1::definition()), spots_(Level1::spotTable()), windows_(Level1::windowTable()) {}
+      : def_(level1().definition), spots_(level1().spots), windows_(level1().windows) {}
 
   void run() {
     for (bool changed = true; changed;) {
@@ -195,13 +200,13 @@ TEST(Level1Tables, TheRoomCanBeSolvedAndUsesEveryItemUp) {
 
 TEST(Level1Tables, EveryLockWaitsForAClueThatAnotherPlaceGives) {
   std::set<int> given;  // flags that a spot's or window's stage, or an item's use, sets
-  for (const SpotRow& row : Level1::spotTable()) {
+  for (const SpotRow& row : level1().spots) {
     if (!std::holds_alternative<std::monostate>(row.lock)) continue;
     given.insert(row.flag);
     if (row.laterFlag) given.insert(row.laterFlag);
   }
-  for (const WindowRow& row : Level1::windowTable()) given.insert(row.flag);
-  for (const SpotRow& row : Level1::spotTable()) {
+  for (const WindowRow& row : level1().windows) given.insert(row.flag);
+  for (const SpotRow& row : level1().spots) {
     std::visit(
         [&](const auto& l) {
           if constexpr (requires { l.gate; }) {
