@@ -3,6 +3,7 @@
 // the level reset, and saving and loading the record.
 #include "engine/level_engine.h"
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 #include <utility>
@@ -191,7 +192,7 @@ bool LevelEngine::timersMayCount() const {
 
 void LevelEngine::gametimer() {
   if (!timersMayCount()) return;
-  state_.Score += kScorePerSecond;
+  state_.Score = std::min(state_.Score, kMaxScore - kScorePerSecond) + kScorePerSecond;
   if (auto t = findChild(level_clip::Scoretxt)) t->setText(std::to_string(state_.Score));
 }
 

@@ -58,7 +58,8 @@ class Runner {
   ClipPtr clipAt(const std::string& path);  // or StepFailure naming the missing step
   Point tapPointOf(const std::string& path);
   Point targetPoint(const PointerTarget& target);
-  void deliver(const std::function<void()>& notice);  // a platform notice, as one callback
+  void deliver(const std::function<void()>& notice);
+  std::string coveringAdvert();  // what full-screen advert covers the game, or ""  // a platform notice, as one callback
   void saveFailureScreenshot(const Command& command);
   void startGame(bool again);
 

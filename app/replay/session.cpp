@@ -70,6 +70,7 @@ void ReplaySession::start() {
             runtime, ServiceDoublesSetup{.adMode = adMode_,
                                          .online = online_,
                                          .storage = storage_.get(),
+                                         .contentDir = config_.content.dir,
                                          .settings = config_.content.settings});
         doubles_ = doubles.get();
         return doubles;

@@ -1,8 +1,10 @@
 #include "platform/render/cairo_backend.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "platform/render/glow.h"
+#include "platform/render/cairo_glow.h"
+#include "platform/render/layer_plan.h"
 
 namespace kestrove {
 
@@ -10,6 +12,19 @@ namespace {
 
 // Kept rasters may take this much memory in all; a full 1920x1080 layer is 8 MiB.
 constexpr size_t kKeptBudget = 160u << 20;
+
+// A kept layer's images, each with a device offset placing it on the output.
+struct CairoRaster : KeptRaster {
+  CairoRaster(cairo_surface_t* content, cairo_surface_t* glow) : content(content), glow(glow) {}
+  ~CairoRaster() override {
+    cairo_surface_destroy(content);
+    if (glow) cairo_surface_destroy(glow);
+  }
+  CairoRaster(const CairoRaster&) = delete;
+  CairoRaster& operator=(const CairoRaster&) = delete;
+  cairo_surface_t* content;
+  cairo_surface_t* glow;  // may be null
+};
 
 void setColor(cairo_t* cr, const Color& c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
@@ -171,22 +186,18 @@ bool CairoBackend::beginLayer(const LayerSpec& spec) {
   if (spec.keep) {
     int dx = 0, dy = 0;
     if (KeptLayer* kept = kept_.find(spec, frame_, dx, dy)) {
-      composite(kept->content, kept->glowSurface, spec, dx, dy);
+      const auto& raster = static_cast<const CairoRaster&>(*kept->raster);
+      composite(raster.content, raster.glow, spec, dx, dy);
       return true;
     }
   }
-  IntRect rect = coveringPixels(spec.contentBounds);
-  // A kept layer is drawn whole, so that it can be reused anywhere; others only where this
-  // frame repaints. Layers far larger than the output are not kept.
-  const long long limit = 4 * std::max(1LL, frameBounds_.area());
-  const bool keep = spec.keep && rect.area() <= limit;
-  if (!keep) rect = rect.intersected(insideKeptLayer() ? frameBounds_ : regionExtents_);
-  if (!keep && spec.glow) rect = rect.intersected(frameBounds_);
+  const LayerPlan plan = planLayer(spec, frameBounds_, regionExtents_, insideKeptLayer());
+  const IntRect& rect = plan.rect;
   if (rect.empty()) return true;  // nothing of it can show
 
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.w, rect.h);
   cairo_surface_set_device_offset(surface, -rect.x, -rect.y);
-  layers_.push_back({cairo_create(surface), surface, spec, rect, keep});
+  layers_.push_back({cairo_create(surface), surface, spec, rect, plan.keep});
   setMatrix(spec.device);
   return false;
 }
@@ -201,18 +212,11 @@ void CairoBackend::endLayer() {
     glow = makeGlow(layer.surface, layer.rect, *layer.spec.glow, layer.spec.glowScale);
   composite(layer.surface, glow.surface, layer.spec, 0, 0);
   if (layer.keep) {
-    KeptLayer kept;
-    kept.contentKey = layer.spec.contentKey;
-    kept.device = layer.spec.device;
-    if (layer.spec.glow) kept.glow = *layer.spec.glow;
-    kept.glowScale = layer.spec.glowScale;
-    kept.content = layer.surface;
-    kept.glowSurface = glow.surface;
-    kept.bytes = static_cast<size_t>(cairo_image_surface_get_stride(layer.surface)) * layer.rect.h;
-    if (glow.surface) {
-      kept.bytes += static_cast<size_t>(cairo_image_surface_get_stride(glow.surface)) * glow.rect.h;
-    }
-    kept_.store(layer.spec.clipId, kept, frame_);
+    size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(layer.surface)) * layer.rect.h;
+    if (glow.surface)
+      bytes += static_cast<size_t>(cairo_image_surface_get_stride(glow.surface)) * glow.rect.h;
+    auto raster = std::make_shared<CairoRaster>(layer.surface, glow.surface);
+    kept_.store(layer.spec.clipId, keptLayerOf(layer.spec, std::move(raster), bytes), frame_);
   } else {
     cairo_surface_destroy(layer.surface);
     if (glow.surface) cairo_surface_destroy(glow.surface);

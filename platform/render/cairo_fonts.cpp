@@ -4,17 +4,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace kestrove {
 
 namespace {
-
-// Beyond this many remembered layouts the map starts over (texts that change every
-// second, like the countdown, would otherwise pile up).
-constexpr size_t kMaxLayouts = 2048;
 
 const cairo_user_data_key_t kFaceKey{};
 
@@ -32,18 +26,6 @@ FT_Library sharedFreeType() {
     return made;
   }();
   return library;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (char c : text) {
-    if (c == '\n') {
-      lines.emplace_back();
-    } else if (c != '\r') {
-      lines.back() += c;
-    }
-  }
-  return lines;
 }
 
 }  // namespace
@@ -96,54 +78,22 @@ cairo_scaled_font_t* CairoFonts::scaledFont(const TextStyle& style, const Matrix
   return font;
 }
 
-double CairoFonts::advance(cairo_scaled_font_t* font, const std::string& text) const {
+double CairoFonts::advance(cairo_scaled_font_t* font, std::string_view text) const {
+  const std::string line(text);  // cairo wants it NUL-terminated
   cairo_text_extents_t extents;
-  cairo_scaled_font_text_extents(font, text.c_str(), &extents);
+  cairo_scaled_font_text_extents(font, line.c_str(), &extents);
   return extents.x_advance;
 }
 
 const TextLayout& CairoFonts::layout(const std::string& text, const TextStyle& style,
                                      double wrapWidth) {
-  const LayoutKey key{text, style.bold, style.size, std::max(0.0, wrapWidth)};
-  if (const auto it = layouts_.find(key); it != layouts_.end()) return it->second;
-  if (layouts_.size() >= kMaxLayouts) layouts_.clear();
-
-  cairo_scaled_font_t* font = scaledFont(style, Matrix{});
-  cairo_font_extents_t fontExtents;
-  cairo_scaled_font_extents(font, &fontExtents);
-  TextLayout result;
-  result.ascent = fontExtents.ascent;
-  result.lineHeight = fontExtents.height;
-
-  auto addLine = [&](std::string line) {
-    const double width = advance(font, line);
-    result.width = std::max(result.width, width);
-    result.lines.push_back({std::move(line), width});
-  };
-  for (const std::string& paragraph : splitLines(text)) {
-    if (wrapWidth <= 0) {
-      addLine(paragraph);
-      continue;
-    }
-    // Greedy wrapping at spaces; a word wider than the box stands on a line of its own.
-    std::string line;
-    size_t start = 0;
-    while (start <= paragraph.size()) {
-      size_t end = paragraph.find(' ', start);
-      if (end == std::string::npos) end = paragraph.size();
-      const std::string word = paragraph.substr(start, end - start);
-      const std::string candidate = line.empty() ? word : line + " " + word;
-      if (!line.empty() && advance(font, candidate) > wrapWidth) {
-        addLine(line);
-        line = word;
-      } else {
-        line = candidate;
-      }
-      start = end + 1;
-    }
-    addLine(line);
-  }
-  return layouts_.emplace(key, std::move(result)).first->second;
+  return layouts_.layout(text, style, wrapWidth, [&] {
+    cairo_scaled_font_t* font = scaledFont(style, Matrix{});
+    cairo_font_extents_t extents;
+    cairo_scaled_font_extents(font, &extents);
+    return FontMeasure{extents.ascent, extents.height,
+                       [this, font](std::string_view line) { return advance(font, line); }};
+  });
 }
 
 }  // namespace kestrove

@@ -8,10 +8,11 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <unordered_map>
+#include <string_view>
 
 #include "platform/content/model.h"
 #include "platform/render/draw_backend.h"
+#include "platform/render/text_layout.h"
 
 namespace kestrove {
 
@@ -31,13 +32,12 @@ class CairoFonts {
 
  private:
   cairo_font_face_t* loadFace(const std::string& path, bool bold);
-  double advance(cairo_scaled_font_t* font, const std::string& text) const;
+  double advance(cairo_scaled_font_t* font, std::string_view text) const;
 
   cairo_font_face_t* faces_[2] = {nullptr, nullptr};  // regular, bold
   using FontKey = std::tuple<bool, double, double, double, double, double>;
   std::map<FontKey, cairo_scaled_font_t*> fonts_;
-  using LayoutKey = std::tuple<std::string, bool, double, double>;
-  std::map<LayoutKey, TextLayout> layouts_;
+  TextLayoutCache layouts_;
 };
 
 }  // namespace kestrove

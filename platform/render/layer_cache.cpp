@@ -68,20 +68,12 @@ void LayerCache::forget(uint64_t clipId) {
   const auto it = layers_.find(clipId);
   if (it == layers_.end()) return;
   used_ -= it->second.bytes;
-  release(it->second);
   layers_.erase(it);
 }
 
 void LayerCache::clear() {
-  for (auto& [id, layer] : layers_) release(layer);
   layers_.clear();
   used_ = 0;
-}
-
-void LayerCache::release(KeptLayer& layer) {
-  if (layer.content) cairo_surface_destroy(layer.content);
-  if (layer.glowSurface) cairo_surface_destroy(layer.glowSurface);
-  layer.content = layer.glowSurface = nullptr;
 }
 
 }  // namespace kestrove

@@ -1,11 +1,11 @@
 #pragma once
 // Rasters of clips kept from earlier frames, one per clip, each valid for the content key
 // and output scale it was drawn at and for moves by whole output pixels. Memory is
-// bounded: past the budget the least recently used rasters go first.
-#include <cairo.h>
-
+// bounded: past the budget the least recently used rasters go first. The rasters are the
+// backend's own; the cache only decides which are kept and when one can be reused.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -15,13 +15,18 @@
 
 namespace kestrove {
 
+// A backend's raster of a layer (and of its glow); released with the kept layer.
+class KeptRaster {
+ public:
+  virtual ~KeptRaster() = default;
+};
+
 struct KeptLayer {
   uint64_t contentKey = 0;
   Matrix device;  // the clip's matrix when it was drawn
   std::optional<GlowFilter> glow;
   double glowScale = 1;
-  cairo_surface_t* content = nullptr;      // owned; with a device offset placing it on the output
-  cairo_surface_t* glowSurface = nullptr;  // owned, may be null
+  std::shared_ptr<KeptRaster> raster;
   size_t bytes = 0;
   uint64_t lastUsed = 0;
 };
@@ -43,7 +48,6 @@ class LayerCache {
   size_t count() const { return layers_.size(); }
 
  private:
-  static void release(KeptLayer& layer);
   size_t budget_;
   size_t used_ = 0;
   std::unordered_map<uint64_t, KeptLayer> layers_;

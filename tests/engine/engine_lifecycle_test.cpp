@@ -75,6 +75,16 @@ TEST(LevelLifecycle, CountdownWrapsFromOneTo480AndNeverShowsZero) {
   EXPECT_EQ(h.state().TIMECNT, 478) << "the restarted timer keeps its one-second period";
 }
 
+// The score stops rising at the most a save record may hold, so that it never overflows.
+TEST(LevelLifecycle, TheScoreStopsAtItsCeiling) {
+  EngineHarness h;
+  h.newGame();
+  h.state().Score = kMaxScore - 10;
+  h.wait(3000);
+  EXPECT_EQ(h.state().Score, kMaxScore);
+  EXPECT_EQ(h.child("Scoretxt")->text(), std::to_string(kMaxScore));
+}
+
 TEST(LevelLifecycle, FinalPageTwiceEndsAsOnceAndPlayAgainKeepsTheScore) {
   EngineHarness h;
   h.newGame();

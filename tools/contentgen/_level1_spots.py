@@ -6,12 +6,19 @@ close-up (frame "a2") covers the room area when the spot is brought to the front
 """
 from _level1_draw import *  # noqa: F401,F403
 from _level1_build import Inst, build, hit_zone
-from _level1_parts import place
+from _level1_parts import place, fit
 from _level1_items import item_symbol_name
+from _level1_backdrops import backdrop_inst
+from _level1_materials import wood
 import _level1_locks as locks
 import _level1_objects as o
 
-ANIM = 8  # frames of every opening, sliding or reveal
+ANIM = 24  # frames of every opening, sliding or reveal: each of its motions gets eight or more
+# The wire is cut, then the lid opens. The exit's key turn and the fortune machine keep eight
+# frames: the door's hand-off to the end of the level and the machine's replays are timed on them.
+ANIM_OF = {29: 36, 5: 8, 25: 8}
+EXIT_DOOR_FRAMES = 8
+EVEN = {25, 29}  # objects whose stages ease themselves: their progress runs evenly
 
 # spot: (view, room x, room y, room scale, close-up scale, drop/tap zone in the object's frame)
 PLACES = {
@@ -49,12 +56,22 @@ LOCK_PLACES = {
 # Close-ups whose object stands off centre, to leave room for the clue it shows.
 CLOSE_SHIFT = {1: (150, 0), 19: (-175, 20), 12: (0, 40), 30: (0, 36)}
 
+# Where each close-up's object stands: the backdrop behind it (see _level1_backdrops).
+STANDS_ON = {1: "table", 2: "table", 3: "wall", 4: "table", 5: "wall", 6: "wall", 9: "table", 11: "wall",
+             12: "table", 13: "floor", 15: "wall", 19: "table", 21: "table", 22: "wall", 23: "wall",
+             25: "floor", 28: "table", 29: "floor", 30: "floor", 32: "floor", 36: "floor"}
+
+# The room area a close-up's object may fill: below the top bar, between the Left and Right
+# arrows, above Down; a spot with a clue beside its object keeps to its side.
+FREE_AREA = (68, 52, 608, 362)
+AREA_OF = {1: (400, 52, 608, 362), 19: (68, 52, 262, 362)}
+
 REWARDS = {2: 3, 3: 5, 4: 7, 12: 13, 22: 2, 29: 4, 32: 24, 9: 10, 28: 21}
 
 ONE_SHOTS = {1: o.obj_1, 2: o.obj_2, 3: o.obj_3, 4: o.obj_4, 11: o.obj_11, 12: o.obj_12, 13: o.obj_13,
              19: o.obj_19, 21: o.obj_21, 22: o.obj_22, 23: o.obj_23, 25: o.obj_25, 29: o.obj_29, 30: o.obj_30,
              32: o.obj_32, 36: o.obj_36}
-CLUES = {1: o.clue_1, 6: o.clue_6, 19: o.clue_19}
+CLUES = {1: o.clue_1, 19: o.clue_19}
 
 
 def view_of(n):
@@ -73,18 +90,59 @@ def _name_reward(parts, k):
     return parts
 
 
+def _anim(n):
+    return ANIM_OF.get(n, ANIM)
+
+
+def _progress(n):
+    """The object's progress, frame by frame through its animation."""
+    k = _anim(n)
+    return [i / k for i in range(1, k + 1)] if n in EVEN else steps(k)
+
+
+def _frames_of(n, obj):
+    """Every state the object passes through in its close-up, for fitting it."""
+    if n == 15:
+        return [obj(p, 0) for p in [0] + steps(ANIM)] + [obj(1, q) for q in steps(ANIM)]
+    return [obj(p) for p in [0] + _progress(n)]
+
+
+_placements = {}
+
+
+def placement(n, obj):
+    """(x, y, scale) of spot n's object in its close-up: as large as its close-up scale, and
+    with every frame inside its free area."""
+    if n not in _placements:
+        _, _, _, _, cs, _ = PLACES[n]
+        dx, dy = CLOSE_SHIFT.get(n, (0, 0))
+        _placements[n] = fit(_frames_of(n, obj), AREA_OF.get(n, FREE_AREA), (CLOSE_CX + dx, CLOSE_CY + 10 + dy), cs)
+    return _placements[n]
+
+
+def stand_backdrop(kind, bottom):
+    """The backdrop of an object whose lowest point is at `bottom`: its base on the table
+    top or floor, or the skirting below it on the wall."""
+    if kind == "wall":
+        return backdrop_inst("wall", max(bottom + 18, 392))
+    if kind == "floor":
+        return backdrop_inst("floor", min(bottom - 70, 330))
+    return backdrop_inst("table", min(bottom - 48, 330))
+
+
 def _close(n, obj, p, *more):
-    _, _, _, _, cs, _ = PLACES[n]
     clue = CLUES.get(n)
-    dx, dy = CLOSE_SHIFT.get(n, (0, 0))
-    parts = [backdrop()] + place(obj(p, *more) if more else obj(p), CLOSE_CX + dx, CLOSE_CY + 10 + dy, cs)
+    x, y, s, box = placement(n, obj)
+    # the mouse hole is cut into the skirting: the band y 30..80 of its frame
+    back = backdrop_inst("wall", y + 30 * s, 50 * s) if n == 22 else stand_backdrop(STANDS_ON[n], box[3])
+    parts = [back] + place(obj(p, *more) if more else obj(p), x, y, s)
     return parts + (clue(p) if clue else [])
 
 
-def _zone(n, name):
-    _, _, _, _, cs, (zx, zy, zw, zh) = PLACES[n]
-    dx, dy = CLOSE_SHIFT.get(n, (0, 0))
-    return Inst(hit_zone(zw * cs, zh * cs), name, CLOSE_CX + dx + zx * cs, CLOSE_CY + 10 + dy + zy * cs)
+def _zone(n, name, obj):
+    _, _, _, _, _, (zx, zy, zw, zh) = PLACES[n]
+    x, y, s, _ = placement(n, obj)
+    return Inst(hit_zone(zw * s, zh * s), name, x + zx * s, y + zy * s)
 
 
 def _room(n, obj, p, *more):
@@ -102,12 +160,12 @@ def one_shot(n, tap=False):
     """Close-up "a1" rest (drop zone, or tap zone), "a2" animation, "a3" final rest."""
     obj = ONE_SHOTS.get(n) or o.obj_6
     reward = REWARDS.get(n)
-    first = _close(n, obj, 0) + [_zone(n, "clickmc" if tap else "hitMc")]
-    anim = [_close(n, obj, p) for p in steps(ANIM)]
+    first = _close(n, obj, 0) + [_zone(n, "clickmc" if tap else "hitMc", obj)]
+    anim = [_close(n, obj, p) for p in _progress(n)]
     last = _close(n, obj, 1)
     if reward:
         _name_reward(last, reward)
-    close = build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    close = build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + _anim(n)})
     room_a2 = _room(n, obj, 1)
     if reward:
         _name_reward(room_a2, reward)
@@ -118,9 +176,9 @@ def one_shot(n, tap=False):
 def two_stage_15():
     """"a1" books (tap), "a2" books swing aside, "a3" niche (gem goes in), "a4" it lights, "a5"."""
     obj = o.obj_15
-    frames = [_close(15, obj, 0, 0) + [_zone(15, "clickmc")]]
+    frames = [_close(15, obj, 0, 0) + [_zone(15, "clickmc", obj)]]
     frames += [_close(15, obj, p, 0) for p in steps(ANIM)]
-    frames.append(_close(15, obj, 1, 0) + [_zone(15, "hitMc")])
+    frames.append(_close(15, obj, 1, 0) + [_zone(15, "hitMc", obj)])
     frames += [_close(15, obj, 1, q) for q in steps(ANIM)]
     frames.append(_close(15, obj, 1, 1))
     close = build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM, "a5": 3 + 2 * ANIM})
@@ -128,12 +186,22 @@ def two_stage_15():
     return close, room
 
 
-def item_in_view(n, surface):
-    """Close-up with "a1" only: the item lying large on its surface, ready to take."""
+def item_in_view(n):
+    """Close-up with "a1" only: the item lying large on the top of the chest, ready to take."""
     reward = REWARDS[n]
-    frame = [backdrop(), surface, Inst(item_symbol_name(reward), "obj%d_0" % reward, CLOSE_CX, CLOSE_CY + 20,
-                                       scale=2.4)]
+    frame = [backdrop_inst("table", 150), [ellipse(CLOSE_CX + 8, CLOSE_CY + 82, 150, 22, fill="#00000038")],
+             Inst(item_symbol_name(reward), "obj%d_0" % reward, CLOSE_CX, CLOSE_CY + 20, scale=2.4)]
     return build([frame], labels={"a1": 1})
+
+
+def pencil_cup():
+    """Spot 28: the pencil cup, the pencil standing in it ready to take ("a1" only); the room
+    shows the cup with the pencil ("a1") and without it once taken ("a2")."""
+    x, y, s, box = placement(28, o.obj_28)
+    close = build([[stand_backdrop("table", box[3])] + _name_reward(place(o.obj_28(0), x, y, s), 21)],
+                  labels={"a1": 1})
+    room = build([_room(28, o.obj_28, 0), _room(28, o.obj_28, 1)], labels={"a1": 1, "a2": 2})
+    return close, room
 
 
 def exit_door_symbol():
@@ -142,26 +210,27 @@ def exit_door_symbol():
         w = 134 * (1 - 0.8 * p)
         return [[rect(72, 118, 134, 248, fill=linear(0, 118, 0, 366, (0, "#fff8d8"), (1, "#f0c060")), stroke=INK,
                       width=3),
-                 ellipse(139, 250, 90, 120, fill="#ffffff", alpha=0.35 * p)],
-                panel(72, 118, w, 248, "#7a4424", radius=3) +
+                 rect(74, 120, 130, 244, fill=radial(139, 230, 150, (0, "#ffffffd0"), (1, "#ffffff00")),
+                      alpha=round(p, 3))],  # daylight through the opening door
+                wood(72, 118, w, 248, "#7a4424", radius=3, vertical=True, seed=12) +
                 [rect(72 + w, 114, 14 * p + 1, 256, fill="#4a2410", stroke=INK, width=1.5)] +
                 (knob(72 + w - 16, 250, 6) if p < 0.6 else [])]
-    frames = [door(0)] + [door(p) for p in steps(ANIM)] + [door(1), door(1)]
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM})
+    frames = [door(0)] + [door(p) for p in steps(EXIT_DOOR_FRAMES)] + [door(1), door(1)]
+    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + EXIT_DOOR_FRAMES, "a4": 3 + EXIT_DOOR_FRAMES})
 
 
 def _door_closed():
     return [rect(60, 106, 158, 262, fill=WALNUT_DARK, stroke=INK, width=3, radius=4)] + \
-        panel(72, 118, 134, 248, "#7a4424", radius=3) + \
+        wood(72, 118, 134, 248, "#7a4424", radius=3, vertical=True, seed=12) + \
         [rect(86, 134, 106, 90, stroke=shade("#7a4424", -0.35), width=3, radius=4),
          rect(86, 240, 106, 110, stroke=shade("#7a4424", -0.35), width=3, radius=4),
          rect(180, 232, 18, 44, fill=BRASS, stroke=INK, width=2, radius=4)] + knob(189, 244, 6) + keyhole(189, 258, 0.6)
 
 
 def exit_spot():
-    close_first = _close(5, o.obj_5, 0) + [_zone(5, "hitMc")]
-    close = build([close_first] + [_close(5, o.obj_5, p) for p in steps(ANIM)] + [_close(5, o.obj_5, 1)],
-                  labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    close_first = _close(5, o.obj_5, 0) + [_zone(5, "hitMc", o.obj_5)]
+    close = build([close_first] + [_close(5, o.obj_5, p) for p in _progress(5)] + [_close(5, o.obj_5, 1)],
+                  labels={"a1": 1, "a2": 2, "a3": 2 + _anim(5)})
     frame_a2 = [[rect(60, 106, 158, 262, fill=WALNUT_DARK, stroke=INK, width=3, radius=4)],
                 Inst("L1ExitDoor", "door")]
     room = build([[_door_closed()], frame_a2], labels={"a1": 1, "a2": 2})
@@ -192,23 +261,17 @@ def symbols():
             out[close_name], out[room_name] = two_stage_15()
             out["L1Spot15"] = spot_clip(15, room_name, close_name, _room_hit(15))
         elif n == 6:
-            out[close_name], _ = one_shot(6, tap=True)
-            art = [sh for part in _room(6, o.obj_6, 0) if isinstance(part, list) for sh in part]
-            out["L1Spot6"] = spot_clip(6, None, close_name, _room_hit(6), room_shapes=art)
+            out[close_name], out[room_name] = one_shot(6, tap=True)
+            out["L1Spot6"] = spot_clip(6, room_name, close_name, _room_hit(6))
         elif n == 9:
-            top = [rect(100, 170, 490, 200, fill=linear(0, 170, 0, 370, (0, WALNUT_LIGHT), (1, WALNUT)), stroke=INK,
-                        width=3, radius=6)] + [line(110, y, 580, y, stroke=WALNUT_DARK, width=2) for y in (215, 280, 330)]
-            out[close_name] = item_in_view(9, top)  # the postcard on the chest of drawers
+            out[close_name] = item_in_view(9)  # the postcard on the chest of drawers
             room = build([place([Inst(item_symbol_name(10), None, 0, 0, scale=1.0)], 560, 293, 0.7), []],
                          labels={"a1": 1, "a2": 2})
             out[room_name] = room
             out["L1Spot9"] = spot_clip(9, room_name, close_name, [hit_box(535, 278, 50, 30)])
         elif n == 28:
-            out[close_name] = build([[backdrop()] + place(o.obj_28(0), CLOSE_CX, CLOSE_CY + 20, 1.3) +
-                                     [Inst(item_symbol_name(21), "obj21_0", CLOSE_CX + 10, CLOSE_CY - 110,
-                                           scale=2.0, rotation=-80)]], labels={"a1": 1})
-            art = [sh for part in _room(28, o.obj_28, 0) if isinstance(part, list) for sh in part]
-            out["L1Spot28"] = spot_clip(28, None, close_name, _room_hit(28), room_shapes=art)
+            out[close_name], out[room_name] = pencil_cup()
+            out["L1Spot28"] = spot_clip(28, room_name, close_name, _room_hit(28))
         else:
             out[close_name], out[room_name] = one_shot(n)
             out["L1Spot%d" % n] = spot_clip(n, room_name, close_name, _room_hit(n))

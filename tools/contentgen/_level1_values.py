@@ -54,11 +54,12 @@ def _colour(v):
 
 
 def _note(v):
-    # A treble staff of five lines; C sits on a ledger line below, B on the middle line.
+    # A treble staff of five lines (E G B D F from the bottom, y 14 up to -18); middle C sits on
+    # a ledger line below it, each note a half line higher, B on the middle line.
     out = _tile("#e8f0fa")
     for i in range(5):
         out.append(line(-22, -18 + i * 8, 22, -18 + i * 8, stroke="#505a66", width=1.2))
-    y = 22 - 4 * (v - 1) - 8
+    y = 22 - 4 * (v - 1)
     if v == 1:
         out.append(line(-9, y, 9, y, stroke="#505a66", width=1.2))
     out += [ellipse(-2, y, 6, 4.5, fill=INK), line(3.5, y, 3.5, y - 24, stroke=INK, width=2),

@@ -10,16 +10,17 @@ from _level1_build import Inst, build, hit_zone
 from _level1_items import item_symbol_name
 from _level1_locks import BOARD_GOAL
 from _level1_objects import value_row, fade
+from _level1_materials import paper
 
-ANIM = 8
+ANIM = 20  # frames of each window's animation: its motions get eight or more each
 CX, CY = 250, 185
 
 
 def _postcard(p):
     """The postcard; the glass slides over its corner, where the tiny print becomes switches."""
     theme = THEME[34]
-    grow = fade(p, 0.3)
-    card = [rect(40, 40, 420, 290, fill=PAPER, stroke=INK, width=3, radius=4),
+    grow = fade(p, 0.4)
+    card = paper(40, 40, 420, 290, PAPER, fold=26) + [
             rect(40, 40, 420, 14, fill=theme),
             rect(370, 64, 70, 84, fill="#e07a5f", stroke=INK, width=2),
             text("Greetings from the coast", 60, 70, size=18, color="#6a4a2a", bold=True),
@@ -30,8 +31,8 @@ def _postcard(p):
     specks = [rect(70 + (i * 37) % 156, 204 + (i * 11) % 26, 4 + i % 3, 2, fill="#6a5a3a") for i in range(40)]
     parts = [card, [rect(64, 200, 170, 34, fill="#8a7a5a", alpha=0.2, radius=3)] + specks]
     if grow > 0:
-        parts.append([ellipse(150, 215, 20 + 90 * grow, 20 + 72 * grow, fill="#f6f1de", stroke=BRASS_DARK,
-                              width=6 * grow + 1)])
+        parts.append([ellipse(152, 215, 20 + 78 * grow, 20 + 64 * grow, fill="#f6f1de", stroke=BRASS_DARK,
+                              width=6 * grow + 1)])  # inside the card's border
         parts += value_row("switch34", [1, 2, 1, 2, 2, 1, 2, 1], 150, 206, 36 * grow, 0.46 * grow + 0.01,
                            per_row=4, row_h=58 * grow, numbers=False, alpha=grow)
         parts.append([rect(70, 262, 160, 20, fill=theme, alpha=grow, radius=4),
@@ -39,8 +40,8 @@ def _postcard(p):
                            bold=True, alpha=grow)])
     else:
         parts += [None] * 10
-    gx = lerp(470, 150, min(1, p / 0.3)) if p < 1 else 290
-    gy = lerp(330, 215, min(1, p / 0.3)) if p < 1 else 320
+    gx = lerp(470, 150, min(1, p / 0.4)) if p < 1 else 290
+    gy = lerp(330, 215, min(1, p / 0.4)) if p < 1 else 320
     if 0 < p < 1:
         parts.append(Inst(item_symbol_name(7), None, gx + 50, gy + 50, scale=2.2))
     else:
@@ -57,7 +58,7 @@ def window_1():
 def window_2():
     """The sheet music: three notes on the music box's blue staff."""
     theme = THEME[24]
-    sheet = [rect(60, 30, 380, 300, fill=PAPER, stroke=INK, width=3, radius=4),
+    sheet = paper(60, 30, 380, 300, PAPER, fold=30) + [
              rect(60, 30, 380, 16, fill=theme),
              text("Music box melody", CX, 58, size=22, color=shade(theme, -0.4), align="center", bold=True)]
     for i in range(5):
@@ -90,7 +91,7 @@ def _notepad(p):
         pad.append(ellipse(x, 20, 5, 8, fill=STEEL_DARK))
     for y in range(80, 330, 26):
         pad.append(line(126, y, 374, y, stroke="#c8d6e6", width=1.5))
-    pad.append(text("pressed-in marks...", CX, 300, size=14, color="#857b69", align="center"))
+    pad.append(text("pressed-in marks...", CX, 293, size=14, color="#857b69", align="center"))  # between lines
     parts = [pad]
     if shaded > 0:
         w = 240 * shaded

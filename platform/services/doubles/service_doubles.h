@@ -3,6 +3,8 @@
 // runner run the game on. The storage is the bundle's own in-memory one unless the caller
 // hands in another (the replay runner's save directory). `services` refers to the members
 // above it, so the bundle stays where it was made.
+#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "platform/display/runtime.h"
@@ -21,12 +23,15 @@ struct ServiceDoublesSetup {
   AdMode adMode = AdMode::None;
   bool online = true;
   Storage* storage = nullptr;  // none: the bundle's in-memory `storage`
+  // Where content pages live, for the browser to accept them as the real one does.
+  std::optional<std::filesystem::path> contentDir = std::nullopt;
   Settings settings;
 };
 
 struct ServiceDoubles {
   explicit ServiceDoubles(Runtime& runtime, ServiceDoublesSetup setup = {})
-      : network(setup.online),
+      : browser(std::move(setup.contentDir)),
+        network(setup.online),
         ads(runtime, setup.adMode),
         settings(std::move(setup.settings)),
         services{setup.storage ? *setup.storage : storage, sound, browser, network, ads, app,
