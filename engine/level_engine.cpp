@@ -99,6 +99,12 @@ bool LevelEngine::saveRecordEmpty() const {
 
 void LevelEngine::eraseRecord() { shell_.services().storage.erase(def_.recordName); }
 
+void LevelEngine::hidePrompts() {
+  for (std::string_view name : {level_clip::watch_vid, level_clip::HomeMc, level_clip::popUp}) {
+    if (auto c = findChild(name)) c->setVisible(false);
+  }
+}
+
 void LevelEngine::cancelTimers() {
   gid_.cancel();
   tInt_.cancel();
@@ -155,6 +161,11 @@ void LevelEngine::Play_level_Fun() {
 void LevelEngine::LOADBTN_Fun() {
   shell_.playSound("Button");
   disarmButton(findChild(level_clip::LOADBTN), "LOADBTN_Fun");
+  if (def_.scripts && def_.scripts->continueEndsOnFinalPage(state_)) {
+    REMOVE_LIST();
+    GAME_LEVEL_->gotoAndStop("FinalPage");  // its action is FINAL_PAGE_FUN
+    return;
+  }
   GAME_LEVEL_->gotoAndStop(state_.GME_FRAME);
   INIT_FUN();
   OBJ_ARRANGE_FUN();
@@ -164,9 +175,7 @@ void LevelEngine::LOADBTN_Fun() {
 
 void LevelEngine::INIT_FUN() {
   shell_.flags().GAME_STARTED = true;
-  for (std::string_view name : {level_clip::watch_vid, level_clip::HomeMc, level_clip::popUp}) {
-    if (auto c = findChild(name)) c->setVisible(false);
-  }
+  hidePrompts();
   if (auto window = findChild(level_clip::IN_WIN_PAN)) window->gotoAndStop("empty");
   state_.GME_STARTED = true;
   takeChromeClips();
@@ -223,6 +232,7 @@ void LevelEngine::REMOVE_LIST() {
 // Running it twice in a row (the shell's call and the frame action) ends as running it once.
 void LevelEngine::FINAL_PAGE_FUN() {
   GAME_LEVEL_->gotoAndStop("FinalPage");
+  hidePrompts();  // reached from the play page by a continue, they were never hidden
   if (auto t = findChild(level_clip::total_txt)) t->setText(std::to_string(state_.Score));
   EnabledFunc();
   GAME_RESET_FUN();

@@ -110,12 +110,8 @@ void checkFlags(Faults& f, const LevelFacts& facts) {
     if (who.size() > 1) f.add(who[1], flagName(flag) + " is set by " + who[0] + " already");
   }
   for (const SpotRow& row : facts.spots) {
-    const int gate = lockGate(row.lock);
-    if (std::holds_alternative<std::monostate>(row.lock)) continue;
-    if (!gate) {
-      f.add(spotName(row.spot), "the lock needs the flag of its clue (\"gate\")");
-      continue;
-    }
+    const int gate = lockGate(row.lock);  // 0: a puzzle with no clue to wait for
+    if (!gate) continue;
     auto it = setters.find(gate);
     if (it == setters.end()) {
       f.add(spotName(row.spot), "its clue's " + flagName(gate) + " is set nowhere");
@@ -184,18 +180,24 @@ void checkItems(Faults& f, const LevelFacts& facts) {
 
 void checkViews(Faults& f, const LevelFacts& facts) {
   const LevelDefinition& def = facts.definition;
+  for (int v = 1; v <= def.viewCount(); ++v) {  // a view arms every spot of its range
+    const ViewDef& view = def.views[size_t(v - 1)];
+    for (int n = view.firstSpot; n >= 1 && n <= view.lastSpot; ++n) {
+      const SpotRow* row = facts.spot(n);
+      if (row && row->view != v) {
+        f.add("view " + std::to_string(v), "its spots " + std::to_string(view.firstSpot) + " to " +
+                                               std::to_string(view.lastSpot) + " take in spot " +
+                                               std::to_string(n) + ", which lies in view " +
+                                               std::to_string(row->view));
+      }
+    }
+  }
   bool viewObjectSeen = false;
   for (const SpotRow& row : facts.spots) {
     const bool zoom = row.form != SpotForm::RoomViewTarget;
     if (!zoom) viewObjectSeen = true;
     if (zoom && viewObjectSeen) {
       f.add(spotName(row.spot), "zoom spots come before the view objects");
-    }
-    if (zoom && def.viewFrameOfSpot(row.spot) != row.view + 1) {
-      const ViewDef& view = def.views[size_t(row.view - 1)];
-      f.add(spotName(row.spot),
-            "lies in view " + std::to_string(row.view) + ", whose spots are not consecutive (" +
-                std::to_string(view.firstSpot) + " to " + std::to_string(view.lastSpot) + ")");
     }
     if (row.form == SpotForm::InnerDoor && row.door && row.door->opensViewFrame) {
       const ViewDef& view = def.view(row.door->opensViewFrame);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kMaxNumber = 999;  // items, flags, spots and windows of one level
 constexpr int kMaxDelayMs = 10000;
+constexpr int kMaxSymbol = 99;  // a token's frame
 
 template <typename E>
 struct Named {
@@ -254,8 +255,8 @@ class FactsReader {
                    "consumes", "consumeAt", "rejectDelayMs", "openDelayMs", "emptyFrame",
                    "highlightFrame"});
       TokenBoard board{.kind = pick(l["board"], kBoards),
-                       .start = wholeNumbers(l["start"], 1, kMaxNumber),
-                       .goal = wholeNumbers(l["goal"], 1, kMaxNumber),
+                       .start = wholeNumbers(l["start"], 1, kMaxSymbol),
+                       .goal = wholeNumbers(l["goal"], 1, kMaxSymbol),
                        .gate = gate,
                        .consumed = consumed};
       l["neighbours"].forEachElement([&](size_t, const JsonNode& cell) {

@@ -287,10 +287,19 @@ bool LevelSolver::inertTake(const SolverMove& move) const {
 
 namespace {
 
-// The search over packed states shared by solve and explore. Where an inert take is possible
-// it is the only move followed (see inertTake): any play that leaves it for later reaches,
-// with it taken first, a state that is no worse, so neither a way to the door nor a dead end
-// is lost, and the states explored shrink by the orders in which items could be picked up.
+// The search over packed states shared by solve and explore.
+//
+// Flags and taken marks only grow. What a play can lose is: an item used up (by its use, by a
+// lock that takes it out, or as its window's content is taken), a spot that stops zooming
+// once its completion condition holds, and what a lock face holds (entered values, an
+// order-click attempt), which no state keeps because a move enters a whole answer at once.
+// So a state is the flags, the taken marks and the used-up marks, and every state reachable
+// from the start is visited, with one reduction: where an inert take is possible it is the
+// only move followed (see inertTake). It stays possible whatever else is done and changes
+// nothing else, so any play that leaves it for later has a twin that takes it first and ends
+// in the same state with it taken; from there the door is reachable exactly when it was
+// before (taking it is still possible there). Neither a way to the door nor a dead end is
+// lost, and the states shrink by the orders in which such items could be picked up.
 struct Search {
   size_t flags, items;
   std::vector<std::string> keys;

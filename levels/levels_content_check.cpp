@@ -9,8 +9,9 @@ namespace kestrove {
 
 void checkLevelContent(ContentCheck& check, const LevelFacts& facts) {
   checkLevelChrome(check, facts.definition);
-  checkSpotContent(check, "StartGameMc@1/" + facts.definition.clipInstance, facts.spots,
-                   facts.windows);
+  // The level holder shows level n's clip on its frame "a<n>".
+  const std::string holder = "StartGameMc@a" + std::to_string(facts.definition.level) + "/";
+  checkSpotContent(check, holder + facts.definition.clipInstance, facts.spots, facts.windows);
 }
 
 }  // namespace kestrove

@@ -1,5 +1,7 @@
 #include "levels/player_actions.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <variant>
 
 #include "engine/save_record.h"
@@ -216,6 +218,51 @@ std::optional<PlayStart> playStartFromRecord(const LevelSolver& solver, const St
   return PlayStart{.progress = solver.fromSaved(flags, taken, state.GME_ARRAY),
                    .view = def.isViewFrame(state.GME_FRAME) ? state.GME_FRAME - 1 : 1,
                    .zoom = state.GME_TOPCOUNT};
+}
+
+std::vector<SolverMove> orderedByPlace(const LevelSolver& solver, const PlayStart& start,
+                                       const std::vector<SolverMove>& moves) {
+  const LevelFacts& facts = solver.facts();
+  auto viewOf = [&](const SolverMove& m) { return m.spot ? facts.spot(m.spot)->view : m.view; };
+  auto zooms = [&](const SolverMove& m) {
+    return m.spot && facts.spot(m.spot)->form != SpotForm::RoomViewTarget;
+  };
+  std::vector<SolverMove> left = moves, out;
+  ProgressState s = start.progress;
+  int view = start.view, zoom = start.zoom, window = 0;
+  auto distance = [&](const SolverMove& m) {
+    if (m.window) return m.window == window ? 0 : 1;
+    if (zooms(m) && m.spot == zoom) return 0;
+    const int v = viewOf(m);
+    return v == view ? 1 : 2 + std::abs(v - view);
+  };
+  while (!left.empty()) {
+    std::vector<size_t> order(left.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return distance(left[a]) < distance(left[b]); });
+    const std::vector<SolverMove> possible = solver.moves(s);
+    size_t chosen = 0;  // the solver's own next move, should no other keep the way as short
+    for (size_t i : order) {
+      if (std::find(possible.begin(), possible.end(), left[i]) == possible.end()) continue;
+      const auto rest = solver.solve(solver.apply(s, left[i]));
+      if (rest && rest->size() + 1 == left.size()) {
+        chosen = i;
+        break;
+      }
+    }
+    const SolverMove m = left[chosen];
+    left.erase(left.begin() + long(chosen));
+    s = solver.apply(s, m);
+    window = m.window;
+    if (!m.window) {
+      view = viewOf(m);
+      const SpotRow* row = m.spot ? facts.spot(m.spot) : nullptr;
+      zoom = zooms(m) && !row->door ? m.spot : 0;
+    }
+    out.push_back(m);
+  }
+  return out;
 }
 
 std::vector<PlayerAction> playerActions(const LevelSolver& solver, const PlayStart& start,

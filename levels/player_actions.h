@@ -57,6 +57,13 @@ struct PlayStart {
 std::optional<PlayStart> playStartFromRecord(const LevelSolver& solver, const StoredRecord& record,
                                              std::string& problem);
 
+// The same moves in the order a player would make them: of the moves that can come next
+// without making the way longer, the one nearest to where the player stands (in the open
+// window or zoom, then in the same view, then the nearest view), so that a place is finished
+// before the player walks on.
+std::vector<SolverMove> orderedByPlace(const LevelSolver& solver, const PlayStart& start,
+                                       const std::vector<SolverMove>& moves);
+
 std::vector<PlayerAction> playerActions(const LevelSolver& solver, const PlayStart& start,
                                         const std::vector<SolverMove>& moves);
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <deque>
-#include <map>
+#include <string>
+#include <unordered_map>
 
 namespace kestrove {
 namespace {
@@ -41,16 +42,19 @@ bool exchangeReachable(const TokenBoard& b) {
 // a move swaps two neighbouring cells; on an empty-cell slide it moves a piece into a
 // neighbouring empty cell (first: the piece, second: the empty cell).
 std::optional<std::vector<BoardMove>> searchMoves(const TokenBoard& b) {
-  auto isEmpty = [&](int symbol) { return symbol == b.emptyFrame || symbol == b.highlightFrame; };
+  auto isEmpty = [&](char symbol) { return symbol == b.emptyFrame || symbol == b.highlightFrame; };
   const bool slide = b.kind == BoardKind::EmptyCell;
-  std::map<std::vector<int>, std::pair<std::vector<int>, BoardMove>> cameFrom{{b.start, {}}};
-  std::deque<std::vector<int>> queue{b.start};
+  auto text = [](const std::vector<int>& cells) { return std::string(cells.begin(), cells.end()); };
+  const std::string start = text(b.start), goal = text(b.goal);
+  // An arrangement is one character per cell; each one found remembers where it came from.
+  std::unordered_map<std::string, std::pair<std::string, BoardMove>> cameFrom{{start, {}}};
+  std::deque<std::string> queue{start};
   while (!queue.empty()) {
-    const std::vector<int> board = queue.front();
+    const std::string board = queue.front();
     queue.pop_front();
-    if (board == b.goal) {
+    if (board == goal) {
       std::vector<BoardMove> path;
-      for (std::vector<int> at = board; at != b.start;) {
+      for (std::string at = board; at != start;) {
         const auto& [before, move] = cameFrom.at(at);
         path.insert(path.begin(), move);
         at = before;
@@ -58,12 +62,12 @@ std::optional<std::vector<BoardMove>> searchMoves(const TokenBoard& b) {
       return path;
     }
     for (int cell = 1; cell <= static_cast<int>(board.size()); ++cell) {
-      const int symbol = board[static_cast<size_t>(cell - 1)];
+      const char symbol = board[static_cast<size_t>(cell - 1)];
       if (slide && isEmpty(symbol)) continue;
       for (int next : around(b, cell)) {
-        const int other = board[static_cast<size_t>(next - 1)];
+        const char other = board[static_cast<size_t>(next - 1)];
         if (slide ? !isEmpty(other) : (other == symbol || next < cell)) continue;
-        std::vector<int> moved = board;
+        std::string moved = board;
         std::swap(moved[static_cast<size_t>(cell - 1)], moved[static_cast<size_t>(next - 1)]);
         if (cameFrom.emplace(moved, std::pair{board, BoardMove{cell, next}}).second) {
           queue.push_back(std::move(moved));

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Nothing of a Level 1 close-up is drawn under the chrome: on every frame of every spot's
+"""Nothing of a level's close-up is drawn under the chrome: on every frame of every spot's
 close-up, what is drawn (the object, its lock face, its clue, its pick-ups) stays clear of
 the top bar, the Right, Left and Down arrows and the inventory panel.
 
@@ -15,7 +15,7 @@ import sys
 
 from check_tap_targets import load_symbols
 
-LEVEL = "Level1Clip"
+LEVELS = (1, 2)
 CHROME = ("top bar", "RightBtn", "LeftBtn", "DownBtn", "PAN_MC")
 STAGE = (800, 480)
 SLACK = 0.5  # anti-aliasing: a shape may touch a chrome edge
@@ -139,10 +139,10 @@ def find_instance(symbols, owner, name):
     raise SystemExit("check_close_up_bounds: %s has no instance %r" % (owner, name))
 
 
-def chrome_rects(symbols, drawing):
+def chrome_rects(symbols, drawing, level):
     rects = {}
     for name in CHROME:
-        inst = find_instance(symbols, LEVEL, name)
+        inst = find_instance(symbols, "Level%dClip" % level, name)
         if name == "PAN_MC":  # the panel runs from its left edge to the stage's right edge
             rects[name] = (inst["x"], 0, STAGE[0], STAGE[1])
         else:
@@ -150,11 +150,11 @@ def chrome_rects(symbols, drawing):
     return rects
 
 
-def close_ups(symbols):
-    """(spot name, close-up symbol) of every spot in every view, the close-up being the clip
-    that frame 2 of the spot's clip shows."""
+def close_ups(symbols, level):
+    """(spot name, close-up symbol) of every spot in every view of the level, the close-up
+    being the clip that frame 2 of the spot's clip shows."""
     found = []
-    for view in sorted(s for s in symbols if re.fullmatch(r"L1View\d+", s)):
+    for view in sorted(s for s in symbols if re.fullmatch(r"L%dView\d+" % level, s)):
         for layer in symbols[view]["layers"]:
             for key in layer["keyframes"]:
                 spot = key.get("instance", {})
@@ -173,11 +173,11 @@ def overlap(a, b):
     return (w, h) if w > SLACK and h > SLACK else None
 
 
-def faults(symbols):
+def faults(symbols, level):
     drawing = Drawing(symbols)
-    chrome = chrome_rects(symbols, drawing)
+    chrome = chrome_rects(symbols, drawing, level)
     found = []
-    for spot, inst in close_ups(symbols):
+    for spot, inst in close_ups(symbols, level):
         name = inst["symbol"]
         for frame in range(1, symbols[name].get("frames", 1) + 1):
             labels = {v: k for k, v in symbols[name].get("labels", {}).items()}
@@ -194,13 +194,17 @@ def faults(symbols):
 
 
 def main():
-    problems = faults(load_symbols())
-    for line in problems:
-        print(line)
-    if problems:
-        spots = sorted({p.split()[0] for p in problems}, key=lambda s: int(s[1:]))
-        print("%d overlaps in the close-ups of %s" % (len(problems), " ".join(spots)))
-    return 1 if problems else 0
+    symbols = load_symbols()
+    failed = False
+    for level in LEVELS:
+        problems = faults(symbols, level)
+        for line in problems:
+            print("level %d %s" % (level, line))
+        if problems:
+            spots = sorted({p.split()[0] for p in problems}, key=lambda s: int(s[1:]))
+            print("%d overlaps in the close-ups of level %d: %s" % (len(problems), level, " ".join(spots)))
+            failed = True
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -51,11 +51,12 @@ def floorboards(y, y1=STAGE_H, x1=ROOM_W):
 def table_top(y, color=WALNUT, edge=22, x1=ROOM_W):
     """A table top seen from a little above: the lit surface from y to its front edge."""
     front = STAGE_H - 46
-    return [rect(0, y, x1, front - y, fill=linear(0, y, 0, front, (0, shade(color, -0.15)), (1, shade(color, 0.2))))] + \
+    top = linear(0, y, 0, front, (0, shade(color, -0.15)), (1, shade(color, 0.2)))
+    return [rect(0, y, x1, front - y, fill=top)] + \
         grain(0, y + 4, x1, front - y - 6, color, seed=5, density=18) + \
         [rect(0, y, x1, 3, fill="#00000040"),
-         rect(0, front, x1, edge, fill=linear(0, front, 0, front + edge, (0, shade(color, 0.1)), (1, shade(color, -0.35))),
-              stroke=INK, width=2),
+         rect(0, front, x1, edge, fill=linear(0, front, 0, front + edge, (0, shade(color, 0.1)),
+                                              (1, shade(color, -0.35))), stroke=INK, width=2),
          rect(0, front + edge, x1, STAGE_H - front - edge, fill="#1e120a")]
 
 
@@ -85,3 +86,13 @@ def backdrop_inst(kind, y, skirting_h=26):
     name = "L1Backdrop_%s_%d" % (kind, y) + ("_%d" % round(skirting_h) if exact else "")
     register(name, still(*_draw(kind, y, round(skirting_h))))
     return Inst(name)
+
+
+def standing(kind, bottom):
+    """The backdrop of an object whose lowest point is at `bottom`: its base on the table
+    top or floor, or the skirting below it on the wall."""
+    if kind == "wall":
+        return backdrop_inst("wall", max(bottom + 18, 392))
+    if kind == "floor":
+        return backdrop_inst("floor", min(bottom - 70, 330))
+    return backdrop_inst("table", min(bottom - 48, 330))

@@ -23,7 +23,7 @@ CASES = {
     24: dict(material="lacquer", title="music box", feet=True),
     26: dict(material="painted", title="shape box"),
     27: dict(material="leather", title="briefcase"),
-    31: dict(material="painted", title="colour cabinet", crown=True, feet=True),
+    31: dict(material="painted", title="colour cabinet", pediment=True, feet=True, pane=True, color="#5f7f6a"),
     33: dict(material="enamel", title="blue switch box", vents=True),
     34: dict(material="metal", title="yellow switch box", hazard=True, glass=True),
     35: dict(material="wood", title="tile game box"),
@@ -74,6 +74,11 @@ def body(n, w, h, color):
         out += grain(4, r * 0.9, w - 8, h - r * 0.9 - 4, color, vertical=True, seed=n)
     else:
         out += face(n, 0, 0, w, h, color, radius=8, seed=1)
+    if c.get("pediment"):  # a triangular gable over the cabinet, with a turned finial
+        gable = linear(0, -h * 0.16, 0, 2, (0, shade(color, 0.2)), (1, shade(color, -0.2)))
+        out += [polygon([(-6, 2), (w + 6, 2), (w / 2, -h * 0.16)], fill=gable, stroke=INK, width=2.5),
+                polygon([(w * 0.2, -2), (w * 0.8, -2), (w / 2, -h * 0.11)], fill=shade(color, -0.25)),
+                ellipse(w / 2, -h * 0.16 - 5, 6, fill=BRASS, stroke=INK, width=1.5)]
     if c.get("crown"):  # a cornice across the cabinet's top
         out += [polygon([(-8, 0), (w + 8, 0), (w + 2, -12), (-2, -12)], fill=shade(color, 0.1), stroke=INK,
                         width=2.5),
@@ -105,6 +110,11 @@ def door(n, x, y, w, h, color):
             [rect(x + 16 + i * (w - 32) / 6, y + 18, (w - 32) / 6 - 6, h - 36, fill=shade(color, -0.45), radius=3)
              for i in range(6)] + glass(x + 10, y + 10, w - 20, h - 20, alpha=0.3)
     out = face(n, x, y, w, h, shade(color, 0.12), radius=5, seed=2)
+    if CASES[n].get("pane") and w > 40:  # frosted glass in the door's upper half, a raised panel below
+        return out + [rect(x + w * 0.14, y + h * 0.08, w * 0.72, h * 0.42, fill="#1c2a24", stroke=INK, width=2,
+                           radius=4)] + glass(x + w * 0.14, y + h * 0.08, w * 0.72, h * 0.42, tint="#dfeee6",
+                                                alpha=0.45) + \
+            [rect(x + w * 0.14, y + h * 0.58, w * 0.72, h * 0.32, stroke=shade(color, -0.35), width=2, radius=4)]
     if CASES[n]["material"] in ("wood", "painted") and w > 40 and h > 40:  # a raised panel
         out += [rect(x + w * 0.12, y + h * 0.12, w * 0.76, h * 0.76, stroke=shade(color, -0.35), width=2,
                      radius=4),
@@ -217,13 +227,14 @@ def fittings(n, w, h, shown):
                      stroke="#4a3020", width=7)]
         out += [s for fx in (0.12, 0.78) for s in metal(w * fx, h * 0.2, w * 0.1, h * 0.14, BRASS, radius=3,
                                                          with_screws=False)]
-    elif n == 31:  # a brass palette plaque: the cabinet of colours, no colours given away
+    elif n == 31:  # a small brass palette in the gable: the cabinet of colours, no colour given away
         if shown:
-            px, py = w * 0.5, h * 0.15
+            px, py, k = w * 0.5, -h * 0.065, 0.55
             out += [path("M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z" % (
-                px - 24, py, px - 24, py - 20, px + 24, py - 20, px + 24, py, px + 24, py + 16, px - 6, py + 6,
-                px - 24, py), fill=BRASS, stroke=INK, width=2)]
-            out += [ellipse(px + dx, py + dy, 3, fill=BRASS_DARK) for dx, dy in ((-12, -5), (0, -9), (12, -5))]
+                px - 24 * k, py, px - 24 * k, py - 20 * k, px + 24 * k, py - 20 * k, px + 24 * k, py, px + 24 * k,
+                py + 16 * k, px - 6 * k, py + 6 * k, px - 24 * k, py), fill=BRASS, stroke=INK, width=1.5)]
+            out += [ellipse(px + dx * k, py + dy * k, 3 * k, fill=BRASS_DARK) for dx, dy in ((-12, -5), (0, -9),
+                                                                                           (12, -5))]
     elif n == 35:  # a chequered inlay on the game box's top
         for i in range(8):
             out.append(rect(w * 0.1 + i * w * 0.1, h * 0.03, w * 0.1, h * 0.06,

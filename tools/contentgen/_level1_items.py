@@ -1,4 +1,5 @@
-"""Level 1's 25 items: one picture each, centred on (0, 0) and about 60 pixels across.
+"""Level 1's 25 items: one picture each, centred on (0, 0) and about 60 pixels across (their
+names are in the level's facts file, content/level1_facts.json).
 
 The same symbol "L1Item<k>" is the item's pick-up in a close-up, its picture lying in the
 room, its panel clip and its frame of the drag image, so the player sees one object
@@ -7,15 +8,6 @@ everywhere.
 from _level1_draw import *  # noqa: F401,F403
 from kit import still, inst
 from _level1_parts import extent, shapes_at
-
-NAMES = {
-    1: "light bulb", 2: "small key", 3: "sheet music", 4: "screwdriver", 5: "battery",
-    6: "gear", 7: "magnifying glass", 8: "door key", 9: "matchbox", 10: "postcard",
-    11: "clock hands", 12: "crank handle", 13: "blue gem", 14: "watering can",
-    15: "stained-glass disc", 16: "hammer", 17: "cheese", 18: "scroll", 19: "coin",
-    20: "film canister", 21: "pencil", 22: "pliers", 23: "film slide", 24: "dice cup",
-    25: "notepad",
-}
 
 
 def _bulb():

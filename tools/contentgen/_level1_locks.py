@@ -10,52 +10,43 @@ from _level1_build import Inst, build, hit_zone
 from _level1_parts import shapes_at, fit
 from _level1_items import item_symbol_name
 from _level1_values import dial_name, value_name
-from _level1_backdrops import backdrop_inst
+from _level1_backdrops import backdrop_inst, standing
 import _level1_cases as cases
 from kit import overshoot
+from _level_facts import level_facts
 
 OPEN_FRAMES = 12
 
-# spot: value set per dial, answer, container, reward item, object size (w, h), body colour, opening
-LOCKS = {
-    7: dict(sets=["digit"] * 4, answer=[7, 3, 5, 8], reward=6, size=(200, 190), body=STEEL_DARK, door="swing",
-            name="wall safe"),
-    8: dict(sets=["digit"] * 3, answer=[4, 9, 7], reward=9, size=(230, 120), body=WALNUT, door="drawer",
-            name="desk drawer"),
-    10: dict(sets=["dice"] * 4, answer=[5, 3, 2, 6], reward=1, size=(220, 130), body="#2a6a45", door="lift",
-             name="dice box"),
-    14: dict(sets=["digit"] * 6, answer=[3, 5, 2, 8, 1, 9], reward=15, size=(170, 230), body="#5c3470",
-             door="swing", name="violet cabinet"),
-    16: dict(sets=["roman"] * 6, answer=[6, 8, 2, 10, 3, 4], reward=16, size=(250, 150), body="#7a5020",
-             door="lift", name="travel trunk"),
-    17: dict(sets=["switch17"] * 9, answer=[1, 2, 1, 2, 1, 2, 2, 2, 1], reward=17, size=(170, 170),
-             body="#8c2426", door="swing", name="red switch box"),
-    18: dict(sets=["switch18"] * 15, answer=[2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2], reward=8,
-             size=(240, 170), body="#2b6b2b", door="slide", name="green switch panel"),
-    20: dict(sets=["hour", "minute", "compass"], answer=[12, 5, 5], reward=18, size=(180, 230), body="#6e4a18",
-             door="swing", name="astronomical clock"),
-    24: dict(sets=["note"] * 3, answer=[7, 3, 5], reward=14, size=(220, 140), body="#1f4f85", door="lift",
-             name="music box"),
-    26: dict(sets=["shape"] * 3, answer=[3, 4, 2], reward=19, size=(200, 140), body="#a85a10", door="lift",
-             name="shape box"),
-    27: dict(sets=["digit"] * 4, answer=[2, 5, 7, 9], reward=20, size=(250, 170), body="#3a3a3a", door="lift",
-             name="briefcase"),
-    31: dict(sets=["colour"] * 4, answer=[5, 4, 2, 6], reward=22, size=(190, 210), body="#4a3270",
-             door="swing", name="colour cabinet"),
-    33: dict(sets=["switch33"] * 12, answer=[2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2], reward=11, size=(200, 170),
-             body="#1f4f95", door="swing", name="blue switch box"),
-    34: dict(sets=["switch34"] * 8, answer=[1, 2, 1, 2, 2, 1, 2, 1], reward=12, size=(200, 150), body="#8a6a10",
-             door="slide", name="yellow switch box"),
+# The locks' facts (dial sets, answers, rewards, names) are in the level's facts file; here is
+# how each container looks. spot: object size (w, h), body colour, opening
+LOOKS = {
+    7: dict(size=(200, 190), body=STEEL_DARK, door="swing"),
+    8: dict(size=(230, 120), body=WALNUT, door="drawer"),
+    10: dict(size=(220, 130), body="#2a6a45", door="lift"),
+    14: dict(size=(170, 230), body="#5c3470", door="swing"),
+    16: dict(size=(250, 150), body="#7a5020", door="lift"),
+    17: dict(size=(170, 170), body="#8c2426", door="swing"),
+    18: dict(size=(240, 170), body="#2b6b2b", door="slide"),
+    20: dict(size=(180, 230), body="#6e4a18", door="swing"),
+    24: dict(size=(220, 140), body="#1f4f85", door="lift"),
+    26: dict(size=(200, 140), body="#a85a10", door="lift"),
+    27: dict(size=(250, 170), body="#3a3a3a", door="lift"),
+    31: dict(size=(190, 210), body="#4a3270", door="swing"),
+    33: dict(size=(200, 170), body="#1f4f95", door="swing"),
+    34: dict(size=(200, 150), body="#8a6a10", door="slide"),
+    35: dict(size=(220, 140), body="#245e5e", door="drawer"),  # the tile board
 }
-
-# The tile board of spot 35: six tile pictures, start and goal (cells row by row).
-BOARD_START = [1, 2, 3, 4, 5, 6, 5, 3, 2]
-BOARD_GOAL = [5, 4, 2, 2, 6, 3, 3, 1, 5]
-BOARD = dict(reward=25, size=(220, 140), body="#245e5e", door="drawer", name="tile game box")
+FACTS = level_facts(1)
+LOCKS = {n: dict(LOOKS[n], sets=FACTS.faces(n), answer=FACTS.answer(n), reward=FACTS.reward(n)[0],
+                 name=FACTS.name(n)) for n in FACTS.locks("dials")}
+BOARD_SPOT = FACTS.locks("board")[0]
+BOARD_START = FACTS.lock(BOARD_SPOT)["start"]
+BOARD_GOAL = FACTS.lock(BOARD_SPOT)["goal"]
+BOARD = dict(LOOKS[BOARD_SPOT], reward=FACTS.reward(BOARD_SPOT)[0], name=FACTS.name(BOARD_SPOT))
 
 
 def spec(n):
-    return BOARD if n == 35 else LOCKS[n]
+    return BOARD if n == BOARD_SPOT else LOCKS[n]
 
 
 # -- the container, drawn in its own frame (0, 0)-(w, h), opening by p from 0 to 1 --------------
@@ -67,13 +58,13 @@ def dial_grid(k):
 
 
 def _dial_count(n):
-    return 9 if n == 35 else len(LOCKS[n]["sets"])
+    return len(BOARD_START) if n == BOARD_SPOT else len(LOCKS[n]["sets"])
 
 
 def _plate_cells(x, y, w, h, n):
     """Centre and size of each dial's window on a lock plate, dial 1 first, row by row."""
     count = _dial_count(n)
-    per_row = 3 if n == 35 else dial_grid(count)  # the board's plate shows its 3 by 3 tiles
+    per_row = 3 if n == BOARD_SPOT else dial_grid(count)  # the board's plate shows its 3 by 3 tiles
     rows = (count + per_row - 1) // per_row
     cw, ch = (w - 12) / per_row, (h - 12) / rows
     return [(x + 6 + cw * (i % per_row) + cw / 2, y + 6 + ch * (i // per_row) + ch / 2, cw, ch) for i in range(count)]
@@ -93,7 +84,7 @@ def _plate(x, y, w, h, n):
 
 def _plate_values(n, solved):
     """What the plate's windows show: the dials' first values, or the solution once solved."""
-    if n == 35:
+    if n == BOARD_SPOT:
         return ["L1Token_%d" % v for v in (BOARD_GOAL if solved else BOARD_START)]
     return [value_name(s, v if solved else 1) for s, v in zip(LOCKS[n]["sets"], LOCKS[n]["answer"])]
 
@@ -103,7 +94,7 @@ def _plate_previews(n, x, y, scale, solved, box=None):
     it takes (digits, dice, notes, switches...) and the solved one its solution."""
     px, py, pw, ph = box or plate_box(n)
     out = []
-    size = 76 if n == 35 else 68
+    size = 76 if n == BOARD_SPOT else 68
     for symbol, (cx, cy, cw, ch) in zip(_plate_values(n, solved), _plate_cells(px, py, pw, ph, n)):
         out.append(Inst(symbol, None, x + cx * scale, y + cy * scale, scale=min(cw, ch) * 0.8 / size * scale))
     return out
@@ -139,7 +130,7 @@ def _drawer_front(n, p):
 def container(n, p):
     s = spec(n)
     w, h = s["size"]
-    body = s["body"]
+    body = cases.CASES[n].get("color", s["body"])
     cx, cy, cw, ch = cavity(n)
     px, py, pw, ph = plate_box(n)
     out = [rect(8, h - 6, w, 16, fill="#00000040", radius=8)]  # its shadow, down and to the right
@@ -220,7 +211,6 @@ def _container_parts(n, p, x, y, scale, reward_visible, reward_name=None):
 
 STANDS_ON = {7: "wall", 8: "floor", 10: "table", 14: "floor", 16: "floor", 17: "wall", 18: "wall", 20: "wall",
              24: "table", 26: "table", 27: "table", 31: "floor", 33: "wall", 34: "wall", 35: "table"}
-FREE_AREA = (68, 52, 608, 362)  # below the top bar, between the arrows, above Down
 
 
 def _opening(n):
@@ -237,7 +227,7 @@ def close_fit(n):
     if n not in _fits:
         w, h = spec(n)["size"]
         frames = [_container_parts(n, p, 0, 0, 1, p > 0.84) for p in [0] + _opening(n)]
-        _fits[n] = fit(frames, FREE_AREA, (CLOSE_CX - w * 0.6, CLOSE_CY + 10 - h * 0.6), min(430 / w, 290 / h))
+        _fits[n] = fit(frames, CLOSE_AREA, (CLOSE_CX - w * 0.6, CLOSE_CY + 10 - h * 0.6), min(430 / w, 290 / h))
     return _fits[n]
 
 
@@ -311,7 +301,7 @@ def _board_face():
              [rect(x + 16, y + 16, w - 32, h - 32, fill=shade(theme, 0.8), radius=10),
               text("SWAP NEIGHBOURING TILES", CLOSE_CX, y + 22, size=13, color=shade(theme, -0.5), align="center",
                    bold=True)]]
-    top = y + 41 + 38 * TILE_SCALE
+    top = y + 45 + 38 * TILE_SCALE
     for i in range(9):
         r, c = divmod(i, 3)
         parts.append(Inst("L1Token", "m%d" % (i + 1), CLOSE_CX + (c - 1) * TILE_PITCH, top + r * TILE_PITCH,
@@ -323,13 +313,12 @@ def close_clip(n):
     """`m<n>_1` of a lock spot: labels "a1" closed, "a2" lock face, "a3" opening, "a4" open."""
     x, y, s, box = close_fit(n)
     reward = spec(n)["reward"]
-    kind = STANDS_ON[n]
-    back = backdrop_inst(kind, max(box[3] + 18, 392) if kind == "wall" else min(box[3] - 48, 330))
+    back = standing(STANDS_ON[n], box[3])
     px, py, pw, ph = plate_box(n)
     closed = [back] + _container_parts(n, 0, x, y, s, False) + [
         Inst(hit_zone(max(pw * s, 120), max(ph * s, 90)), "clickmc", x + px * s - max(0, 120 - pw * s) / 2,
              y + py * s - max(0, 90 - ph * s) / 2)]
-    face = _board_face() if n == 35 else _lock_face(n)
+    face = _board_face() if n == BOARD_SPOT else _lock_face(n)
     # the reward shows once the opening has uncovered it
     opening = [[back] + _container_parts(n, p, x, y, s, p > 0.84) for p in _opening(n)]
     opened = [back] + _container_parts(n, 1, x, y, s, True, "obj%d_0" % reward)
@@ -389,6 +378,6 @@ def symbols():
     from kit import still
     out = {"L1Token_%d" % v: still(hit(-38, -38, 76, 76), *token_face(v)) for v in range(1, 7)}
     out["L1Token"] = build([[Inst("L1Token_%d" % v)] for v in range(1, 7)])
-    for n in list(LOCKS) + [35]:
+    for n in list(LOCKS) + [BOARD_SPOT]:
         out["L1Close%d" % n] = close_clip(n)
     return out

@@ -12,7 +12,24 @@ from _level1_build import Inst
 from _level1_items import item_symbol_name
 from _level1_values import value_name, shape_glyph, COLOURS
 from _level1_materials import wood, metal, glass, felt, screws
+from _level_facts import level_facts
 from kit import overshoot, bounce
+
+FACTS = level_facts(1)  # each clue shows the answer of the lock it is the clue for
+
+
+def used(n):
+    """The item spot n takes at its first stage: each object draws the item it takes."""
+    return FACTS.spot(n)["item"]
+
+
+def used_later(n):
+    return FACTS.spot(n)["laterItem"]
+
+
+def offered(n):
+    """The item spot n offers, drawn where the player finds it."""
+    return FACTS.reward(n)[0]
 
 GREEN, RED, BLUE, YELLOW = THEME[18], THEME[17], THEME[33], THEME[34]
 
@@ -62,17 +79,18 @@ def obj_1(p):
     """A brass desk lamp without a bulb; the bulb goes in and the lamp lights."""
     lit = fade(p, 0.6)
     parts = [[ellipse(0, 110, 70, 12, fill="#00000040"),
-              rect(-55, 92, 110, 18, fill=BRASS, stroke=INK, width=3, radius=8),
-              rect(-8, -10, 16, 104, fill=BRASS_DARK, stroke=INK, width=3),
-              rect(-14, -26, 28, 18, fill=STEEL_DARK, stroke=INK, width=3, radius=3)]]
+              ] + metal(-55, 92, 110, 18, BRASS, radius=8, with_screws=False, width=3) +
+             metal(-8, -10, 16, 104, BRASS_DARK, radius=3, with_screws=False, width=3) +
+             metal(-14, -26, 28, 18, STEEL_DARK, radius=3, with_screws=False, width=3)]
     bulb_y = lerp(80, -40, min(1, p / 0.6))
-    parts.append(item(1, 0, bulb_y, 1.3) if p > 0 else None)
+    parts.append(item(used(1), 0, bulb_y, 1.3) if p > 0 else None)
     glow = [ellipse(0, -40, 80, 70, fill=radial(0, -40, 80, (0, "#fff6b0"), (1, "#fff6b000")), alpha=lit)] if lit else []
     parts.append(glow + [polygon([(-70, -30), (70, -30), (40, -110), (-40, -110)],
                                  fill=linear(0, -110, 0, -30, (0, GREEN), (1, shade(GREEN, -0.3))), stroke=INK,
                                  width=3),
-                         line(-56, -62, 56, -62, stroke=shade(GREEN, 0.4), width=3)])
-    return parts
+                         line(-56, -62, 56, -62, stroke=shade(GREEN, 0.4), width=3),
+                         polygon([(-34, -104), (-22, -104), (-50, -36), (-62, -36)], fill="#ffffff", alpha=0.3)])
+    return parts  # the green glass shade's highlight along its lit side
 
 
 def clue_1(p):
@@ -80,11 +98,12 @@ def clue_1(p):
     a = fade(p, 0.6)
     if a <= 0:
         return []
-    answer = [2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2]
+    answer = FACTS.answer(18)
     glow = ellipse(228, 206, 160, 150, fill=radial(228, 206, 160, (0, "#fff6b070"), (1, "#fff6b000")), alpha=a)
     return [[glow] + [dict(s, alpha=a) if "alpha" not in s else s
-                      for s in clue_card(80, 80, 296, 262, GREEN, "GREEN SWITCH PANEL")]] + \
-        value_row("switch18", answer, 228, 222, 34, 0.6, per_row=8, row_h=100, theme=shade(GREEN, -0.5), alpha=a)
+                      for s in clue_card(80, 80, 296, 262, GREEN, FACTS.name(18).upper())]] + \
+        value_row(FACTS.faces(18)[0], answer, 228, 222, 34, 0.6, per_row=8, row_h=100, theme=shade(GREEN, -0.5),
+                  alpha=a)
 
 
 def obj_2(p):
@@ -95,12 +114,12 @@ def obj_2(p):
              [rect(-100, 20, 200, 8, fill=STEEL_LIGHT, stroke=INK, width=1.5)]]
     parts.append([polygon([(-100, -10), (100, -10), (94, -10 - 90 * lid), (-94, -10 - 90 * lid)],
                           fill="#4a1f33", stroke=INK, width=3)] if lid > 0.05 else None)
-    parts.append(item(3, 0, -10, 1.2) if p >= 1 else None)
+    parts.append(item(offered(2), 0, -10, 1.2) if p >= 1 else None)
     shut = max(0, 1 - lid)
     parts.append(wood(-100, -10 - 50 * shut, 200, 50 * shut + 1, "#8a3d60", radius=8, seed=3) +
                  ([rect(-16, -4, 32, 30, fill=STEEL_LIGHT, stroke=INK, width=2, radius=4)] + keyhole(0, 6, 1)
                   if lid < 0.5 else []))
-    parts.append(item(2, lerp(150, 0, min(1, p / 0.4)), 12, 1.2, rotation=0) if 0 < p < 0.6 else None)
+    parts.append(item(used(2), lerp(150, 0, min(1, p / 0.4)), 12, 1.2, rotation=0) if 0 < p < 0.6 else None)
     return parts
 
 
@@ -122,8 +141,8 @@ def obj_3(p):
             out_by = min(1, p / 0.5) * 12
             heads += knob(sx, sy - out_by * 0.2, 7, STEEL_LIGHT) + [line(sx - 5, sy - out_by * 0.2, sx + 5,
                                                                           sy - out_by * 0.2, stroke=INK, width=2)]
-    parts = [out, item(5, 0, 0, 1.3) if p >= 1 else None, g + heads]
-    parts.append(item(4, 120 - 40 * min(1, p / 0.4), -40, 1.2) if 0 < p < 0.5 else None)
+    parts = [out, item(offered(3), 0, 0, 1.3) if p >= 1 else None, g + heads]
+    parts.append(item(used(3), 120 - 40 * min(1, p / 0.4), -40, 1.2) if 0 < p < 0.5 else None)
     return parts
 
 
@@ -145,9 +164,10 @@ def obj_4(p):
     out.append(ellipse(0, -22, 4, fill=INK))
     slide = overshoot(max(0, (p - 0.5) / 0.5), 0.1)  # the drawer bumps its stop
     drawer = wood(-80, 44 + 10 * slide, 160, 36 + 14 * slide, OAK, radius=4, seed=5) + knob(0, 62 + 16 * slide, 6)
-    parts = [out, item(6, lerp(140, 0, min(1, p / 0.4)), lerp(-80, -22, min(1, p / 0.4)), 0.95) if p > 0 else None,
+    gear = item(used(4), lerp(140, 0, min(1, p / 0.4)), lerp(-80, -22, min(1, p / 0.4)), 0.95) if p > 0 else None
+    parts = [out, gear,
              [rect(-80, 40, 160, 10 + 40 * slide, fill="#1c130c")] if slide > 0 else None, drawer,
-             item(7, 0, 60 + 16 * slide, 0.8) if p >= 1 else None]
+             item(offered(4), 0, 60 + 16 * slide, 0.8) if p >= 1 else None]
     return parts
 
 
@@ -160,7 +180,7 @@ def obj_5(p):
              keyhole(0, -6, 2.2)]
     if p > 0:
         x = lerp(160, 30, min(1, p / 0.4))
-        parts.append(item(8, x, 8, 1.6, scaleY=round(1.6 * (1 - 1.6 * turn) if turn < 0.6 else -0.4, 3)))
+        parts.append(item(used(5), x, 8, 1.6, scaleY=round(1.6 * (1 - 1.6 * turn) if turn < 0.6 else -0.4, 3)))
     return parts
 
 
@@ -173,7 +193,7 @@ def obj_6(p):
     back = [rect(-130, -95, 260, 190, fill="#c9a66b", stroke="#8a6a3a", width=2)]
     if tint > 0:
         back.append(rect(-128, -28, 256, 66, fill=THEME[14], alpha=round(0.45 * tint, 3), radius=10))
-    parts = [back] + value_row("digit", [3, 5, 2, 8, 1, 9], 0, 5, 40, 0.62, numbers=False) + \
+    parts = [back] + value_row(FACTS.faces(14)[0], FACTS.answer(14), 0, 5, 40, 0.62, numbers=False) + \
         [[rect(-140, -100 - 6 * max(0, lift - 1) * 10, 280, h + 20,
                fill=linear(0, -100, 0, 90, (0, BRASS_LIGHT), (1, BRASS_DARK)), stroke=INK, width=3, radius=4),
           rect(-124, -84, 248, max(2, h - 12), fill=linear(0, -84, 0, 80, (0, "#8fb8d8"), (0.6, "#cfe3ee"),
@@ -206,10 +226,11 @@ def obj_11(p):
     parts = [out]
     if p > 0:
         from _level1_values import hand
-        hands = [dict(hand(12, 12, 30, 10), alpha=a), dict(hand(5, 12, 52, 5), alpha=a)]
+        hour, minute, heading = FACTS.answer(20)
+        hands = [dict(hand(hour, 12, 30, 10), alpha=a), dict(hand(minute, 12, 52, 5), alpha=a)]
         parts.append([dict(s, polygon=[c + (-50 if i % 2 else 0) for i, c in enumerate(s["polygon"])]) for s in hands]
                      + [ellipse(0, -50, 6, fill=BRASS, stroke=INK, width=2)])
-        parts.append(Inst(value_name("compass", 5), None, 0, 80, scale=1.15, alpha=round(a, 3)))
+        parts.append(Inst(value_name(FACTS.faces(20)[2], heading), None, 0, 80, scale=1.15, alpha=round(a, 3)))
     else:
         parts += [None, None]
     parts.append(glass(-62, -112, 124, 124, radius=62, alpha=0.08))  # the glass over the face
@@ -220,12 +241,16 @@ def obj_12(p):
     """A jack-in-the-box without its crank; cranked, the lid flies up and the clown holds a gem."""
     pop = bounce(max(0, (p - 0.4) / 0.6), 2, 0.16)  # the jack springs up and bobs on his spring
     parts = [[ellipse(0, 96, 100, 12, fill="#00000040")] + wood(-80, -40, 160, 136, "#d84a3a", radius=6, seed=7) +
-             [polygon([(-80, 20), (0, -40), (80, 20), (0, 80)], fill="#f2c12e", alpha=0.6),
-              ellipse(86, 30, 8, fill=STEEL_DARK, stroke=INK, width=2)]]
+             [polygon([(-80, 20), (0, -40), (80, 20), (0, 80)], fill="#f2c12e", alpha=0.6)] +
+             [ellipse(x, y, 6, fill="#fff6e0", alpha=0.8) for x, y in ((-56, -20), (56, -20), (-56, 64), (56, 64),
+                                                                      (0, 20))] +
+             [ellipse(86, 30, 8, fill=STEEL_DARK, stroke=INK, width=2)]]
     if pop > 0:
         y = -40 - 80 * pop
         parts.append([path("M -20 -40 C -40 %s 40 %s -10 %s" % (-40 - 40 * pop, -40 - 70 * pop, y + 30),
                            stroke="#888888", width=6),
+                      polygon([(-10 + 40 * math.cos(a), y + 34 + 12 * math.sin(a)) for a in
+                               [i * math.pi / 6 for i in range(12)]], fill="#fff6e0", stroke=INK, width=2),  # his ruff
                       ellipse(-10, y, 32, fill="#ffe0c0", stroke=INK, width=3),
                       polygon([(-40, y - 20), (20, y - 20), (-10, y - 70)], fill="#3f9d3f", stroke=INK, width=2),
                       ellipse(-22, y - 4, 4, fill=INK), ellipse(2, y - 4, 4, fill=INK), ellipse(-10, y + 10, 7,
@@ -235,9 +260,9 @@ def obj_12(p):
     parts.append([polygon([(66, -40), (84, -40), (84 + 30 * pop, -40 - 140 * pop), (66 + 30 * pop, -40 - 140 * pop)],
                           fill="#b83a2e", stroke=INK, width=3)] if pop > 0 else
                  wood(-84, -52, 168, 16, "#b83a2e", radius=4, seed=8))
-    parts.append(item(13, 40, -10 - 60 * pop, 0.9) if p >= 1 else None)
+    parts.append(item(offered(12), 40, -10 - 60 * pop, 0.9) if p >= 1 else None)
     ang = p * 4 * math.pi
-    parts.append(item(12, 96 + 10 * math.cos(ang), 30 + 10 * math.sin(ang), 1.0) if p > 0 else None)
+    parts.append(item(used(12), 96 + 10 * math.cos(ang), 30 + 10 * math.sin(ang), 1.0) if p > 0 else None)
     return parts
 
 
@@ -245,9 +270,13 @@ def obj_13(p):
     """A flower pot with three buds; watered, they open into flowers with shape tags."""
     grow = fade(p, 0.4)
     parts = [[ellipse(0, 110, 100, 12, fill="#00000040"),
-              polygon([(-80, 20), (80, 20), (60, 110), (-60, 110)], fill="#c0643a", stroke=INK, width=3),
-              rect(-88, 6, 176, 22, fill="#d87a4a", stroke=INK, width=3, radius=4),
-              ellipse(0, 10, 80, 8, fill="#4a2e1a")]]
+              polygon([(-80, 20), (80, 20), (60, 110), (-60, 110)],
+                      fill=linear(-80, 0, 80, 0, (0, "#d87a4a"), (0.4, "#c0643a"), (1, "#8a4424")), stroke=INK,
+                      width=3),
+              polygon([(-62, 30), (-48, 30), (-40, 100), (-50, 100)], fill="#ffffff", alpha=0.15),
+              rect(-88, 6, 176, 22, fill=linear(0, 6, 0, 28, (0, "#e89a6a"), (1, "#b8643a")), stroke=INK, width=3,
+                   radius=4),
+              ellipse(0, 10, 80, 8, fill="#4a2e1a")]]  # terracotta, lit from the left
     stems = []
     for i, (x, h) in enumerate(((-45, 70), (0, 100), (45, 80))):
         top = 10 - h * (0.5 + 0.5 * grow)
@@ -263,7 +292,7 @@ def obj_13(p):
     parts.append(stems)
     if grow > 0:
         tags = []
-        for x, h, v, n in ((-45, 70, 3, 1), (0, 100, 4, 2), (45, 80, 2, 3)):
+        for (x, h), v, n in zip(((-45, 70), (0, 100), (45, 80)), FACTS.answer(26), (1, 2, 3)):
             top = 10 - h * (0.5 + 0.5 * grow)
             g = shape_glyph(v, x, top, 12 * grow + 1, THEME[26])
             tags.append(dict(g))
@@ -272,7 +301,7 @@ def obj_13(p):
         parts.append(tags)
     else:
         parts.append(None)
-    parts.append(item(14, 110 - 30 * min(1, p / 0.4), -90, 1.3, rotation=-30) if 0 < p < 0.9 else None)
+    parts.append(item(used(13), 110 - 30 * min(1, p / 0.4), -90, 1.3, rotation=-30) if 0 < p < 0.9 else None)
     return parts
 
 
@@ -287,11 +316,11 @@ def obj_15(p, q):
     light = q
     parts.append([rect(-100, -72, 200, 108, fill=shade(BLUE, 0.6), alpha=light, radius=4)] if light > 0 else None)
     if light > 0:
-        parts += value_row("switch33", [2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2], 0, -18, 32, 0.44, per_row=6, row_h=50,
+        parts += value_row(FACTS.faces(33)[0], FACTS.answer(33), 0, -18, 32, 0.44, per_row=6, row_h=50,
                            numbers=False, alpha=light)
     else:
         parts += [None] * 12
-    parts.append(item(13, 0, lerp(140, 54, min(1, q * 2)), 0.55) if q > 0 else None)
+    parts.append(item(used_later(15), 0, lerp(140, 54, min(1, q * 2)), 0.55) if q > 0 else None)
     books = []
     colours = ["#8c2426", "#2f5fa8", "#3f7d3f", "#c8a23a", "#6b3f8a", "#8c2426", "#2f6f6f", "#a85a10"]
     swing = p
@@ -311,14 +340,16 @@ def obj_19(p):
     """A candlestick with an unlit candle; lit, its light shows writing on the wall."""
     lit = fade(p, 0.5)
     parts = [[ellipse(0, 100, 70, 10, fill="#00000040"),
-              ellipse(0, 92, 60, 12, fill=BRASS, stroke=INK, width=3),
-              rect(-10, -10, 20, 100, fill=BRASS, stroke=INK, width=3),
-              ellipse(0, -10, 34, 8, fill=BRASS_LIGHT, stroke=INK, width=3),
-              rect(-14, -90, 28, 80, fill=CREAM, stroke=INK, width=3, radius=3),
+              ellipse(0, 92, 60, 12, fill=linear(-60, 0, 60, 0, (0, BRASS_LIGHT), (1, BRASS_DARK)), stroke=INK,
+                      width=3)] + metal(-10, -10, 20, 100, BRASS, radius=4, with_screws=False, width=3) +
+             [ellipse(0, -10, 34, 8, fill=linear(-34, 0, 34, 0, (0, BRASS_LIGHT), (1, BRASS)), stroke=INK, width=3),
+              rect(-14, -90, 28, 80, fill=linear(-14, 0, 14, 0, (0, "#ffffff"), (1, "#e8dcc0")), stroke=INK, width=3,
+                   radius=3),
+              rect(-14, -92, 12, 20, fill="#fffdf4", stroke=INK, width=1.5, radius=6),  # wax run over its rim
               line(0, -90, 0, -100, stroke=INK, width=2)]]
     parts.append([ellipse(0, -112, 12, 18, fill="#ffb020", alpha=lit), ellipse(0, -108, 6, 10, fill="#fff3a0",
                                                                                 alpha=lit)] if lit else None)
-    parts.append(item(9, lerp(120, 50, min(1, p / 0.5)), -60, 1.2) if 0 < p < 0.8 else None)
+    parts.append(item(used(19), lerp(120, 50, min(1, p / 0.5)), -60, 1.2) if 0 < p < 0.8 else None)
     return parts
 
 
@@ -328,8 +359,8 @@ def clue_19(p):
     if a <= 0:
         return []
     return [[ellipse(440, 170, 170, 112, fill=radial(440, 170, 170, (0, "#fff3b080"), (1, "#fff3b000")), alpha=a)] +
-            [dict(s, alpha=a) for s in clue_card(290, 120, 300, 100, THEME[7], "WALL SAFE")]] + \
-        value_row("digit", [7, 3, 5, 8], 440, 180, 66, 0.8, numbers=False, alpha=a)
+            [dict(s, alpha=a) for s in clue_card(290, 120, 300, 100, THEME[7], FACTS.name(7).upper())]] + \
+        value_row(FACTS.faces(7)[0], FACTS.answer(7), 440, 180, 66, 0.8, numbers=False, alpha=a)
 
 
 # -- view "a3" ---------------------------------------------------------------------------------
@@ -345,10 +376,11 @@ def obj_21(p):
              knob(60, 60, 16, BRASS) + knob(110, 60, 16, BRASS)]
     parts.append([rect(-126, -66, 252, 82, fill=shade(RED, 0.75), alpha=on, radius=6)] if on > 0 else None)
     if on > 0:
-        parts += value_row("switch17", [1, 2, 1, 2, 1, 2, 2, 2, 1], 0, -26, 27, 0.42, numbers=False, alpha=on)
+        parts += value_row(FACTS.faces(17)[0], FACTS.answer(17), 0, -26, 34, 0.42, per_row=5, row_h=38,
+                           numbers=False, alpha=on)  # in the red box's own grid of five and four
     else:
         parts += [None] * 9
-    parts.append(item(5, lerp(200, 0, min(1, p / 0.5)), 120, 1.0, rotation=90) if 0 < p < 0.6 else None)
+    parts.append(item(used(21), lerp(200, 0, min(1, p / 0.5)), 120, 1.0, rotation=90) if 0 < p < 0.6 else None)
     return parts
 
 
@@ -359,7 +391,7 @@ def obj_22(p):
            path("M -38 80 L -38 12 C -38 -24 38 -24 38 12 L 38 80 Z", fill="#24160c")]
     mouse_out = max(0, (p - 0.4) / 0.6)
     parts = [out]
-    parts.append(item(17, lerp(160, 0, min(1, p / 0.4)), 50, 0.9) if 0 < p < 0.45 else None)
+    parts.append(item(used(22), lerp(160, 0, min(1, p / 0.4)), 50, 0.9) if 0 < p < 0.45 else None)
     if mouse_out > 0:
         mx = lerp(0, -80, mouse_out)
         parts.append([ellipse(mx, 56, 34, 20, fill="#8a8a8a", stroke=INK, width=2),
@@ -369,7 +401,7 @@ def obj_22(p):
                           mx + 32, mx + 60, mx + 70, mx + 90), stroke="#6a6a6a", width=3)])
     else:
         parts.append(None)
-    parts.append(item(2, -20 if p >= 1 else lerp(0, -20, mouse_out), 66, 0.8) if mouse_out > 0.6 else None)
+    parts.append(item(offered(22), -20 if p >= 1 else lerp(0, -20, mouse_out), 66, 0.8) if mouse_out > 0.6 else None)
     return parts
 
 
@@ -377,7 +409,7 @@ def obj_23(p):
     """A round window with an empty lead frame; the stained-glass disc goes in and the sun
     shines through four coloured panes."""
     lit = fade(p, 0.5)
-    cols = [COLOURS[v - 1][0] for v in (5, 4, 2, 6)]
+    cols = [COLOURS[v - 1] for v in FACTS.answer(31)]
     out = [ellipse(0, 0, 120, fill=WALNUT, stroke=INK, width=4),
            ellipse(0, 0, 108, fill=THEME[31], stroke=INK, width=2),
            ellipse(0, 0, 100, fill="#a8d0e8", stroke=INK, width=3)]
@@ -392,9 +424,10 @@ def obj_23(p):
             panes.append(text(str(i + 1), mx, my - 11, size=22, color="#ffffff", align="center", bold=True))
         panes.append(ellipse(0, 0, 96, fill=radial(-30, -30, 100, (0, "#ffffff90"), (1, "#ffffff00")), alpha=lit))
         parts.append(panes)
-    else:
-        parts.append(None)
-    parts.append(item(15, lerp(180, 0, min(1, p / 0.45)), 0, lerp(1.2, 3.6, min(1, p / 0.45))) if 0 < p <= 0.45
+    else:  # clear glass: the sky through it and a glint
+        parts.append([polygon([(-70, -40), (-40, -70), (-30, -62), (-62, -30)], fill="#ffffff", alpha=0.55),
+                      polygon([(-50, 10), (10, -50), (18, -42), (-42, 18)], fill="#ffffff", alpha=0.3)])
+    parts.append(item(used(23), lerp(180, 0, min(1, p / 0.45)), 0, lerp(1.2, 3.6, min(1, p / 0.45))) if 0 < p <= 0.45
                  else None)
     parts.append([line(-100, 0, 100, 0, stroke="#333333", width=4), line(0, -100, 0, 100, stroke="#333333", width=4)]
                  if p <= 0.45 else None)
@@ -410,7 +443,7 @@ def obj_25(p):
          rect(-16, 50, 32, 10, fill="#1a1a1a", stroke=BRASS, width=2),
          rect(-60, 90, 120, 40, fill="#5a1515", stroke=INK, width=2, radius=6)]
     parts = [out]
-    answer = [4, 9, 7]
+    answer = FACTS.answer(8)
     for i in range(3):  # p runs evenly: the coin drops, the reels spin and stop one by one
         x = -54 + i * 54
         stop_at = 0.62 + i * 0.19
@@ -419,11 +452,11 @@ def obj_25(p):
                           line(x - 12, -25, x + 12, -25, stroke="#b0a080", width=3)])
         elif p >= stop_at:  # landed: a small kick past its place and back
             k = min(1, (p - stop_at) / 0.2)
-            parts.append(value("digit", answer[i], x, -25 + 6 * math.sin(math.pi * k) * (1 - k * 0.5), 0.85))
+            parts.append(value(FACTS.faces(8)[i], answer[i], x, -25 + 6 * math.sin(math.pi * k) * (1 - k * 0.5), 0.85))
         else:
             spin = int(p * 60 + i * 3) % 9 + 1
             parts.append(value("digit", spin, x, -25 - 14 * ((p * 60) % 1), 0.85))
-    parts.append(item(19, lerp(120, 0, eased(min(1, p / 0.3), 1)), 55, 0.6) if 0 < p < 0.3 else None)
+    parts.append(item(used(25), lerp(120, 0, eased(min(1, p / 0.3), 1)), 55, 0.6) if 0 < p < 0.3 else None)
     return parts
 
 
@@ -432,7 +465,7 @@ def obj_28(p):
     out = [ellipse(6, 80, 62, 10, fill="#00000040"),
            line(-30, 0, -48, -100, stroke="#2f5fa8", width=10), line(20, 0, 40, -92, stroke="#3f9d3f", width=10),
            line(-30, -100, -49, -106, stroke=INK, width=4)]
-    pencil = item(21, 2, -74, 1.5, rotation=-78) if p < 1 else None
+    pencil = item(offered(28), 2, -74, 1.5, rotation=-78) if p < 1 else None
     cup = [rect(-50, -40, 100, 120, fill=linear(-50, 0, 50, 0, (0, "#3a5a7a"), (0.35, "#7a9aba"), (1, "#2a4a6a")),
                 stroke=INK, width=3, radius=8),
            rect(-50, -40, 100, 16, fill="#6a8aaa", stroke=INK, width=3, radius=6),
@@ -462,7 +495,8 @@ def obj_29(p):
                      [rect(-40, -90, 80, 20, fill=None, stroke=INK, width=6, radius=8)])
     wire = []
     if cut < 1:  # two strands round the box, tied in a loop on top
-        wire = [line(-10, -72, -10, 90, stroke=STEEL_LIGHT, width=5), line(10, -72, 10, 90, stroke=STEEL_LIGHT, width=5),
+        wire = [line(-10, -72, -10, 90, stroke=STEEL_LIGHT, width=5),
+                line(10, -72, 10, 90, stroke=STEEL_LIGHT, width=5),
                 path("M -10 -72 C -30 -100 30 -100 10 -72", stroke=STEEL_LIGHT, width=5)]
     elif lid < 0.5:  # cut: the ends spring apart and drop away down the sides
         f = min(1, (p - 0.45) / 0.2)
@@ -474,12 +508,12 @@ def obj_29(p):
     if p < 0.65:  # the pliers come to the loop, close on it and go
         jaw = 26 * (1 - cut)
         px = lerp(170, 0, come) + 180 * leave
-        parts.append(item(22, px, -60 + 40 * leave, 1.4, rotation=round(180 - 20 * (1 - come) + jaw * 0.4, 1)))
+        parts.append(item(used(29), px, -60 + 40 * leave, 1.4, rotation=round(180 - 20 * (1 - come) + jaw * 0.4, 1)))
         parts.append([path("M %g -78 L %g -84 L %g -72" % (px - 8, px + 4, px + 8), stroke="#ffffff", width=3,
                            alpha=round(cut * (1 - cut) * 4, 3))] if 0 < cut < 1 else None)
     else:
         parts += [None, None]
-    parts.append(item(4, 0, -40, 1.4) if lid >= 1 else None)
+    parts.append(item(offered(29), 0, -40, 1.4) if lid >= 1 else None)
     return parts
 
 
@@ -492,13 +526,14 @@ def obj_30(p):
     parts.append([polygon([(30, 60), (-190, -220), (190, -220), (60, 60)], fill="#fff6c040", alpha=on),
                   rect(-180, -210, 360, 150, fill=shade(THEME[16], 0.75), alpha=on)] if on > 0 else None)
     if on > 0:
-        parts += value_row("roman", [6, 8, 2, 10, 3, 4], 0, -140, 58, 0.8, theme=shade(THEME[16], -0.5), alpha=on)
+        parts += value_row(FACTS.faces(16)[0], FACTS.answer(16), 0, -140, 58, 0.8, theme=shade(THEME[16], -0.5),
+                           alpha=on)
     else:
         parts += [None] * 7
     parts.append([ellipse(0, 130, 120, 10, fill="#00000040")] + metal(-90, 40, 180, 80, "#4a4a52", radius=10) +
                  [ellipse(60, 60, 26, fill="#2a2a30", stroke=INK, width=3), ellipse(60, 60, 14, fill="#7fa8c8"),
                   rect(-60, 30, 70, 14, fill="#1a1a1a", stroke=INK, width=2)])
-    parts.append(item(23, -25, lerp(-20, 36, min(1, p / 0.5)), 0.8) if 0 < p < 0.55 else None)
+    parts.append(item(used(30), -25, lerp(-20, 36, min(1, p / 0.5)), 0.8) if 0 < p < 0.55 else None)
     return parts
 
 
@@ -548,14 +583,14 @@ def obj_32(p):
         parts += [None, None]
     else:
         parts.append(None)
-        parts.append(item(24, 0, 70, 1.6))
+        parts.append(item(offered(32), 0, 70, 1.6))
         pieces = []
         for i, (tx, ty, w, h, turn) in enumerate(SHARDS):  # each from its place on the urn to the floor
             sx, sy = tx * 0.55, -60 + i * 25
             pieces += _shard(lerp(sx, tx, fall), lerp(sy, ty, drop), w, h, turn * fall + (1 - fall) * 90 * (i % 2),
                              stripe=i % 3 != 2)
         parts.append(pieces)
-    parts.append(item(16, 110 - 30 * swing, -60 + 20 * swing, 1.6, rotation=round(-40 * swing, 1)) if 0 < p < 0.35
+    parts.append(item(used(32), 110 - 30 * swing, -60 + 20 * swing, 1.6, rotation=round(-40 * swing, 1)) if 0 < p < 0.35
                  else None)
     return parts
 
@@ -568,12 +603,12 @@ def obj_36(p):
                                                                                   width=2),
               ] + wood(-200, -60, 400, 130, WALNUT, radius=10, seed=13) + felt(-184, -46, 368, 100, "#2f7a4a") +
              [rect(-150, -34, 300, 76, fill=THEME[10], stroke=BRASS, width=4, radius=8)]]
-    for i, v in enumerate((5, 3, 2, 6)):
+    for i, v in enumerate(FACTS.answer(10)):
         x = -105 + i * 70
         if roll > 0:
-            parts.append(value("dice", v, lerp(140, x, roll), 4, 0.85, rotation=round(360 * (1 - roll), 1)))
+            parts.append(value(FACTS.faces(10)[i], v, lerp(140, x, roll), 4, 0.85, rotation=round(360 * (1 - roll), 1)))
         else:
             parts.append(None)
-    parts.append(item(24, 150, -60 + 20 * min(1, p / 0.4), 1.5, rotation=round(-80 * min(1, p / 0.4), 1))
+    parts.append(item(used(36), 150, -60 + 20 * min(1, p / 0.4), 1.5, rotation=round(-80 * min(1, p / 0.4), 1))
                  if 0 < p < 0.8 else None)
     return parts

@@ -1,11 +1,13 @@
 """Level 1's four walls of the study: wallpaper, skirting, floor, light and the furniture
 that the zoom spots stand on. The spots themselves are drawn by the spot modules; each
 view clip "L1View<v>" (`Clip<v>`) stacks its spots `m<n>` over its furniture."""
+import math
+
 from _level1_draw import *  # noqa: F401,F403
 from _level1_build import Inst, build
 from _level1_spots import spots_of_view
 from _level1_backdrops import wallpaper
-from _level1_materials import wood, glass, paper
+from _level1_materials import wood, metal, glass, paper
 
 WALL_TOP = 0
 SKIRTING_Y = 352
@@ -71,8 +73,8 @@ def _coat(x, y):
             ellipse(x + 4, y + 56, 2.2, fill=BRASS), ellipse(x + 4, y + 78, 2.2, fill=BRASS),
             ellipse(x + 4, y + 100, 2.2, fill=BRASS),
             path("M %g %g C %g %g %g %g %g %g L %g %g C %g %g %g %g %g %g Z" % (
-                x - 10, y + 8, x - 16, y + 30, x - 14, y + 60, x - 18, y + 84, x - 6, y + 86, x - 4, y + 60, x - 6, y + 30,
-                x + 2, y + 8), fill="#b8483c", stroke=INK, width=1.5),  # the scarf over the hook
+                x - 10, y + 8, x - 16, y + 30, x - 14, y + 60, x - 18, y + 84, x - 6, y + 86, x - 4, y + 60,
+                x - 6, y + 30, x + 2, y + 8), fill="#b8483c", stroke=INK, width=1.5),  # the scarf over the hook
             rect(x - 19, y + 80, 14, 8, fill="#d8a24a", stroke=INK, width=1, radius=2),
             ellipse(x, y + 2, 5, fill=BRASS, stroke=INK, width=1.5)]
 
@@ -103,24 +105,39 @@ def _lamp_light(x):
 
 
 def _table(x, y, w, legs_to=FLOOR_Y + 10, color=WALNUT):
-    return [rect(x + 8, y + 10, 12, legs_to - y - 10, fill=shade(color, -0.2), stroke=INK, width=2),
-            rect(x + w - 20, y + 10, 12, legs_to - y - 10, fill=shade(color, -0.2), stroke=INK, width=2)] + \
-        box(x, y, w, 12, color, radius=3, width=2)
+    """A table in grained wood on two legs, its shadow on the floor below."""
+    return [ellipse(x + w / 2 + 8, legs_to + 2, w * 0.55, 7, fill="#00000035")] + \
+        wood(x + 8, y + 10, 12, legs_to - y - 10, shade(color, -0.2), radius=2, vertical=True, width=2) + \
+        wood(x + w - 20, y + 10, 12, legs_to - y - 10, shade(color, -0.2), radius=2, vertical=True, width=2) + \
+        wood(x, y, w, 12, color, radius=3, width=2, seed=x)
 
 
 def _rug(cx, w):
-    return [ellipse(cx, 420, w / 2, 34, fill="#8c2e2e", stroke=INK, width=2),
-            ellipse(cx, 420, w / 2 - 14, 24, fill="#b8483c"), ellipse(cx, 420, w / 2 - 40, 12, fill="#d8a24a")]
+    """An oval rug on the floor: a border, a patterned field and a fringe at its ends."""
+    out = [ellipse(cx + 6, 424, w / 2 + 4, 36, fill="#00000030")]
+    for side in (-1, 1):
+        x = cx + side * (w / 2 - 2)
+        out += [line(x, 420 + dy, x + side * 10, 420 + dy * 1.3, stroke="#e8d8b0", width=2) for dy in range(-14, 16, 5)]
+    out += [ellipse(cx, 420, w / 2, 34, fill="#8c2e2e", stroke=INK, width=2),
+            ellipse(cx, 420, w / 2 - 10, 27, stroke="#e8c07a", width=2),
+            ellipse(cx, 420, w / 2 - 18, 22, fill="#b8483c"),
+            ellipse(cx, 420, w / 2 - 40, 12, fill="#d8a24a")]
+    for i in range(8):  # a ring of small diamonds in the field
+        a = math.pi * 2 * i / 8
+        x, y = cx + math.cos(a) * (w / 2 - 29), 420 + math.sin(a) * 17
+        out.append(polygon([(x, y - 4), (x + 6, y), (x, y + 4), (x - 6, y)], fill="#f0d8a0"))
+    return out
 
 
 def _view1():
     out = _wall(330) + _lamp_light(330) + _rug(380, 300)
     out += _frame_photo(420, 64, 48, 52, "portrait") + _coat(30, 110)
     out += _table(240, 285, 100)  # the lamp's side table
-    out += box(400, 165, 210, 10, OAK, radius=2, width=2)  # wall shelf and brackets
+    out += [rect(404, 173, 206, 6, fill="#00000030")] + wood(400, 165, 210, 10, OAK, radius=2, width=2)  # wall shelf
     out += [polygon([(420, 175), (432, 175), (420, 195)], fill=OAK_LIGHT, stroke=INK, width=1.5),
             polygon([(578, 175), (590, 175), (590, 195)], fill=OAK_LIGHT, stroke=INK, width=1.5)]
-    out += box(490, 300, 135, 108, WALNUT, radius=4, width=2)  # chest of drawers around the code drawer
+    out += [ellipse(566, 412, 76, 7, fill="#00000035")]
+    out += wood(490, 300, 135, 108, WALNUT, radius=4, width=2, seed=7)  # chest of drawers around the code drawer
     out += [rect(492, 404, 14, 8, fill=WALNUT_DARK), rect(609, 404, 14, 8, fill=WALNUT_DARK)]
     return out
 
@@ -139,24 +156,27 @@ def _books(x, y, w, h, seed):
 
 def _view2():
     out = _wall(400) + _lamp_light(400) + _coat(241, 160)
-    out += box(70, 50, 140, 318, WALNUT_DARK, radius=3, width=2)  # bookcase
-    out += [rect(80, 60, 120, 298, fill="#2a1b12")]
+    out += [rect(76, 56, 140, 318, fill="#00000030", radius=3)]
+    out += wood(70, 50, 140, 318, WALNUT_DARK, radius=3, vertical=True, width=2, seed=5)  # bookcase
+    out += [rect(80, 60, 120, 298, fill=linear(80, 0, 200, 0, (0, "#1e120a"), (1, "#3a2618")))]
     for y in (112, 178, 272, 338):
-        out += box(76, y, 128, 8, WALNUT, radius=1, width=1.5)
+        out += wood(76, y, 128, 8, WALNUT, radius=1, width=1.5, seed=y)
     out += _books(82, 64, 116, 48, 1) + _books(82, 128, 116, 50, 2) + _books(82, 284, 116, 54, 4)
     out += _table(270, 270, 250)  # desk
-    out += box(270, 270, 250, 16, WALNUT_LIGHT, radius=3, width=2)
+    out += wood(270, 270, 250, 16, WALNUT_LIGHT, radius=3, width=2, seed=9)
     return out
 
 
 def _view3():
     out = _wall(200) + _lamp_light(200) + _rug(470, 260)
     out += _frame_photo(96, 92, 80, 64, "landscape") + _calendar(450, 110) + _hat(624, 96)
-    out += box(80, 270, 250, 96, WALNUT, radius=4, width=2)  # sideboard
-    out += panel(92, 290, 110, 66, WALNUT_LIGHT, radius=3) + panel(208, 290, 110, 66, WALNUT_LIGHT, radius=3)
+    out += [ellipse(210, 368, 132, 7, fill="#00000035")]
+    out += wood(80, 270, 250, 96, WALNUT, radius=4, width=2, seed=3)  # sideboard
+    out += wood(92, 290, 110, 66, WALNUT_LIGHT, radius=3, vertical=True, width=2, seed=4) + \
+        wood(208, 290, 110, 66, WALNUT_LIGHT, radius=3, vertical=True, width=2, seed=6)
     out += knob(190, 322, 5) + knob(220, 322, 5)
-    out += box(80, 262, 250, 10, WALNUT_DARK, radius=2, width=2)
-    out += [rect(258, 186, 154, 10, fill=OAK, stroke=INK, width=2, radius=2)]  # window sill
+    out += wood(80, 262, 250, 10, WALNUT_DARK, radius=2, width=2, seed=8)
+    out += wood(258, 186, 154, 10, OAK, radius=2, width=2)  # window sill
     out += _table(530, 315, 96, color=OAK)  # stool for the shape box
     return out
 
@@ -165,8 +185,8 @@ def _view4():
     out = _wall(560) + _lamp_light(560) + _rug(300, 280)
     out += _frame_photo(520, 72, 58, 64, "landscape") + _pennant(598, 96)
     out += _table(70, 296, 200)  # game table
-    out += [rect(355, 222, 40, 144, fill=STEEL_DARK, stroke=INK, width=2),  # projector stand
-            rect(330, 356, 90, 12, fill=STEEL_DARK, stroke=INK, width=2, radius=3)]
+    out += metal(355, 222, 40, 144, STEEL_DARK, radius=2, with_screws=False, width=2) + \
+        metal(330, 356, 90, 12, STEEL_DARK, radius=3, with_screws=False, width=2)  # projector stand
     out += [ellipse(480, 312, 52, 10, fill=OAK, stroke=INK, width=2),  # round side table
             rect(474, 318, 12, 48, fill=WALNUT, stroke=INK, width=2),
             ellipse(480, 368, 30, 6, fill=WALNUT, stroke=INK, width=2)]

@@ -142,8 +142,7 @@ def game_symbols():
     symbols = {}
     symbols.update(loading_panel())
     symbols.update(curtain())
-    for n in (2, 3):
-        symbols.update(placeholder_room(n))
+    symbols.update(placeholder_room(3))  # rooms 1 and 2 come with their levels
     symbols["ShellBackToRoomsButton"] = button_art(200, 56, "Back to rooms", MOSS, MOSS_DARK,
                                                    size=20)
     symbols["ShellLevelHolder"] = symbol([

@@ -1,14 +1,15 @@
 // kestrove-solve: plays a level on its facts alone and prints the way to its open exit door.
 //
-//   kestrove-solve LEVEL [--content DIR] [--from-record FILE] [--moves]
+//   kestrove-solve LEVEL [--content DIR] [--from-record FILE] [--by-place] [--moves]
 //   kestrove-solve LEVEL [--content DIR] --dead-ends
 //
 // By default the output is a replay script (app/replay/README.md): from a fresh launch into a
 // new game of LEVEL, or, with --from-record, the rest of the play that FILE's saved record
 // continues (FILE holds the record's fields as one JSON object, as storage keeps them; the
-// lines start where the continued game stands). --moves prints the solver's moves instead,
-// one a line. --dead-ends explores every progress state reachable from a new game and
-// reports those from which the door cannot be reached (exit status 1 if there is one).
+// lines start where the continued game stands). --by-place orders the way so that a place is
+// finished before the player walks on (as long, in another order). --moves prints the
+// solver's moves instead, one a line. --dead-ends explores every progress state reachable from a
+// new game and reports those from which the door cannot be reached (exit status 1 if there is one).
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -29,13 +30,13 @@ namespace {
 using namespace kestrove;
 
 constexpr const char* kUsage =
-    "usage: kestrove-solve LEVEL [--content DIR] [--from-record FILE] [--moves]\n"
+    "usage: kestrove-solve LEVEL [--content DIR] [--from-record FILE] [--by-place] [--moves]\n"
     "       kestrove-solve LEVEL [--content DIR] --dead-ends\n";
 
 struct Options {
   int level = 0;
   std::optional<std::filesystem::path> content, record;
-  bool moves = false, deadEnds = false;
+  bool moves = false, deadEnds = false, byPlace = false;
 };
 
 int usageError(const std::string& message) {
@@ -60,6 +61,8 @@ std::optional<Options> parse(int argc, char** argv, std::string& problem) {
       (arg == "--content" ? o.content : o.record) = *v;
     } else if (arg == "--moves") {
       o.moves = true;
+    } else if (arg == "--by-place") {
+      o.byPlace = true;
     } else if (arg == "--dead-ends") {
       o.deadEnds = true;
     } else if (!o.level && arg.size() == 1 && arg[0] >= '1' && arg[0] <= '9') {
@@ -70,7 +73,7 @@ std::optional<Options> parse(int argc, char** argv, std::string& problem) {
     }
   }
   if (!o.level) problem = "which level?";
-  if (o.deadEnds && (o.record || o.moves)) problem = "--dead-ends stands alone";
+  if (o.deadEnds && (o.record || o.moves || o.byPlace)) problem = "--dead-ends stands alone";
   if (!problem.empty()) return std::nullopt;
   return o;
 }
@@ -121,7 +124,8 @@ int main(int argc, char** argv) {
       }
       start = *saved;
     }
-    const auto moves = solver.solve(start.progress);
+    auto moves = solver.solve(start.progress);
+    if (moves && options->byPlace) moves = orderedByPlace(solver, start, *moves);
     if (!moves) {
       std::cerr << "kestrove-solve: level " << options->level
                 << ": the exit door cannot be reached from here\n";
