@@ -34,8 +34,8 @@ def _without_comments(text):
 
 
 class LevelFacts:
-    def __init__(self, level):
-        path = CONTENT / ("level%d_facts.json" % level)
+    def __init__(self, level, content=CONTENT):
+        path = pathlib.Path(content) / ("level%d_facts.json" % level)
         self.data = json.loads(_without_comments(path.read_text()))
         self.value_sets = self.data.get("valueSets", {})
 

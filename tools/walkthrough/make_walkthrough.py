@@ -15,7 +15,6 @@ level gives today (the pictures are left to the replay and to a person's eye).
 """
 
 import argparse
-import json
 import pathlib
 import shutil
 import subprocess
@@ -31,29 +30,10 @@ PICTURE_SCALE = 0.5  # 400 by 240: readable on a phone, light to download
 
 
 def load_facts(content, level):
-    text = (content / f"level{level}_facts.json").read_text()
-    return json.loads(without_comments(text))
+    sys.path.insert(0, str(ROOT / "tools" / "contentgen"))
+    from _level_facts import LevelFacts  # the generators' one reader of the facts files
 
-
-def without_comments(text):
-    """JSON with // and /* */ comments, as the game reads it, made plain JSON."""
-    out, i, in_text = [], 0, False
-    while i < len(text):
-        c = text[i]
-        if in_text:
-            out.append(text[i:i + 2] if c == "\\" else c)
-            i += 2 if c == "\\" else 1
-            in_text = c != '"'
-        elif text.startswith("//", i):
-            end = text.find("\n", i)
-            i = len(text) if end < 0 else end
-        elif text.startswith("/*", i):
-            i = text.index("*/", i) + 2
-        else:
-            out.append(c)
-            in_text = c == '"'
-            i += 1
-    return "".join(out)
+    return LevelFacts(level, content).data
 
 
 def solver_path(solver, content, level):

@@ -2,7 +2,8 @@
 
 The steps are grouped into short sections, each folded (a <details> element) so that a
 stuck player opens only as much as they need: a section closes after a lock or door has
-opened once it holds a few steps; the section that opens the exit door is "The way out".
+opened once it holds a few steps, and always after a door has opened; the section that
+opens the exit door is "The way out".
 """
 
 import html
@@ -32,7 +33,7 @@ def sections(steps):
         if step.opened:
             opened.append(step.opened)
         last = number == len(steps)
-        if step.exit or last or (step.opened and len(current) >= MIN_SECTION_STEPS):
+        if step.door or last or (step.opened and len(current) >= MIN_SECTION_STEPS):
             title = "The way out" if any(s.exit for s in current) else _title(opened)
             out.append((title, first, current))
             current, first, opened = [], number + 1, []

@@ -16,19 +16,25 @@ class Step:
     words: list = field(default_factory=list)  # sentences, in order
     lines: list = field(default_factory=list)  # the replay lines the step plays
     opened: str = ""  # the lock or door this step opens, if any ("the wall safe")
+    door: bool = False  # the step opens a door: the inner door or the way out
     exit: bool = False  # the step that opens the way out
     picture: bool = False  # whether the step ends on a screen worth showing
 
 
-# What a player calls the parts of a lock whose pictures come from a value set; any other
-# set's parts are its dials.
-_PART_NOUNS = {"note": "notes", "switch": "switches", "colour": "colours", "shape": "shapes",
-               "tile": "tiles", "wheel": "wheels", "lever": "levers", "button": "buttons"}
+# A lock's parts are named after the set of pictures they show ("notes", "star lamps",
+# "levers"), except where the set names what is read off a dial rather than the part.
+_READ_OFF_DIALS = {"digit", "roman", "dice", "pips", "hour", "minute", "compass", "daynight"}
 _TIMES = {1: "", 2: " twice", 3: " three times"}
 
 
-def _parts(set_name, default="dials"):
-    return _PART_NOUNS.get(re.sub(r"\d+$", "", set_name), default)
+def _parts(set_name):
+    name = re.sub(r"\d+$", "", set_name)
+    if name in _READ_OFF_DIALS:
+        return "dials"
+    words = re.sub(r"([a-z])([A-Z])", r"\1 \2", name).lower()  # "starLamp": "star lamp"
+    if words.endswith("s"):
+        return words
+    return words + ("es" if words.endswith(("sh", "ch", "x")) else "s")
 
 
 def _the(name):
@@ -79,21 +85,32 @@ class Wording:
 
         same = len(set(per_dial)) == 1
         if kind == "dials":
-            return f"set its {_parts(per_dial[0]) if same else 'dials'} to {reading(lock['answer'])}"
+            noun = _parts(per_dial[0]) if same else "dials"
+            return f"set its {noun} to {reading(lock['answer'])}"
         if kind == "cycle":
-            noun = _parts(per_dial[0], "parts") if same else "parts"
+            noun = _parts(per_dial[0]) if same else "parts"
             return f"tap its {noun} until they show {reading(lock['answer'])}"
         if kind == "order":
             names = lock.get("buttons") or [str(b) for b in (1, 2, 3)]
             order = ", ".join(names[b - 1] for b in lock["sequence"][: lock["required"]])
             return f"press its buttons in this order: {order}"
         if kind == "board":
-            symbols = lock.get("faces", "")
-            goal = ", ".join(self._value(symbols, f) for f in lock["goal"])
-            how = ("slide the pieces into the empty places" if lock.get("board") == "emptyCell"
-                   else "swap neighbouring pieces")
-            return f"{how} until, row by row, they read {goal}"
+            return self._board(lock)
         raise ValueError(f"no words for a lock of kind {kind}")
+
+    def _board(self, lock):
+        symbols = lock.get("faces", "")
+        goal = lock["goal"]
+        if lock.get("board") == "emptyCell":
+            empty = {lock.get("emptyFrame", 5), lock.get("highlightFrame", 4)}
+            places = [i for i, frame in enumerate(goal, 1) if frame not in empty]
+            pieces = ", ".join(self._value(symbols, goal[i - 1]) for i in places)
+            where = ", ".join(str(i) for i in places)
+            return (f"slide the pieces through the empty places until places {where} "
+                    f"hold {pieces}")
+        order = "row by row" if round(len(goal) ** 0.5) ** 2 == len(goal) else "in order"
+        reading = ", ".join(self._value(symbols, frame) for frame in goal)
+        return f"swap neighbouring pieces until, {order}, they read {reading}"
 
     def _value(self, set_name, frame):
         names = self.values.get(set_name)
@@ -178,7 +195,10 @@ class Reader:
         step = self._open()
         step.lines.append(line)
         if line in ("tap ~/DownBtn", "tap ~/CloseBtn"):  # a visit or a look ends
-            self.zoom, self.window = (0, self.window) if line.endswith("DownBtn") else (self.zoom, 0)
+            if line.endswith("DownBtn"):
+                self.zoom = 0
+            else:
+                self.window = 0
             self._close()
             return
         self._word(line.split(), step)
@@ -222,33 +242,33 @@ class Reader:
         elif take:
             self._say(f"take {self.w.item(int(take.group(1)))}.")
         elif path.endswith("/clickmc"):
-            self._clickmc()
-        elif not re.search(r"/(c|m)\d+$", path):  # dials, elements, buttons and tokens: the answer says it
+            self._say("tap it.")
+        elif re.search(r"/(c|m)\d+$", path):  # the lock's dials, elements, buttons or tokens
+            self._lock_entered()
+        else:
             raise ValueError("no words for this tap")
 
-    def _clickmc(self):
-        if self.window:
-            self._say("tap it.")
+    def _lock_entered(self):
+        """The first tap on a lock's own parts says the whole answer; the rest say nothing."""
+        if self.step.opened:
             return
-        spot = self.w.spots[self.zoom]
-        lock = spot.get("lock")
-        if lock and spot["form"] in ("lock", "sixLabelLock"):
-            clue = self.w.clue(lock["gate"]) if lock.get("gate") else ""
-            where = f" (the clue is at {clue})" if clue else ""
-            self._say(f"tap it to see its lock and {self.w.answer(lock)}{where}.")
-            self.step.opened = self.w.spot(self.zoom)
-        else:
-            self._say("tap it.")
+        lock = self.w.spots[self.zoom]["lock"]
+        clue = self.w.clue(lock["gate"]) if lock.get("gate") else ""
+        where = f" (the clue is at {clue})" if clue else ""
+        self._say(f"{self.w.answer(lock)}{where}.")
+        self.step.opened = self.w.spot(self.zoom)
 
     def _used(self, item, target):
         name = self.w.item(item)
-        on_spot = re.search(r"/m(\d+)(_1/hitMc)?$", target)
+        on_spot = re.search(r"/m(\d+)(_1)?(/hitMc)?$", target)
         if self.window or (self.zoom and on_spot):
             self._say(f"use {name} on it.")
             row = self.w.spots.get(self.zoom, {})
             if not self.window and row.get("form") in ("exitLock", "innerDoor"):
                 self.step.opened = self.w.spot(self.zoom)
+                self.step.door = True
                 self.step.exit = row["form"] == "exitLock"
+                self.zoom = 0  # the game leaves the close-up by itself as the door opens
         elif on_spot:
             self._say(f"drag {name} onto {self.w.spot(int(on_spot.group(1)))}.")
         else:
