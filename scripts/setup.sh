@@ -4,7 +4,7 @@
 # does nothing.
 set -eu
 
-PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev clang-format-14 pkg-config
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libsqlite3-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   python3 xvfb xdotool fonts-dejavu-core xdg-utils
