@@ -7,7 +7,7 @@ everywhere.
 """
 from _level1_draw import *  # noqa: F401,F403
 from kit import still, inst
-from _level1_parts import extent, shapes_at
+from _parts import extent, shapes_at
 
 
 def _bulb():

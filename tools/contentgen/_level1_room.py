@@ -4,7 +4,7 @@ view clip "L1View<v>" (`Clip<v>`) stacks its spots `m<n>` over its furniture."""
 import math
 
 from _level1_draw import *  # noqa: F401,F403
-from _level1_build import Inst, build
+from _frames import Inst, build
 from _level1_spots import spots_of_view
 from _level1_backdrops import wallpaper
 from _level1_materials import wood, metal, glass, paper

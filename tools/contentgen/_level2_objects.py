@@ -6,7 +6,7 @@ lid comes off); the clue objects show their lock's pictures, in the lock's colou
 their change has happened.
 """
 from _level2_draw import *  # noqa: F401,F403
-from _level2_build import Inst
+from _frames import Inst
 import _level2_facts as facts
 from _level2_items import item_symbol_name, tea_tin, door_knob, recipe_card, watering_can
 

@@ -2,7 +2,7 @@
 greenhouse behind the dresser wall's glass door. Each view clip "L2View<v>" (`Clip<v>`)
 stacks its spots `m<n>` and its loose pick-up over the wall, the floor and the furniture."""
 from _level2_draw import *  # noqa: F401,F403
-from _level2_build import Inst, build
+from _frames import Inst, build
 from _level2_items import item_symbol_name
 import _level2_facts as facts
 

@@ -6,7 +6,8 @@ Every spot clip stands at (0, 0) in its view clip and draws in view coordinates,
 close-up ("a2") covers the room area when the spot is brought to the front.
 """
 from _level2_draw import *  # noqa: F401,F403
-from _level2_build import Inst, build, hit_zone, place
+from _frames import Inst, build
+from _parts import place
 from _level2_items import item_symbol_name, door_knob
 import _level2_facts as facts
 import _level2_objects as o

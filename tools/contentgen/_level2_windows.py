@@ -7,7 +7,8 @@ it: the seed box's flowers), 4 the fuse diagram, 5 the envelope (tap: the letter
 potting cabinet's pips).
 """
 from _level2_draw import *  # noqa: F401,F403
-from _level2_build import Inst, build, hit_zone, place
+from _frames import Inst, build
+from _parts import place
 from _level2_items import item_symbol_name, tea_tin
 from _level2_objects import answer_parts, fade
 import _level2_facts as facts

@@ -5,7 +5,7 @@ in ascending order, over its wall."""
 import math
 
 from _level3_draw import *  # noqa: F401,F403
-from _level1_build import Inst, build
+from _frames import Inst, build
 from _level3_facts import spots_of_view
 
 WAINSCOT_Y = 300
