@@ -58,3 +58,9 @@ def build(frames, labels=None, plays_by_itself=False):
                 last = body
         layers.append(layer("p%d" % i, *keys))
     return symbol(layers, frames=max(1, len(frames)), labels=labels, plays_by_itself=plays_by_itself)
+
+
+def view_clip(level, room, spots, *more):
+    """`Clip<v>` of a level: the room's walls and furniture, then its spots `m<n>` in ascending
+    order (later on top), then what more lies in the room (pick-ups)."""
+    return build([[room] + [Inst("L%dSpot%d" % (level, n), "m%d" % n) for n in spots] + list(more)])

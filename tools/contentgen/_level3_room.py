@@ -5,7 +5,7 @@ in ascending order, over its wall."""
 import math
 
 from _level3_draw import *  # noqa: F401,F403
-from _frames import Inst, build
+from _frames import view_clip
 from _level3_facts import spots_of_view
 
 WAINSCOT_Y = 300
@@ -173,10 +173,5 @@ def _view4():
 ROOMS = {1: _view1, 2: _view2, 3: _view3, 4: _view4}
 
 
-def view_symbol(v):
-    frame = [ROOMS[v]()] + [Inst("L3Spot%d" % n, "m%d" % n) for n in spots_of_view(v)]
-    return build([frame])
-
-
 def symbols():
-    return {"L3View%d" % v: view_symbol(v) for v in ROOMS}
+    return {"L3View%d" % v: view_clip(3, ROOMS[v](), spots_of_view(v)) for v in ROOMS}
