@@ -1,15 +1,12 @@
 """Level 2's facts (content/level2_facts.json, read by _level_facts): the one place that holds
 its answers, numbers and names, in the terms the art and the replay generator use. The art
 draws every lock, clue and label from what is read here."""
-from _level_facts import level_facts
+from _level_facts import by_number, level_facts
 
 _facts = level_facts(2)
 FACTS = _facts.data
-SPOTS = {row["spot"]: row for row in FACTS["spots"]}
-WINDOWS = {row["window"]: row for row in FACTS["windows"]}
-ITEMS = {row["item"]: row["name"] for row in FACTS["items"]}
+SPOTS, WINDOWS, VIEWS, ITEMS = by_number(_facts)
 VALUE_SETS = _facts.value_sets
-VIEWS = {row["view"]: row for row in FACTS["views"]}
 
 spots_of_view = _facts.spots_of_view
 faces = _facts.faces
