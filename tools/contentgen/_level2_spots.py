@@ -33,14 +33,6 @@ PLACES = {
 DOORS = {19: (470, 108), 29: (112, 108)}  # top-left of each glazed door in its view
 
 
-def _reward_named(parts, k):
-    """The reward's picture in a rest frame becomes the named pick-up `obj<k>_0`."""
-    for part in parts:
-        if isinstance(part, Inst) and part.symbol_name == item_symbol_name(k):
-            part.name = "obj%d_0" % k
-    return parts
-
-
 def _object(n, p, reward_visible=True, reward_name=None):
     return o.with_plate(n, _bare_object(n, p, reward_visible, reward_name), p)
 
