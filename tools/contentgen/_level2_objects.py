@@ -345,10 +345,6 @@ def sprinkler(p):
     return out
 
 
-def fuse_box(p):
-    return None
-
-
 # -- the clue objects: each shows its lock's answer in the lock's own pictures -----------------
 
 def blind(p_up, p_sun):

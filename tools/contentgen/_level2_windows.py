@@ -17,13 +17,6 @@ ANIM = 8
 CX, CY = 250, 185
 
 
-def _titled_card(n, title, x=70, y=40, w=360, h=280):
-    theme = THEME[n]
-    return card(x, y, w, h, theme) + [rect(x, y, w, 26, fill=shade(theme, 0.2), radius=10),
-                                      text(title, x + w / 2, y + 4, size=14, color="#ffffff", align="center",
-                                           bold=True)]
-
-
 def _recipe(p):
     """Window 1: the recipe card; the glass shows the small print, two oven knobs."""
     n = facts.clue_of("window", 1)

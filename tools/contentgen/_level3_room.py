@@ -51,11 +51,6 @@ def _rug(cx, w):
             star_shape(cx, 424, 22, points=8, inner=0.4, fill=BRASS, alpha=0.8)]
 
 
-def _legs(x, y, w, to_y, color=WOOD):
-    return [rect(x + 8, y, 12, to_y - y, fill=shade(color, -0.2), stroke=INK, width=2),
-            rect(x + w - 20, y, 12, to_y - y, fill=shade(color, -0.2), stroke=INK, width=2)]
-
-
 def _window(x, y, w, h):
     """An arched tower window onto the night sky, with the moon and a few stars."""
     top = y + w / 2
