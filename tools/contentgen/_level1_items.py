@@ -6,7 +6,7 @@ room, its panel clip and its frame of the drag image, so the player sees one obj
 everywhere.
 """
 from _level1_draw import *  # noqa: F401,F403
-from kit import still, inst
+from kit import still
 from _parts import extent, shapes_at
 
 

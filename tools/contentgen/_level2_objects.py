@@ -8,7 +8,7 @@ their change has happened.
 from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst
 import _level2_facts as facts
-from _level2_items import item_symbol_name, tea_tin, door_knob, recipe_card, watering_can
+from _level2_items import item_symbol_name
 
 # spot: (kind, body colour)
 KINDS = {
