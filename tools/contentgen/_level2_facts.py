@@ -4,7 +4,6 @@ draws every lock, clue and label from what is read here."""
 from _level_facts import by_number, level_facts
 
 _facts = level_facts(2)
-FACTS = _facts.data
 SPOTS, WINDOWS, VIEWS, ITEMS = by_number(_facts)
 VALUE_SETS = _facts.value_sets
 
