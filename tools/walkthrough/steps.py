@@ -269,7 +269,8 @@ class Reader:
                 self.step.door = True
                 self.step.exit = row["form"] == "exitLock"
                 self.zoom = 0  # the game leaves the close-up by itself as the door opens
-        elif on_spot:
+        elif on_spot:  # an object in the room view: the room shows what it does
             self._say(f"drag {name} onto {self.w.spot(int(on_spot.group(1)))}.")
+            self.step.picture = True
         else:
             raise ValueError(f"no words for using item {item} on {target}")
