@@ -258,6 +258,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"kind\": \"board\", \"board\": \"exchange\", \"start\": [1, 2, 3, 4], "
                     "\"goal\": [3, 2, 1, 4], \"neighbours\": [[2], [1], [4], [3]]"}},
                   "level 9 spot 3: the goal cannot be reached from the start by the board's moves"},
+        FaultCase{
+            "click-cycle answer past its pictures",
+            {{"\"kind\": \"dials\", \"answer\": [7]", "\"kind\": \"cycle\", \"answer\": [10]"}},
+            "level 9 spot 3: element c1's answer is not one of its values"},
         FaultCase{"order-click count beyond its sequence",
                   {{"\"kind\": \"dials\", \"answer\": [7], \"faces\": \"digit\"",
                     "\"kind\": \"order\", \"sequence\": [1, 2], \"required\": 3"}},
