@@ -223,6 +223,24 @@ void checkWindows(Faults& f, const LevelFacts& facts) {
   }
 }
 
+// A click-cycle element turns through the pictures of its value set: an answer past them
+// can never be shown, so the lock would never open (the solver, entering whole answers at
+// once, would not notice).
+void checkCycleAnswers(Faults& f, const LevelFacts& facts) {
+  for (const SpotRow& row : facts.spots) {
+    const auto* cycle = std::get_if<ClickCycle>(&row.lock);
+    const auto reading = facts.readings.find(row.spot);
+    if (!cycle || reading == facts.readings.end()) continue;
+    const auto& values = reading->second.values;
+    for (size_t i = 0; i < cycle->answer.size() && i < values.size(); ++i) {
+      if (cycle->answer[i] > static_cast<int>(values[i].size())) {
+        f.add(spotName(row.spot),
+              "element c" + std::to_string(i + 1) + "'s answer is not one of its values");
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> levelFactsFaults(const LevelFacts& facts) {
@@ -235,6 +253,7 @@ std::vector<std::string> levelFactsFaults(const LevelFacts& facts) {
   checkFlags(f, facts);
   checkItems(f, facts);
   checkWindows(f, facts);
+  checkCycleAnswers(f, facts);
   for (int n = 1; n <= facts.definition.completion.size(); ++n) {
     if (facts.definition.completion[n].empty()) f.add(spotName(n), "nothing completes it");
   }

@@ -77,7 +77,6 @@ class LevelSolver {
   void spotMoves(const ProgressState& s, const SpotRow& row, std::vector<SolverMove>& out) const;
   void windowMoves(const ProgressState& s, const WindowRow& row, int k,
                    std::vector<SolverMove>& out) const;
-  void useMoves(const ProgressState& s, std::vector<SolverMove>& out) const;
   bool inertTake(const SolverMove& move) const;
   // The moves `solve` follows: an inert take alone where there is one, else every move.
   std::vector<SolverMove> solvingMoves(const ProgressState& s) const;

@@ -57,9 +57,6 @@ class LevelFacts:
     def name(self, n):
         return self.spot(n)["name"]
 
-    def item_name(self, k):
-        return self.data["items"][k - 1]["name"]
-
     def lock(self, n):
         return self.spot(n)["lock"]
 

@@ -67,11 +67,9 @@ int runSaveAnywhereSweep(const GameContent& content, const std::filesystem::path
                          std::ostream& out) {
   const auto started = std::chrono::steady_clock::now();
   int levels = 0, steps = 0;
-  for (int level = 1; level <= 3; ++level) {
-    const auto file = levelFactsPath(contentDir, level);
-    if (!std::filesystem::exists(file)) continue;
+  for (const auto& [level, read] : loadLevelCatalog(contentDir)) {
     ++levels;
-    const LevelFacts facts = readLevelFacts(file);
+    const LevelFacts& facts = *read;
     const LevelSolver solver(facts);
     const PlayStart newGame{.progress = solver.newGame()};
     const auto moves = solver.solve(newGame.progress);

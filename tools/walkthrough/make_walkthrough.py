@@ -27,6 +27,7 @@ from steps import Reader, Wording  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 PICTURE_SCALE = 0.5  # 400 by 240: readable on a phone, light to download
+STEPS_BACK = ("tap ~/DownBtn", "tap ~/CloseBtn")
 
 
 def load_facts(content, level):
@@ -54,8 +55,9 @@ def replay_script(level, prelude, steps, shots=None):
         out.append(f"# step {number}")
         lines = list(step.lines)
         if shots and step.picture:
-            # The picture shows where the step ends, before it steps back out.
-            backs = [i for i, line in enumerate(lines) if line == "tap ~/DownBtn"]
+            # The picture shows where the step ends, before it steps back out of the
+            # close-up or closes the window (whose clue is what a stuck player wants to see).
+            backs = [i for i, line in enumerate(lines) if line in STEPS_BACK]
             at = backs[-1] if backs else len(lines)
             lines[at:at] = ["settle", f"screenshot {shots / picture_name(number)} {PICTURE_SCALE}"]
         out.extend(lines)

@@ -2,9 +2,9 @@
 
 The path is what the solver plays (one visit to a spot after another); each visit becomes
 one numbered step in the player's words, named with the facts file's own names: "Turn
-right to the window wall. Look at the music box: tap it to see its lock and set its notes
-to B, E, G. Take the brass key." A line of the path that this module cannot word is an
-error, so a page never leaves out something the player has to do.
+right to the window wall. Look at the music box. Tap it. Set its notes to B, E, G. Take
+the watering can." A line of the path that this module cannot word is an error, so a page
+never leaves out something the player has to do.
 """
 
 import re
@@ -22,15 +22,16 @@ class Step:
 
 
 # A lock's parts are named after the set of pictures they show ("notes", "star lamps",
-# "levers"), except where the set names what is read off a dial rather than the part.
-_READ_OFF_DIALS = {"digit", "roman", "dice", "pips", "hour", "minute", "compass", "daynight"}
+# "levers"), except where the set names what is read off the part rather than the part: a
+# dial lock's are then its dials, a click-cycle lock's the tiles the player taps.
+_READ_OFF = {"digit", "roman", "dice", "pips", "hour", "minute", "compass", "daynight"}
 _TIMES = {1: "", 2: " twice", 3: " three times"}
 
 
-def _parts(set_name):
+def _parts(set_name, read_off):
     name = re.sub(r"\d+$", "", set_name)
-    if name in _READ_OFF_DIALS:
-        return "dials"
+    if name in _READ_OFF:
+        return read_off
     words = re.sub(r"([a-z])([A-Z])", r"\1 \2", name).lower()  # "starLamp": "star lamp"
     if words.endswith("s"):
         return words
@@ -85,10 +86,10 @@ class Wording:
 
         same = len(set(per_dial)) == 1
         if kind == "dials":
-            noun = _parts(per_dial[0]) if same else "dials"
+            noun = _parts(per_dial[0], "dials") if same else "dials"
             return f"set its {noun} to {reading(lock['answer'])}"
         if kind == "cycle":
-            noun = _parts(per_dial[0]) if same else "parts"
+            noun = _parts(per_dial[0], "tiles") if same else "parts"
             return f"tap its {noun} until they show {reading(lock['answer'])}"
         if kind == "order":
             names = lock.get("buttons") or [str(b) for b in (1, 2, 3)]
@@ -269,7 +270,8 @@ class Reader:
                 self.step.door = True
                 self.step.exit = row["form"] == "exitLock"
                 self.zoom = 0  # the game leaves the close-up by itself as the door opens
-        elif on_spot:
+        elif on_spot:  # an object in the room view: the room shows what it does
             self._say(f"drag {name} onto {self.w.spot(int(on_spot.group(1)))}.")
+            self.step.picture = True
         else:
             raise ValueError(f"no words for using item {item} on {target}")
