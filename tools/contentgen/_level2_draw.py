@@ -106,19 +106,12 @@ def backdrop(where):
     """A close-up's background: the surface the object stands on or hangs from."""
     if where == "wall":
         top, bottom = PLASTER, shade(PLASTER, -0.25)
-    elif where == "tiles":
-        top, bottom = SAGE, shade(SAGE, -0.3)
     elif where == "greenhouse":
         top, bottom = "#cfe6d6", "#7fae8c"
     else:  # a counter or a bench: the wall above, the top below
         top, bottom = PLASTER, shade(PINE, -0.1)
     out = [rect(0, 0, ROOM_W, STAGE_H, fill=linear(0, 0, 0, STAGE_H, (0, top), (1, bottom)))]
-    if where == "tiles":
-        for x in range(0, ROOM_W, 56):
-            out.append(line(x, 0, x, STAGE_H, stroke="#ffffff", width=2, alpha=0.5))
-        for y in range(0, STAGE_H, 56):
-            out.append(line(0, y, ROOM_W, y, stroke="#ffffff", width=2, alpha=0.5))
-    elif where == "greenhouse":
+    if where == "greenhouse":
         for x in range(20, ROOM_W, 130):
             out.append(rect(x, 0, 10, STAGE_H, fill="#f6f6ef", alpha=0.7))
     elif where not in ("wall",):

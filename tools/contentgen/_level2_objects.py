@@ -148,6 +148,62 @@ def box_decor(n, x0, y0):
     return []
 
 
+# A box's top, in its frame: the front edge of its top at y0 + 50, the back edge (the lid's
+# hinge) LID_DEPTH higher and LID_INSET narrower each side, the way the top is seen from above.
+LID_FRONT = -H / 2 + 50
+LID_DEPTH = 28
+LID_BACK = LID_FRONT - LID_DEPTH
+LID_INSET = 10
+LID_REACH = 48        # the lid's depth, front edge to hinge, before it is foreshortened
+LID_OPEN = 100        # degrees the lid swings back on its hinge: past upright, resting
+LINING = {15: "#f6c6d8", 14: "#c9c3ef", 4: "#f3dca6", 20: "#dfe9b8", 9: "#c9d1d8", 26: "#c9d1d8"}
+
+
+def box_lid(n, color, p):
+    """A box's lid swinging on its back hinge: closed it is the box's top, open it stands
+    leaning back and shows its inside (lining within a rim). Returns its parts and the y of
+    its top edge."""
+    x0 = -W / 2
+    a = math.radians(LID_OPEN * p)
+    # the front edge's place relative to the hinge: foreshortened depth plus height
+    dy = LID_DEPTH * math.cos(a) - LID_REACH * math.sin(a)
+    near = max(0.0, math.cos(a))  # how far forward the front edge still is (wider when nearer)
+    fx0, fx1 = x0 - 4 + (LID_INSET + 4) * (1 - near), x0 + W + 4 - (LID_INSET + 4) * (1 - near)
+    fy = LID_BACK + dy
+    hx0, hx1 = x0 + LID_INSET - 4, x0 + W - LID_INSET + 4
+    lid = [polygon([(fx0, fy), (fx1, fy), (hx1, LID_BACK), (hx0, LID_BACK)], stroke=INK, width=2,
+                   fill=shade(color, 0.12) if dy >= 0 else shade(color, -0.18))]
+    if dy < -12:  # the inside faces the player: its lining within the rim, the front lip's edge
+        t = min(1.0, (-dy - 12) / 30)
+        inset = 9
+        f = min(0.45, inset / -dy)  # the rim's share of the lid's height, front and back
+
+        def toward(a, b, share):
+            return lerp(a[0], b[0], share), lerp(a[1], b[1], share)
+        front_l, front_r = (fx0 + inset, fy), (fx1 - inset, fy)
+        back_l, back_r = (hx0 + inset, LID_BACK), (hx1 - inset, LID_BACK)
+        lining = [toward(front_l, back_l, f), toward(front_r, back_r, f), toward(back_r, front_r, f * 0.6),
+                  toward(back_l, front_l, f * 0.6)]
+        lid += [polygon(lining, fill=LINING.get(n, shade(color, 0.45)), stroke=shade(color, -0.35), width=1.5,
+                        alpha=round(0.4 + 0.6 * t, 3)),
+                rect(fx0, fy - 7, fx1 - fx0, 8, fill=shade(color, 0.1), stroke=INK, width=1.5, radius=2)]
+    # the two hinges along the back edge
+    lid += [rect(x, LID_BACK - 4, 16, 8, fill=STEEL, stroke=INK, width=1.2, radius=2) for x in (x0 + 40, x0 + W - 56)]
+    return lid, min(fy, LID_BACK)
+
+
+def box_opening(n, x0, color):
+    """The open top of a box: its walls' rim round the dark inside."""
+    xl, xr = x0, x0 + W
+    rim = [(xl, LID_FRONT), (xr, LID_FRONT), (xr - LID_INSET, LID_BACK), (xl + LID_INSET, LID_BACK)]
+    hole = [(xl + 9, LID_FRONT - 3), (xr - 9, LID_FRONT - 3), (xr - LID_INSET - 7, LID_BACK + 4),
+            (xl + LID_INSET + 7, LID_BACK + 4)]
+    return [polygon(rim, fill=shade(color, 0.2), stroke=INK, width=2),
+            polygon(hole, fill=linear(0, LID_BACK, 0, LID_FRONT, (0, "#5a4230"), (1, "#22160e"))),
+            polygon(hole[2:] + [(hole[3][0] + 3, LID_BACK + 12), (hole[2][0] - 3, LID_BACK + 12)],
+                    fill=LINING.get(n, shade(color, 0.3)), alpha=0.55)]
+
+
 def container(n, p, reward_visible=True, reward_name=None):
     """Parts of a container spot at opening progress p (0 closed, 1 open)."""
     kind, color = KINDS[n]
@@ -169,14 +225,8 @@ def container(n, p, reward_visible=True, reward_name=None):
         back = block(x0, y0 + 50, W, H - 50, color, radius=BOX_RADIUS.get(n, 6))
         back += grain(x0, y0 + 50, W, H - 50, color, 3) if n not in (9, 26) else []
         back += box_decor(n, x0, y0)
-        inside = _interior(x0 + 12, y0 + 40, W - 24, 24) if p > 0 else []
-        # the lid, hinged at the back edge: its front edge swings up past the hinge
-        hinge = y0 + 50 - 24 * p
-        front_edge = y0 + 50 - 80 * p
-        lid = [polygon([(x0 - 4, front_edge), (x0 + W + 4, front_edge), (x0 + W + 4 - 10 * (1 - p), hinge - 28 * (1 - p)),
-                        (x0 - 4 + 10 * (1 - p), hinge - 28 * (1 - p))], fill=shade(color, 0.12 - 0.2 * p), stroke=INK, width=2)]
+        lid, lid_top = box_lid(n, color, p)
         front = []
-        lid_top = hinge - 28 * (1 - p)
         if p < 0.5 and n in (9, 26):  # a carrying handle on a metal lid
             lid += [path("M -40 %g C -40 %g 40 %g 40 %g" % (lid_top + 4, lid_top - 22, lid_top - 22, lid_top + 4),
                          stroke=INK, width=7), path("M -40 %g C -40 %g 40 %g 40 %g" % (
@@ -193,8 +243,13 @@ def container(n, p, reward_visible=True, reward_name=None):
                           line(x0 + W - 60, y0 + 20, x0 + W - 60, y0 + H, stroke=STEEL_DARK, width=3)]
         if not lock:
             front += [rect(-16, y0 + 44, 32, 16, fill=BRASS, stroke=INK, width=2, radius=3)]
-        reward = [Inst(item_symbol_name(k), reward_name, 0, y0 + 30 - 10 * (1 - p), scale=1.2)] if (k and reward_visible) else []
-        return [lid if p > 0.5 else [], back + inside, reward and reward[0], front + (lid if p <= 0.5 else [])]
+        # the reward lies in the open box: its foot hidden behind the box's front wall
+        reward = [Inst(item_symbol_name(k), reward_name, 0, LID_BACK + 6 - 8 * (1 - p), scale=1.2)] \
+            if (k and reward_visible) else []
+        opening = box_opening(n, x0, color) if p > 0 else []
+        if p <= 0.5:
+            return [opening, reward and reward[0], back + front + lid]
+        return [lid, opening, reward and reward[0], back + front]
     elif kind == "drawer":
         back = block(x0, y0 + 20, W, H - 20, color, radius=4) + grain(x0, y0 + 20, W, H - 20, color, 4)
         out = 46 * p
@@ -451,7 +506,8 @@ def lantern(p):
     """The wall lantern: with its bulb it lights, and its glow shows the day-and-night box's row."""
     theme = THEME[14]
     lit = p
-    out = [rect(-6, -110, 12, 30, fill=INK), polygon([(-30, -80), (30, -80), (20, -96), (-20, -96)], fill=STEEL_DARK, stroke=INK,
+    out = [rect(-14, -106, 28, 6, fill=STEEL_DARK, stroke=INK, width=1.5, radius=2),
+           rect(-6, -100, 12, 20, fill=INK), polygon([(-30, -80), (30, -80), (20, -96), (-20, -96)], fill=STEEL_DARK, stroke=INK,
                                                        width=2),
            rect(-26, -80, 52, 66, fill="#fff6c8" if lit > 0.5 else "#7a8a88", stroke=INK, width=3, radius=4, alpha=0.9),
            line(0, -80, 0, -14, stroke=STEEL_DARK, width=2), rect(-30, -16, 60, 10, fill=STEEL_DARK, stroke=INK, width=2)]

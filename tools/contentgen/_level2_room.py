@@ -14,15 +14,18 @@ PICKUPS = {23: (410, 286, 0.75), 26: (178, 420, 0.75), 24: (292, 270, 0.8)}
 
 
 def _kitchen_wall():
-    out = [rect(0, 0, 800, FLOOR_Y, fill=linear(0, 0, 0, FLOOR_Y, (0, "#f6ead0"), (1, PLASTER)))]
-    out += [rect(0, 196, 800, 90, fill=SAGE)]  # the tiled splashback
-    for x in range(0, 800, 30):
+    # drawn 60 pixels past the stage's left edge, so a close-up that enlarges the wall round
+    # a spot near it (the oven) still has wall there
+    x0 = -60
+    out = [rect(x0, 0, 800 - x0, FLOOR_Y, fill=linear(0, 0, 0, FLOOR_Y, (0, "#f6ead0"), (1, PLASTER)))]
+    out += [rect(x0, 196, 800 - x0, 90, fill=SAGE)]  # the tiled splashback
+    for x in range(x0, 800, 30):
         out.append(line(x, 196, x, 286, stroke="#ffffff", width=1.5, alpha=0.7))
     for y in range(196, 286, 30):
-        out.append(line(0, y, 800, y, stroke="#ffffff", width=1.5, alpha=0.7))
-    out += [rect(0, 192, 800, 6, fill=SAGE_DARK),
-            rect(0, FLOOR_Y - 12, 800, 12, fill=PINE_DARK, stroke=INK, width=1.5)]
-    floor = [rect(0, FLOOR_Y, 800, 480 - FLOOR_Y, fill="#d8c8a8")]
+        out.append(line(x0, y, 800, y, stroke="#ffffff", width=1.5, alpha=0.7))
+    out += [rect(x0, 192, 800 - x0, 6, fill=SAGE_DARK),
+            rect(x0, FLOOR_Y - 12, 800 - x0, 12, fill=PINE_DARK, stroke=INK, width=1.5)]
+    floor = [rect(x0, FLOOR_Y, 800 - x0, 480 - FLOOR_Y, fill="#d8c8a8")]
     for i, x in enumerate(range(-60, 860, 60)):  # chequered floor in perspective
         for j, y in enumerate(range(FLOOR_Y, 480, 38)):
             if (i + j) % 2 == 0:
@@ -74,8 +77,9 @@ def _view1():
     out += [ellipse(48, 92, 8, fill=COPPER, stroke=INK, width=1.5), rect(60, 78, 4, 30, fill=STEEL_DARK),
             ellipse(74, 100, 6, 12, fill=PINE, stroke=INK, width=1.5)]
     out += _kettle(130, 282) + _herb_pot(596, 282)
-    out += [rect(356, 300, 26, 40, fill="#d8e8f0", stroke=INK, width=1.5, radius=2)] + \
-        [line(356, y, 382, y, stroke="#5a8ab0", width=2) for y in (308, 316, 324)]  # a tea towel
+    # a tea towel, hung clear of the cupboard below the sink
+    out += [rect(398, 300, 26, 40, fill="#d8e8f0", stroke=INK, width=1.5, radius=2)] + \
+        [line(398, y, 424, y, stroke="#5a8ab0", width=2) for y in (308, 316, 324)]
     return out[:1] + _pendant(232) + out[1:]
 
 

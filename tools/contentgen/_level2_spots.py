@@ -12,25 +12,28 @@ from _level2_items import item_symbol_name, door_knob
 import _level2_facts as facts
 import _level2_objects as o
 from _level2_objects import fade
+from _level2_room import ROOMS
 
 ANIM = 8  # eased frames of every opening, slide, growth and reveal
 CLOSE_Y = 234  # the object's centre: its 180-unit height spans y 108 to 360 at 1.4
 
-# spot: (room x, room y, room scale, close-up scale, close-up backdrop)
+# spot: (room x, room y, room scale, close-up scale, close-up backdrop: a surface of
+# _level2_draw.backdrop, or "room" for the spot's own view enlarged round it)
 PLACES = {
-    1: (140, 128, 0.5, 1.2, "tiles"), 2: (200, 258, 0.3, 1.35, "counter"), 3: (548, 138, 0.5, 1.2, "wall"),
-    4: (522, 250, 0.42, 1.4, "counter"), 5: (190, 326, 0.32, 1.4, "counter"), 6: (340, 331, 0.34, 1.2, "tiles"),
-    7: (330, 142, 0.6, 1.35, "tiles"), 8: (452, 150, 0.36, 1.4, "wall"), 9: (612, 396, 0.34, 1.4, "counter"),
-    10: (320, 292, 0.4, 1.4, "wall"), 11: (130, 292, 0.5, 1.2, "tiles"), 12: (320, 92, 0.42, 1.4, "wall"),
+    1: (140, 128, 0.5, 1.2, "room"), 2: (200, 258, 0.3, 1.35, "counter"), 3: (548, 138, 0.5, 1.2, "wall"),
+    4: (522, 250, 0.42, 1.4, "counter"), 5: (190, 326, 0.32, 1.4, "counter"), 6: (340, 331, 0.34, 1.2, "room"),
+    7: (330, 142, 0.6, 1.35, "room"), 8: (452, 150, 0.36, 1.4, "wall"), 9: (612, 396, 0.34, 1.4, "counter"),
+    10: (320, 292, 0.4, 1.4, "wall"), 11: (130, 292, 0.5, 1.2, "room"), 12: (320, 92, 0.42, 1.4, "wall"),
     13: (418, 318, 0.32, 1.15, "wall"), 14: (262, 186, 0.3, 1.4, "wall"), 15: (374, 186, 0.3, 1.3, "wall"),
-    16: (252, 232, 0.24, 1.3, "counter"), 17: (124, 118, 0.45, 1.4, "wall"), 18: (418, 96, 0.28, 1.2, "wall"),
+    16: (252, 232, 0.24, 1.3, "counter"), 17: (124, 118, 0.45, 1.4, "wall"), 18: (408, 96, 0.28, 1.2, "wall"),
     20: (362, 258, 0.3, 1.4, "counter"), 21: (612, 398, 0.32, 1.4, "greenhouse"),
     22: (296, 352, 0.42, 1.1, "greenhouse"), 23: (560, 330, 0.36, 1.2, "greenhouse"),
     24: (508, 112, 0.4, 1.22, "greenhouse"), 25: (468, 246, 0.42, 1.3, "counter"),
     26: (190, 398, 0.34, 1.4, "greenhouse"), 27: (568, 160, 0.34, 1.4, "greenhouse"),
     28: (406, 334, 0.36, 1.2, "greenhouse"),
 }
-DOORS = {19: (470, 108), 29: (112, 108)}  # top-left of each glazed door in its view
+# top-left of each glazed door in its view; the inner door's frame ends clear of the Right arrow
+DOORS = {19: (454, 108), 29: (112, 108)}
 
 
 def _object(n, p, reward_visible=True, reward_name=None):
@@ -67,9 +70,20 @@ def _bare_object(n, p, reward_visible=True, reward_name=None):
     return o.container(n, p, reward_visible, reward_name)
 
 
+def _backdrop(n):
+    """Where spot n's close-up stands: a surface, or ("room") the very wall and floor of its
+    view around it, enlarged as much as the object is."""
+    rx, ry, rs, cs, where = PLACES[n]
+    if where != "room":
+        return backdrop(where)
+    k = cs / rs
+    view = next(v for v in facts.VIEWS if n in facts.spots_of_view(v))
+    return place([ROOMS[view]()], CLOSE_CX - rx * k, CLOSE_Y - ry * k, k)[0] + \
+        [rect(0, 0, ROOM_W, STAGE_H, fill=radial(CLOSE_CX, CLOSE_CY, 460, (0, "#ffffff00"), (1, "#00000070")))]
+
+
 def _close(n, parts):
-    _, _, _, cs, where = PLACES[n]
-    return [backdrop(where)] + place(parts, CLOSE_CX, CLOSE_Y, cs)
+    return [_backdrop(n)] + place(parts, CLOSE_CX, CLOSE_Y, PLACES[n][3])
 
 
 def _zone(n, name, box=(-120, -90, 240, 180)):
@@ -133,7 +147,7 @@ def lock_face(n):
     lk = facts.lock(n)
     theme = THEME[n]
     name = facts.SPOTS[n]["name"].upper()
-    parts = [backdrop(PLACES[n][4]), card(92, 62, 490, 284, theme) +
+    parts = [_backdrop(n), card(92, 62, 490, 284, theme) +
              [text(name, CLOSE_CX, 66, size=15, color=shade(theme, -0.5), align="center", bold=True)]]
     if lk["kind"] == "order":
         parts.append([text("press the buttons in the right order", CLOSE_CX, 300, size=14, color=shade(theme, -0.4),
@@ -243,7 +257,7 @@ def door_spot(n, through):
 
 # -- the lantern, a view object --------------------------------------------------------------------
 
-LANTERN = (350, 128, 0.78)
+LANTERN = (350, 138, 0.78)  # its chain hangs from a hook below the top bar
 
 
 def lantern_symbol():

@@ -17,20 +17,47 @@ ANIM = 8
 CX, CY = 250, 185
 
 
+LENS = (250, 250, 104, 62)  # the magnifier's lens when it lies on the small print: centre, radii
+
+
+def _magnifier(grow):
+    """The magnifying glass laid on the small print, growing from it: a brass rim round the
+    glass, a glint, and its wooden handle reaching down to the right."""
+    cx, cy, rx, ry = LENS
+    rx, ry = 24 + (rx - 24) * grow, 16 + (ry - 16) * grow
+    a = math.radians(38)
+    hx, hy = cx + rx * math.cos(a), cy + ry * math.sin(a)
+    ex, ey = hx + 92 * grow, hy + 52 * grow
+    handle = [line(hx, hy, ex, ey, stroke=INK, width=4 + 14 * grow),
+              line(hx, hy, ex, ey, stroke=PINE_DARK, width=1 + 10 * grow),
+              line(hx, hy, hx + 20 * grow, hy + 11 * grow, stroke=BRASS, width=2 + 12 * grow)]
+    glass_parts = [ellipse(cx, cy, rx, ry, fill="#fffbea")]
+    rim = [ellipse(cx, cy, rx, ry, stroke=INK, width=2 + 9 * grow),
+           ellipse(cx, cy, rx, ry, stroke=BRASS, width=1 + 6 * grow),
+           ellipse(cx, cy, rx - 3 * grow, ry - 3 * grow, stroke=shade(BRASS, 0.45), width=1 + grow)]
+    glint = [path("M %g %g Q %g %g %g %g" % (cx - rx * 0.78, cy - ry * 0.05, cx - rx * 0.7, cy - ry * 0.72,
+                                            cx - rx * 0.2, cy - ry * 0.82), stroke="#ffffff", width=1 + 4 * grow,
+                  alpha=0.8)]
+    return [handle, glass_parts], [rim + glint]
+
+
 def _recipe(p):
-    """Window 1: the recipe card; the glass shows the small print, two oven knobs."""
+    """Window 1: the recipe card; the magnifying glass laid on its small print shows it large,
+    the two oven knobs set as the cake wants."""
     n = facts.clue_of("window", 1)
     grow = fade(p, 0.2)
+    cx, cy = LENS[:2]
     out = [[rect(40, 30, 420, 300, fill=PAPER, stroke=INK, width=3, radius=4), rect(40, 30, 420, 16, fill=THEME[n]),
             text("Grandma's Seed Cake", 250, 58, size=22, color="#6a3a1a", align="center", bold=True)] +
-           [line(70, 110 + i * 22, 430 - (i * 53) % 120, 110 + i * 22, stroke="#a08a6a", width=2) for i in range(5)] +
-           [text("Bake on the oven's knobs as shown:", 70, 226, size=13, color="#6a4a2a"),
-            rect(150, 252, 200, 30, fill="#8a7a5a", alpha=0.25, radius=3)] +
-           [rect(156 + i * 12, 262, 6, 3, fill="#6a5a3a") for i in range(16)]]
+           [line(70, 100 + i * 18, 430 - (i * 53) % 120, 100 + i * 18, stroke="#a08a6a", width=2) for i in range(4)] +
+           [text("Bake on the oven's knobs as shown:", 70, 170, size=13, color="#6a4a2a"),
+            rect(cx - 100, cy - 14, 200, 28, fill="#8a7a5a", alpha=0.25, radius=3)] +
+           [rect(cx - 94 + i * 12, cy - 2, 6, 3, fill="#6a5a3a") for i in range(16)]]
     if grow > 0:
-        out.append([ellipse(250, 262, 30 + 110 * grow, 20 + 58 * grow, fill="#f6f1de", stroke=BRASS_DARK,
-                            width=6 * grow + 1)])
-        out += answer_parts(n, 250, 254, 160 * grow + 1, alpha=grow)
+        under, over = _magnifier(grow)
+        out += under
+        out += answer_parts(n, cx, cy - 10, 160 * grow + 1, alpha=grow)
+        out += over
     return out
 
 
