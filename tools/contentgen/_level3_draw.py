@@ -110,18 +110,34 @@ def backdrop(kind="wall"):
     """A close-up's background: where the object stands, dimmed around it.
 
     "wall": the starred plaster; "table": the plaster above a mahogany table top;
-    "shelf": the plaster above a shelf board."""
+    "shelf": the plaster above a shelf board; "floor": the plaster above the oak wainscot and
+    the plank floor, for the things that stand on the floor (their feet come below its far edge)."""
     out = [rect(0, 0, ROOM_W, STAGE_H, fill=linear(0, 0, 0, STAGE_H, (0, WALL), (1, WALL_DARK)))]
     out += wall_pattern(0, 40, ROOM_W, 440, step=58, seed=3)
     if kind == "table":
         out += [rect(0, 318, ROOM_W, 162, fill=linear(0, 318, 0, 480, (0, WOOD_LIGHT), (1, WOOD_DARK))),
                 rect(0, 318, ROOM_W, 8, fill=shade(WOOD_LIGHT, 0.25))]
         out += grain(0, 330, ROOM_W, 140, WOOD, 5)
+    elif kind == "floor":
+        out += _wainscot_and_floor(236, 304, 318)
     elif kind == "shelf":
         out += [rect(0, 326, ROOM_W, 22, fill=linear(0, 326, 0, 348, (0, WOOD_LIGHT), (1, WOOD_DARK)), stroke=INK,
                      width=2), rect(0, 348, ROOM_W, 10, fill="#00000050")]
     out.append(rect(0, 0, ROOM_W, STAGE_H, fill=radial(CLOSE_CX - 60, CLOSE_CY - 40, 440, (0, "#ffd98a22"),
                                                        (0.55, "#00000000"), (1, "#000000aa"))))
+    return out
+
+
+def _wainscot_and_floor(top, skirting, floor):
+    """The room's oak panelling and plank floor, seen close."""
+    out = [rect(0, top, ROOM_W, skirting - top, fill=linear(0, top, 0, skirting, (0, WOOD_LIGHT), (1, WOOD)))]
+    out += [rect(x, top + 12, 128, skirting - top - 24, stroke=WOOD_DARK, width=2.5, radius=4)
+            for x in range(-40, ROOM_W, 150)]
+    out += [rect(0, top - 10, ROOM_W, 12, fill=WOOD_DARK, stroke=INK, width=2),
+            rect(0, skirting, ROOM_W, floor - skirting, fill=WOOD_DARK, stroke=INK, width=2),
+            rect(0, floor, ROOM_W, STAGE_H - floor, fill=linear(0, floor, 0, STAGE_H, (0, "#6a4630"), (1, "#3e2618")))]
+    for x in range(-200, ROOM_W + 200, 110):  # planks converging on the room's far wall
+        out.append(line(x, floor, CLOSE_CX + (x - CLOSE_CX) * 1.7, STAGE_H, stroke="#2e1c10", width=2))
     return out
 
 

@@ -11,7 +11,7 @@ from _level3_values import key_shape
 
 # Where each object shows its reward (or clue pictures) when open, in its own frame, and the
 # reward's scale in the close-up.
-INSIDE = {1: (0, 62), 3: (0, 10), 4: (0, 8), 5: (0, 12), 6: (0, -40), 9: (0, 10), 10: (0, -6), 11: (0, 26),
+INSIDE = {1: (0, 62), 3: (0, 10), 4: (0, 8), 5: (0, 12), 6: (0, -58), 9: (0, 10), 10: (0, -6), 11: (0, 26),
           12: (0, 22), 13: (0, 14), 14: (0, 0), 15: (0, 8), 17: (0, 6), 18: (-46, 4), 21: (0, -8), 23: (0, 30)}
 
 
@@ -134,6 +134,21 @@ def weight_box_front(p):
     out += brass_plate(-120, -60, 240, 120, 10)
     out += [rect(-66, -8, 22, 34, fill="#1a1210", radius=3), rect(44, -8, 22, 34, fill="#1a1210", radius=3),
             text("PULL", 0, -50, size=18, color=INK, align="center", bold=True)]
+    return out
+
+
+def weight_box_open():
+    """The box's body seen close once its board has sunk: the iron-bound walls around the
+    compartment that held it, open to the front."""
+    out = [rect(-197, -116, 400, 250, fill="#00000055", radius=10),
+           rect(-200, -120, 400, 250, fill=linear(0, -120, 0, 130, (0, "#6a5a48"), (1, "#3e3226")), stroke=INK,
+                width=3, radius=10)]
+    for y in (-104, 100):  # the iron bands, riveted at the ends
+        out += [rect(-200, y, 400, 14, fill="#2f2f36", stroke=INK, width=1.5)]
+        out += [ellipse(x, y + 7, 4, fill=SILVER_DARK, stroke=INK, width=1) for x in (-186, 186)]
+    out += niche(-170, -84, 340, 178, 8)
+    out += [rect(-170, 70, 340, 24, fill=linear(0, 70, 0, 94, (0, "#3a2c22"), (1, "#221812")), stroke=INK,
+                 width=1.5, radius=4)]  # the compartment's floor
     return out
 
 
@@ -392,6 +407,23 @@ def _orrery_front(p):
         out += [ellipse(x, 46, 28, fill="#1a1210", stroke=BRASS_DARK, width=3)]
     out += niche(-80, 92, 160, 22, 3) if p >= 1 else [rect(-80, 92, 160, 22, fill=WOOD_LIGHT, stroke=INK, width=2,
                                                            radius=3)] + knob(0, 103, 4)
+    return out
+
+
+def orrery_cabinet_open():
+    """The cabinet's body seen close once its board has sunk: both front doors swung wide
+    on the compartment behind."""
+    out = wood_box(-170, -100, 340, 220, WOOD, 10)
+    out += niche(-150, -80, 300, 180, 6)
+    out += [rect(-150, 74, 300, 26, fill=linear(0, 74, 0, 100, (0, WOOD_DARK), (1, "#2a140c")), stroke=INK,
+                 width=1.5, radius=4)]  # the compartment's floor
+    for side in (-1, 1):  # the doors, swung out towards the player and seen edge-on
+        x = -214 if side < 0 else 170
+        out += [polygon([(x + (44 if side < 0 else 0), -92), (x + (0 if side < 0 else 44), -112),
+                         (x + (0 if side < 0 else 44), 132), (x + (44 if side < 0 else 0), 112)],
+                        fill=linear(x, 0, x + 44, 0, (0, shade(WOOD_LIGHT, -0.1)), (1, WOOD_DARK)), stroke=INK,
+                        width=2.5)]
+        out += knob(x + 22, 10, 5)
     return out
 
 

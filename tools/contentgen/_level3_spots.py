@@ -25,28 +25,28 @@ PLACES = {
     6: (o.key_console, (330, 135, 0.42), 1.4, (0, 22), (-130, -80, 260, 150), "shelf"),
     7: (o.slide_viewer, (440, 256, 0.28), 1.15, (10, 18), (-120, -70, 240, 140), "table"),
     8: (o.desk_surface, (250, 272, 0.4), 1.2, (0, 40), (-40, -30, 80, 60), "table"),
-    9: (o.map_cabinet, (130, 262, 0.5), 1.05, (0, 0), (-80, -130, 160, 260), "wall"),
-    10: (o.star_chest, (560, 368, 0.36), 1.3, (0, 20), (-124, -80, 248, 160), "wall"),
+    9: (o.map_cabinet, (130, 262, 0.5), 1.05, (0, 0), (-80, -130, 160, 260), "floor"),
+    10: (o.star_chest, (560, 368, 0.36), 1.3, (0, 20), (-124, -80, 248, 160), "floor"),
     11: (o.planet_rail, (545, 112, 0.36), 1.4, (0, 0), (-150, -60, 300, 120), "wall"),
     12: (o.compass_box, (120, 130, 0.45), 1.2, (0, 6), (-90, -125, 180, 225), "wall"),
-    13: (o.drum_safe, (130, 330, 0.42), 1.2, (0, 0), (-100, -98, 200, 214), "wall"),
+    13: (o.drum_safe, (130, 330, 0.42), 1.2, (0, 0), (-100, -98, 200, 214), "floor"),
     14: (o.moon_plaque, (605, 118, 0.36), 1.2, (0, 0), (-110, -110, 220, 220), "wall"),
     15: (o.chart_tube, (545, 300, 0.38), 1.3, (-10, 0), (-150, -40, 300, 80), "wall"),
     16: (o.scroll_roller, (330, 106, 0.4), 1.2, (-12, 16), (-196, -124, 410, 74), "wall"),
     17: (o.gem_case, (300, 122, 0.4), 1.35, (0, 20), (-124, -90, 248, 170), "wall"),
-    18: (o.orrery_cabinet, (440, 316, 0.5), 1.0, (0, 15), (-130, -150, 260, 270), "wall"),
+    18: (o.orrery_cabinet, (440, 316, 0.5), 1.0, (0, 15), (-130, -150, 260, 270), "floor"),
     19: (o.constellation_chart, (440, 118, 0.4), 1.25, (0, 0), (-118, -108, 236, 216), "wall"),
     20: (None, (560, 186, 0.5), 2.2, (0, 0), (-30, -24, 60, 48), "shelf"),
     21: (o.trinket_box, (628, 184, 0.3), 1.4, (0, 20), (-94, -80, 188, 150), "shelf"),
     22: (o.compass_case, (290, 318, 0.3), 1.0, (0, -30), (-110, -110, 220, 220), "table"),
-    23: (o.astro_clock, (600, 318, 0.5), 0.78, (0, 25), (-80, -200, 160, 350), "wall"),
+    23: (o.astro_clock, (600, 318, 0.5), 0.78, (0, 25), (-80, -200, 160, 350), "floor"),
     24: (None, (150, 250, 0.62), 0.75, (0, 0), (0, -60, 80, 140), "wall"),
 }
 
 REWARD_SCALE = 1.25  # a reward's pick-up in a close-up, 75 pixels a side
 
 # Where a solved lock shows its answer on the open object: (x, y, scale, per row, pitch).
-SOLUTION = {4: (0, -64, 0.36, 9, 18), 12: (0, -96, 0.3, 4, 20),
+SOLUTION = {4: (0, -64, 0.36, 9, 18), 6: (0, 50, 0.3, 7, 24), 12: (0, -96, 0.3, 4, 20),
             13: (0, -60, 0.34, 3, 22), 14: (0, -86, 0.3, 2, 24), 17: (0, 66, 0.3, 3, 22)}
 
 
@@ -266,6 +266,14 @@ def _grooves(n, cx, cy):
     return out
 
 
+def place_numbers(n, cx, cy):
+    """Each place's number engraved just above its top-left corner, 1 onwards in the
+    order the goal is read, so "places 7, 8, 9" can be found on the board."""
+    half = 30 * BOARD_SCALE[n]
+    return [text(str(i), cx + x - half, cy + y - half - 15, size=12, color=BRASS_LIGHT, bold=True)
+            for i, (x, y) in enumerate(BOARD_CELLS[n], 1)]
+
+
 def board_face(n, tokens_named=True, symbols=None):
     """The board with its tokens `m1`..: named on the puzzle face; on the opening and open
     faces, the goal shown as plain pictures."""
@@ -286,6 +294,7 @@ def board_face(n, tokens_named=True, symbols=None):
                 x, y = cells[i]
                 parts.append([text(["I", "II", "III"][v - 1], cx + x, cy + y + 34, size=14, color=BRASS_LIGHT,
                                    align="center", bold=True)])
+    parts.append(place_numbers(n, cx, cy))
     syms = symbols or lk["start"]
     for i, (x, y) in enumerate(cells):
         if tokens_named:
@@ -329,6 +338,40 @@ def _shrunk(parts, k):
     return place(parts, CLOSE_CX * (1 - k), (CLOSE_CY + 20) * (1 - k), k)
 
 
+# The open container of a sliding board, seen close: its drawing and (x, y, scale).
+OPEN_BODY = {3: (o.weight_box_open, (CLOSE_CX, CLOSE_CY + 10, 1.0)),
+             18: (o.orrery_cabinet_open, (CLOSE_CX, CLOSE_CY + 15, 1.0))}
+# Where the sunk board shows its solved pieces in the open container, in the container's
+# frame: the board's centre, its cell spacing and picture scale, and the plate behind them.
+SOLVED_AT = {3: ((0, -104), 1.0, 0.8, (-132, -2, 264, 10)), 18: ((15, -26), 0.5, 0.5, (-82, -66, 164, 80))}
+
+
+def solved_board(n):
+    """The solved board's pieces in their places at the back of the open container (empty
+    places left out), on a ledge or plate: the lock shows its solution."""
+    lk = facts.lock(n)
+    (bx, by), spacing, scale, (px, py, pw, ph) = SOLVED_AT[n]
+    empty = {lk.get("emptyFrame", 5), lk.get("highlightFrame", 4)} if lk["board"] == "emptyCell" else set()
+    out = [brass_plate(px, py, pw, ph, 4) if ph > 20 else
+           [rect(px, py, pw, ph, fill=linear(0, py, 0, py + ph, (0, BRASS_LIGHT), (1, BRASS_DARK)), stroke=INK,
+                 width=1.5, radius=3)]]
+    if ph > 20:
+        out.append([rect(px + 8, py + 8, pw - 16, ph - 16, fill="#1d2446", stroke=INK, width=1.5, radius=4)])
+    cells = BOARD_CELLS[n]
+    mx = sum(x for x, _ in cells) / len(cells)
+    for (x, y), v in zip(cells, lk["goal"]):
+        if v not in empty:
+            out.append(value(lk["faces"], v, bx + (x - mx) * spacing, by + y * spacing, scale))
+    return out
+
+
+def open_rewards(n):
+    """The rewards `obj<k>_0` on the compartment's floor, side by side."""
+    items = facts.reward(n)
+    return [Inst(item_symbol_name(k), "obj%d_0" % k, (2 * i - (len(items) - 1)) * 50, 46, scale=REWARD_SCALE)
+            for i, k in enumerate(items)]
+
+
 def six_label(n):
     """"a1" closed (`clickmc`), "a2" the first face (`hitMc`: the handle, or the two discs),
     "a3" its animation, "a4" the board, "a5" the opening, "a6" open with the rewards."""
@@ -353,14 +396,13 @@ def six_label(n):
             front = place([o.weight_box_front(p), handle], big[0], big[1], 1.0)
             anim.append([backdrop("table")] + behind[1:] + _shrunk(front, k))
     board = board_face(n)
-    goal = lk["goal"]
+    draw, at = OPEN_BODY[n]
+    body = [backdrop(PLACES[n][5])] + place([draw()], *at)
     opening = []
-    for p in steps(ANIM):  # the solved board sinks into the cabinet, the compartment behind it
-        parts = board_face(n, tokens_named=False, symbols=goal)
-        inside = place([o.niche(-160, -80, 320, 160, 8)], CLOSE_CX, CLOSE_CY + 40, 1.0)
-        opening.append([parts[0]] + inside + _shrunk(parts[1:], 1 - 0.9 * ease(p)))
-    last = [backdrop(PLACES[n][5])] + place([o.niche(-160, -80, 320, 160, 8)], CLOSE_CX, CLOSE_CY + 40, 1.0) + \
-        place(reward_insts(n, True), CLOSE_CX, CLOSE_CY + 40 - o.INSIDE[n][1], cs)
+    for p in steps(ANIM):  # the solved board sinks into the container, its compartment behind
+        parts = board_face(n, tokens_named=False, symbols=lk["goal"])
+        opening.append(body + _shrunk(parts[1:], 1 - 0.9 * ease(p)))
+    last = body + place(solved_board(n) + open_rewards(n), *at)
     frames = [first, face] + anim + [board] + opening + [last]
     close = build(frames, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + ANIM, "a5": 4 + ANIM, "a6": 4 + 2 * ANIM})
     looks = [room_parts(n, obj(n, 0)), room_parts(n, obj(n, 1) + reward_insts(n, True))]
