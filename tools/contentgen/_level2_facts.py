@@ -2,18 +2,13 @@
 numbers and names. The art draws every lock, clue and label from what is read here."""
 import json
 import pathlib
-import re
+
+from _level_facts import without_comments
 
 FILE = pathlib.Path(__file__).resolve().parents[2] / "content" / "level2_facts.json"
 
 
-def _strip_comments(text):
-    """The file's // and /* */ comments, outside strings, removed."""
-    pattern = re.compile(r'"(?:\\.|[^"\\])*"|//[^\n]*|/\*.*?\*/', re.S)
-    return pattern.sub(lambda m: m.group(0) if m.group(0).startswith('"') else "", text)
-
-
-FACTS = json.loads(_strip_comments(FILE.read_text()))
+FACTS = json.loads(without_comments(FILE.read_text()))
 SPOTS = {row["spot"]: row for row in FACTS["spots"]}
 WINDOWS = {row["window"]: row for row in FACTS["windows"]}
 ITEMS = {row["item"]: row["name"] for row in FACTS["items"]}
