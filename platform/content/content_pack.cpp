@@ -34,6 +34,7 @@ struct Writer {
   // Null while a shape is written only to be compared with the ones already written.
   std::map<std::string, uint32_t, std::less<>>* texts = nullptr;
   std::map<std::string, uint32_t, std::less<>> shapes;
+  std::vector<double> numbers;
   void raw(const void* p, size_t n, Stream s = kStructure) {
     streams[s].append(static_cast<const char*>(p), n);
   }
@@ -51,6 +52,7 @@ struct Reader {
   size_t at[kStreams] = {};
   std::vector<std::string> texts;
   std::vector<const Shape*> shapes;  // each where it was read first
+  std::vector<double> numbers;       // a shape's numbers as written
   [[noreturn]] void fail(const std::string& why) const {
     throw ContentError(file, "", why + " (rebuild the page from the content's JSON)");
   }
@@ -363,20 +365,29 @@ void io(A& a, TextStyle& v) {
 template <typename A>
 void shapeFields(A& a, Shape& v) {
   io(a, v.kind);
-  std::optional<std::vector<double>> authored;
-  if constexpr (!A::reading) authored = authoredNumbers(v);
+  // Read into one buffer kept for every shape: an allocation per shape costs the page.
+  std::vector<double>& numbers = a.numbers;
+  bool authored = false;
+  if constexpr (!A::reading) {
+    auto found = authoredNumbers(v);
+    authored = found.has_value();
+    if (found) numbers = std::move(*found);
+  }
   io(a, authored);
   if (!authored) {
     fields(a, v.path, v.bounds);
-  } else if constexpr (A::reading) {
-    const size_t n = authored->size();
-    const bool polyline = v.kind == Shape::Kind::Polygon || v.kind == Shape::Kind::Line;
-    if (polyline ? n % 2 != 0
-                 : !(v.kind == Shape::Kind::Rect && n == 5) &&
-                       !(v.kind == Shape::Kind::Ellipse && n == 4))
-      a.fail("the content pack is damaged");
-    v.path = authoredOutline(v.kind, *authored);
-    v.bounds = outlineBounds(v.path);
+  } else {
+    io(a, numbers);
+    if constexpr (A::reading) {
+      const size_t n = numbers.size();
+      const bool polyline = v.kind == Shape::Kind::Polygon || v.kind == Shape::Kind::Line;
+      if (polyline ? n % 2 != 0
+                   : !(v.kind == Shape::Kind::Rect && n == 5) &&
+                         !(v.kind == Shape::Kind::Ellipse && n == 4))
+        a.fail("the content pack is damaged");
+      v.path = authoredOutline(v.kind, numbers);
+      v.bounds = outlineBounds(v.path);
+    }
   }
   fields(a, v.fill, v.stroke, v.alpha, v.hitZone, v.text, v.textStyle);
 }
@@ -472,7 +483,7 @@ std::string packLibrary(const Library& library, const fs::path& contentDir) {
 }
 
 Library unpackLibrary(std::string_view bytes, const fs::path& contentDir, const std::string& file) {
-  Reader r{file, {}, {}, {}, {}};
+  Reader r{file, {}, {}, {}, {}, {}};
   uint64_t sum = 0, sizes[kStreams] = {};
   const size_t header = kMagic.size() + sizeof sizes;
   if (bytes.size() < header + sizeof sum || bytes.substr(0, kMagic.size()) != kMagic)
