@@ -14,3 +14,7 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${kestrove_json_headers})
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
+# The page is downloaded before it plays: the program optimised for size is a sixth smaller
+# compressed than at -O3 (the whole first download stays within its budget). -Os, not -Oz:
+# as small here, and it keeps more of the inlining the content's unpacking at start wants.
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")

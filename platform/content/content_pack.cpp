@@ -1,11 +1,14 @@
 #include "platform/content/content_pack.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
 #include "platform/content/loader.h"
+#include "platform/content/path_data.h"
+#include "platform/content/shape_reader.h"
 
 namespace kestrove {
 
@@ -14,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Bumped whenever the model or this layout changes.
-constexpr std::string_view kMagic = "KESTROVE-PACK-5\n";
+constexpr std::string_view kMagic = "KESTROVE-PACK-6\n";
 
 // The pack is four streams, each of one kind of bytes, which compress far better apart:
 // the structure (counts, flags, kinds, texts, each number's form), the numbers that are
@@ -22,12 +25,23 @@ constexpr std::string_view kMagic = "KESTROVE-PACK-5\n";
 enum Stream { kStructure, kWholes, kHundredths, kReals, kStreams };
 
 // Every field goes through one io() per type, used both ways, so the two directions can
-// never disagree about the layout.
+// never disagree about the layout. Texts and shapes are written once: a repeat is written as
+// how far back in the ones written so far it was first (repeats are mostly near), and a new
+// one as 0 followed by its contents.
 struct Writer {
   static constexpr bool reading = false;
   std::string streams[kStreams];
+  // Null while a shape is written only to be compared with the ones already written.
+  std::map<std::string, uint32_t, std::less<>>* texts = nullptr;
+  std::map<std::string, uint32_t, std::less<>> shapes;
+  std::vector<double> numbers;
   void raw(const void* p, size_t n, Stream s = kStructure) {
     streams[s].append(static_cast<const char*>(p), n);
+  }
+  std::string joined() const {
+    std::string all;
+    for (const std::string& stream : streams) all += std::to_string(stream.size()) + ':' + stream;
+    return all;
   }
 };
 
@@ -36,6 +50,9 @@ struct Reader {
   const std::string& file;
   std::string_view streams[kStreams];
   size_t at[kStreams] = {};
+  std::vector<std::string> texts;
+  std::vector<const Shape*> shapes;  // each where it was read first
+  std::vector<double> numbers;       // a shape's numbers as written
   [[noreturn]] void fail(const std::string& why) const {
     throw ContentError(file, "", why + " (rebuild the page from the content's JSON)");
   }
@@ -54,9 +71,48 @@ struct Reader {
   }
 };
 
+// Counts, indices and whole numbers in seven-bit groups, the last group's top bit clear.
+template <typename A>
+uint64_t varint(A& a, uint64_t v) {
+  if constexpr (A::reading) {
+    v = 0;
+    for (int shift = 0;; shift += 7) {
+      uint8_t b = 0;
+      a.raw(&b, 1);
+      if (shift > 63) a.fail("the content pack is damaged");
+      v |= static_cast<uint64_t>(b & 0x7f) << shift;
+      if (!(b & 0x80)) return v;
+    }
+  } else {
+    for (uint64_t left = v;; left >>= 7) {
+      auto b = static_cast<uint8_t>((left & 0x7f) | (left > 0x7f ? 0x80 : 0));
+      a.raw(&b, 1);
+      if (left <= 0x7f) return v;
+    }
+  }
+}
+
 template <typename A, typename T>
-requires std::is_integral_v<T> || std::is_enum_v<T>
-void io(A& a, T& v) { a.raw(&v, sizeof v); }
+requires std::is_integral_v<T>
+void io(A& a, T& v) {
+  using U = std::make_unsigned_t<T>;
+  const auto u = static_cast<uint64_t>(static_cast<U>(v));
+  // Signed numbers zigzagged, so that small negative ones stay short.
+  const uint64_t written = std::is_signed_v<T> ? (u << 1) ^ (v < 0 ? ~uint64_t{0} : 0) : u;
+  const uint64_t read = varint(a, written);
+  if constexpr (A::reading) {
+    const uint64_t back = std::is_signed_v<T> ? (read >> 1) ^ (~(read & 1) + 1) : read;
+    v = static_cast<T>(static_cast<U>(back));
+  }
+}
+
+template <typename A, typename T>
+requires std::is_enum_v<T>
+void io(A& a, T& v) {
+  auto b = static_cast<uint8_t>(v);
+  a.raw(&b, 1);
+  v = static_cast<T>(b);
+}
 
 // Content numbers are mostly whole or have two decimals: those take a tag and a 16- or
 // 32-bit integer, anything else a tag and its eight bytes. Each form reads back exactly.
@@ -107,16 +163,44 @@ void io(A& a, bool& v) {
 // A count, checked against what is left (every element takes at least one byte).
 template <typename A>
 uint32_t count(A& a, size_t n) {
-  auto c = static_cast<uint32_t>(n);
-  a.raw(&c, sizeof c);
+  const uint64_t c = varint(a, n);
   if constexpr (A::reading) a.need(c);
-  return c;
+  return static_cast<uint32_t>(c);
+}
+
+template <typename A>
+void literal(A& a, std::string& s) {
+  s.resize(count(a, s.size()));
+  a.raw(s.data(), s.size());
+}
+
+// How far back among the `known` ones so far a text or shape read was first; 0 if it is new
+// (its contents follow).
+uint64_t readBack(Reader& r, size_t known) {
+  const uint64_t back = varint(r, 0);
+  if (back > known) r.fail("the content pack is damaged");
+  return back;
+}
+
+// Written as how far back it was first; true if it is new (write its contents then).
+bool writeNew(Writer& w, std::map<std::string, uint32_t, std::less<>>& table, std::string key) {
+  const auto [at, fresh] = table.try_emplace(std::move(key), static_cast<uint32_t>(table.size()));
+  varint(w, fresh ? 0 : table.size() - at->second);
+  return fresh;
 }
 
 template <typename A>
 void io(A& a, std::string& s) {
-  s.resize(count(a, s.size()));
-  a.raw(s.data(), s.size());
+  if constexpr (A::reading) {
+    if (const uint64_t back = readBack(a, a.texts.size())) {
+      s = a.texts[a.texts.size() - back];
+    } else {
+      literal(a, s);
+      a.texts.push_back(s);
+    }
+  } else if (!a.texts || writeNew(a, *a.texts, s)) {
+    literal(a, s);
+  }
 }
 
 template <typename A, typename T>
@@ -164,9 +248,21 @@ template <typename A>
 void io(A& a, Rect& v) {
   fields(a, v.x, v.y, v.w, v.h);
 }
+// Colours as written are whole 255ths of each channel: a byte each, flagged; others in full.
+bool isByte(double v) {
+  return v >= 0 && v <= 1 && !std::signbit(v) && std::lround(v * 255) / 255.0 == v;
+}
+
 template <typename A>
 void io(A& a, Color& v) {
-  fields(a, v.r, v.g, v.b, v.a);
+  bool bytes = A::reading || (isByte(v.r) && isByte(v.g) && isByte(v.b) && isByte(v.a));
+  io(a, bytes);
+  if (!bytes) return fields(a, v.r, v.g, v.b, v.a);
+  for (double* channel : {&v.r, &v.g, &v.b, &v.a}) {
+    auto b = static_cast<uint8_t>(std::lround(*channel * 255));
+    a.raw(&b, 1, kWholes);
+    *channel = b / 255.0;
+  }
 }
 template <typename A>
 void io(A& a, GradientStop& v) {
@@ -180,17 +276,137 @@ template <typename A>
 void io(A& a, Stroke& v) {
   fields(a, v.color, v.width);
 }
+// A number's bits: -0 and 0 differ (std::bit_cast is missing from the web build's libc++).
+uint64_t bitsOf(double v) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+bool isOrigin(Point p) { return bitsOf(p.x) == 0 && bitsOf(p.y) == 0; }
+
+// The op and the points it uses; a segment whose unused points are not the origin (as the
+// loader leaves them) is flagged and keeps them all.
+constexpr uint8_t kAllPoints = 0x80;
+
 template <typename A>
 void io(A& a, PathSegment& v) {
-  fields(a, v.op, v.p, v.c1, v.c2);
+  auto op = static_cast<uint8_t>(v.op);
+  const bool cubic = v.op == PathSegment::Op::Cubic;
+  if (!A::reading && !cubic && !(isOrigin(v.c1) && isOrigin(v.c2))) op |= kAllPoints;
+  a.raw(&op, 1);
+  if constexpr (A::reading) {
+    if ((op & ~kAllPoints) > static_cast<uint8_t>(PathSegment::Op::Close))
+      a.fail("the content pack is damaged");
+    v.op = static_cast<PathSegment::Op>(op & ~kAllPoints);
+  }
+  io(a, v.p);
+  if (v.op == PathSegment::Op::Cubic || (op & kAllPoints)) fields(a, v.c1, v.c2);
 }
+
+bool samePoint(Point a, Point b) {
+  return bitsOf(a.x) == bitsOf(b.x) && bitsOf(a.y) == bitsOf(b.y);
+}
+
+bool samePath(const std::vector<PathSegment>& a, const std::vector<PathSegment>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].op != b[i].op || !samePoint(a[i].p, b[i].p) || !samePoint(a[i].c1, b[i].c1) ||
+        !samePoint(a[i].c2, b[i].c2))
+      return false;
+  return true;
+}
+
+// `v`, recovered by arithmetic from the outline, as the shortest decimal near it: the number
+// the author most likely wrote (a decimal's nearest double is a whole number over a power
+// of ten, correctly rounded).
+double shortestDecimal(double v) {
+  double scale = 1;
+  for (int digits = 0; digits <= 6; ++digits, scale *= 10) {
+    const double candidate = std::round(v * scale) / scale;
+    if (std::abs(candidate - v) <= 1e-9 * std::max(1.0, std::abs(v))) return candidate;
+  }
+  return v;
+}
+
+// A rect, ellipse, polygon or line as the numbers it was written with, if the loader's own
+// outline of them gives back exactly its path and bounds.
+std::optional<std::vector<double>> authoredNumbers(const Shape& s) {
+  using Kind = Shape::Kind;
+  const auto& p = s.path;
+  std::vector<double> n;
+  if (s.kind == Kind::Rect && !p.empty()) {
+    n = {s.bounds.x, s.bounds.y, s.bounds.w, s.bounds.h, p.size() > 5 ? p[0].p.x - s.bounds.x : 0};
+  } else if (s.kind == Kind::Ellipse && p.size() == 6) {
+    n = {p[1].p.x, p[0].p.y, p[0].p.x - p[1].p.x, p[1].p.y - p[0].p.y};
+  } else if (s.kind == Kind::Polygon || s.kind == Kind::Line) {
+    for (const PathSegment& segment : p)
+      if (segment.op != PathSegment::Op::Close) n.insert(n.end(), {segment.p.x, segment.p.y});
+  } else {
+    return std::nullopt;
+  }
+  auto rebuilds = [&](const std::vector<double>& numbers) {
+    const auto outline = authoredOutline(s.kind, numbers);
+    const Rect b = outlineBounds(outline);
+    return samePath(outline, p) && samePoint({b.x, b.y}, {s.bounds.x, s.bounds.y}) &&
+           samePoint({b.w, b.h}, {s.bounds.w, s.bounds.h});
+  };
+  std::vector<double> tidy = n;
+  for (double& v : tidy) v = shortestDecimal(v);
+  if (rebuilds(tidy)) return tidy;
+  if (rebuilds(n)) return n;
+  return std::nullopt;
+}
+
 template <typename A>
 void io(A& a, TextStyle& v) {
   fields(a, v.size, v.color, v.align, v.bold);
 }
 template <typename A>
+void shapeFields(A& a, Shape& v) {
+  io(a, v.kind);
+  // Read into one buffer kept for every shape: an allocation per shape costs the page.
+  std::vector<double>& numbers = a.numbers;
+  bool authored = false;
+  if constexpr (!A::reading) {
+    auto found = authoredNumbers(v);
+    authored = found.has_value();
+    if (found) numbers = std::move(*found);
+  }
+  io(a, authored);
+  if (!authored) {
+    fields(a, v.path, v.bounds);
+  } else {
+    io(a, numbers);
+    if constexpr (A::reading) {
+      const size_t n = numbers.size();
+      const bool polyline = v.kind == Shape::Kind::Polygon || v.kind == Shape::Kind::Line;
+      if (polyline ? n % 2 != 0
+                   : !(v.kind == Shape::Kind::Rect && n == 5) &&
+                         !(v.kind == Shape::Kind::Ellipse && n == 4))
+        a.fail("the content pack is damaged");
+      v.path = authoredOutline(v.kind, numbers);
+      v.bounds = outlineBounds(v.path);
+    }
+  }
+  fields(a, v.fill, v.stroke, v.alpha, v.hitZone, v.text, v.textStyle);
+}
+
+template <typename A>
 void io(A& a, Shape& v) {
-  fields(a, v.kind, v.path, v.bounds, v.fill, v.stroke, v.alpha, v.hitZone, v.text, v.textStyle);
+  if constexpr (A::reading) {
+    // A shape stays where it was read (every vector is sized before its elements are read).
+    if (const uint64_t back = readBack(a, a.shapes.size())) {
+      v = *a.shapes[a.shapes.size() - back];
+    } else {
+      shapeFields(a, v);
+      a.shapes.push_back(&v);
+    }
+  } else {
+    Writer one;
+    shapeFields(one, v);
+    if (writeNew(a, a.shapes, one.joined())) shapeFields(a, v);
+  }
 }
 template <typename A>
 void io(A& a, Placement& v) {
@@ -252,6 +468,8 @@ std::string packLibrary(const Library& library, const fs::path& contentDir) {
     if (!path.empty()) path = fs::path(path).lexically_relative(contentDir).generic_string();
   });
   Writer w;
+  std::map<std::string, uint32_t, std::less<>> texts;
+  w.texts = &texts;
   io(w, copy);
   std::string pack(kMagic);
   for (const std::string& stream : w.streams) {
@@ -265,7 +483,7 @@ std::string packLibrary(const Library& library, const fs::path& contentDir) {
 }
 
 Library unpackLibrary(std::string_view bytes, const fs::path& contentDir, const std::string& file) {
-  Reader r{file, {}};
+  Reader r{file, {}, {}, {}, {}, {}};
   uint64_t sum = 0, sizes[kStreams] = {};
   const size_t header = kMagic.size() + sizeof sizes;
   if (bytes.size() < header + sizeof sum || bytes.substr(0, kMagic.size()) != kMagic)

@@ -2,9 +2,12 @@
 // The loaded library in a compact binary form, for hosts where parsing the JSON costs too
 // much at start (the browser page). The JSON stays the source: the pack is written at build
 // time from a library the loader has read and validated, and reading it gives back exactly
-// that library. Asset paths are kept relative to the content folder, so a pack can be
-// read from wherever the folder is. A pack that is damaged, truncated or of another format
-// version is reported as ContentError naming the file, never read as something else.
+// that library. Rects, ellipses, polygons and lines are kept as the numbers they were
+// written with and rebuilt by the loader's own outline (where that gives back their exact
+// path); texts and shapes that repeat are written once. Asset paths are kept relative to
+// the content folder, so a pack can be read from wherever the folder is. A pack that is
+// damaged, truncated or of another format version is reported as ContentError naming the
+// file, never read as something else.
 #include <filesystem>
 #include <string>
 #include <string_view>

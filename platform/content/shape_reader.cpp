@@ -35,6 +35,20 @@ constexpr const char* kShapeKinds[] = {"rect", "ellipse", "polygon", "line", "pa
 
 }  // namespace
 
+std::vector<PathSegment> authoredOutline(Shape::Kind kind, const std::vector<double>& n) {
+  switch (kind) {
+    case Shape::Kind::Rect:
+      return rectOutline({n.at(0), n.at(1), n.at(2), n.at(3)}, n.size() > 4 ? n[4] : 0);
+    case Shape::Kind::Ellipse:
+      return ellipseOutline(n.at(0), n.at(1), n.at(2), n.at(3));
+    case Shape::Kind::Polygon:
+    case Shape::Kind::Line:
+      return polylineOutline(n, kind == Shape::Kind::Polygon);
+    default:
+      return {};
+  }
+}
+
 std::optional<Color> parseColor(std::string_view s) {
   if (s.empty() || s[0] != '#') return std::nullopt;
   s.remove_prefix(1);
@@ -119,27 +133,27 @@ Shape readShape(const JsonNode& node) {
 
   if (auto v = node.find("rect")) {
     node.allowOnly({"rect", "radius", "fill", "stroke", "alpha", "hit"});
-    const auto r = v->numbers({4});
+    auto r = v->numbers({4});
     if (r[2] < 0 || r[3] < 0) v->fail("width and height must not be negative");
-    const double radius = node.has("radius") ? node["radius"].number(0) : 0;
+    r.push_back(node.has("radius") ? node["radius"].number(0) : 0);
     shape.kind = Shape::Kind::Rect;
-    shape.path = rectOutline({r[0], r[1], r[2], r[3]}, radius);
+    shape.path = authoredOutline(shape.kind, r);
   } else if (auto v = node.find("ellipse")) {
     node.allowOnly({"ellipse", "fill", "stroke", "alpha", "hit"});
     const auto e = v->numbers({4});
     if (e[2] < 0 || e[3] < 0) v->fail("the radii must not be negative");
     shape.kind = Shape::Kind::Ellipse;
-    shape.path = ellipseOutline(e[0], e[1], e[2], e[3]);
+    shape.path = authoredOutline(shape.kind, e);
   } else if (auto v = node.find("polygon")) {
     node.allowOnly({"polygon", "fill", "stroke", "alpha", "hit"});
     const auto p = v->numbers({});
     if (p.size() < 6 || p.size() % 2) v->fail("a polygon needs at least three x, y pairs");
     shape.kind = Shape::Kind::Polygon;
-    shape.path = polylineOutline(p, true);
+    shape.path = authoredOutline(shape.kind, p);
   } else if (auto v = node.find("line")) {
     node.allowOnly({"line", "stroke", "alpha"});
     shape.kind = Shape::Kind::Line;
-    shape.path = polylineOutline(v->numbers({4}), false);
+    shape.path = authoredOutline(shape.kind, v->numbers({4}));
     if (!node.has("stroke")) node.fail("a line needs a stroke");
   } else if (auto v = node.find("path")) {
     node.allowOnly({"path", "fill", "stroke", "alpha", "hit"});

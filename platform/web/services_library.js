@@ -62,42 +62,56 @@ mergeInto(LibraryManager.library, {
 
   kst_online: function() { return navigator.onLine ? 1 : 0; },
 
+  // The audio context is made at the first gesture, not at start: made earlier it costs the
+  // first frame tens of milliseconds and would only wait, suspended, for a gesture anyway.
+  // The sounds' files are read at once and decoded then.
   $KstAudio: {
     context: null,
     buffers: {},
+    waiting: [],  // {name, bytes}: sounds read before the context was made
     playing: [],  // sources still sounding
-    start: function() {
-      if (KstAudio.context) return KstAudio.context;
-      const Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return null;
-      KstAudio.context = new Context();
+    listen: function() {
+      if (KstAudio.listening) return;
+      KstAudio.listening = true;
       // Only a gesture may start audio: a touch's release, a click or a key (a touch's
       // press does not count), so each tries until the context runs.
       for (const type of ['pointerup', 'touchend', 'click', 'keydown'])
         window.addEventListener(type, KstAudio.unlock, {capture: true, passive: true});
-      return KstAudio.context;
+    },
+    decode: function(name, bytes) {
+      KstAudio.context.decodeAudioData(bytes.buffer).then(
+          (buffer) => { KstAudio.buffers[name] = buffer; },
+          () => console.error('sound: ' + name + ' cannot be decoded'));
     },
     unlock: function() {
+      if (!KstAudio.context) {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) return;
+        KstAudio.context = new Context();
+        for (const sound of KstAudio.waiting) KstAudio.decode(sound.name, sound.bytes);
+        KstAudio.waiting = [];
+      }
       const context = KstAudio.context;
-      if (context && context.state === 'suspended') context.resume().catch(() => {});
+      if (context.state === 'suspended') context.resume().catch(() => {});
     },
   },
 
   kst_sound_load__deps: ['$KstAudio'],
   kst_sound_load: function(linkage, file) {
     const name = UTF8ToString(linkage);
-    const context = KstAudio.start();
-    if (!context) return;
     let bytes;
     try {
-      bytes = FS.readFile(UTF8ToString(file));
+      bytes = FS.readFile(UTF8ToString(file)).slice();
     } catch (e) {
       console.error('sound: no file for ' + name);
       return;
     }
-    context.decodeAudioData(bytes.slice().buffer).then(
-        (buffer) => { KstAudio.buffers[name] = buffer; },
-        () => console.error('sound: ' + name + ' cannot be decoded'));
+    if (KstAudio.context) {
+      KstAudio.decode(name, bytes);
+    } else {
+      KstAudio.waiting.push({name, bytes});
+      KstAudio.listen();
+    }
   },
 
   kst_sound_play__deps: ['$KstAudio'],

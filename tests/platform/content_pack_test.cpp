@@ -48,6 +48,53 @@ TEST(ContentPack, NumbersComeBackBitForBit) {
     EXPECT_EQ(std::bit_cast<uint64_t>(got[i].alpha), std::bit_cast<uint64_t>(want[i].alpha)) << i;
 }
 
+// Shapes are packed as the numbers they were written with only where the loader's outline
+// of those numbers gives back their exact path; any other path comes back point for point.
+TEST(ContentPack, ShapesComeBackPointForPoint) {
+  using Op = PathSegment::Op;
+  auto shape = [](Shape::Kind kind, std::vector<PathSegment> path) {
+    Shape s;
+    s.kind = kind;
+    s.path = std::move(path);
+    s.bounds = {-1, -2, 3, 4};
+    return s;
+  };
+  const std::vector<Shape> shapes = {
+      shape(Shape::Kind::Ellipse, {{Op::Move, {2.5, 0}, {}, {}}, {Op::Close, {2.5, 0}, {}, {}}}),
+      shape(Shape::Kind::Rect, {{Op::Move, {0.1 + 0.2, -0.0}, {}, {}},
+                                {Op::Line, {1, 1}, {7, 8}, {}},
+                                {Op::Cubic, {3, 1}, {1.0 / 3, 2}, {1e300, -4}}}),
+      shape(Shape::Kind::Polygon, {{Op::Move, {1, 1}, {}, {}}, {Op::Line, {2, 2}, {}, {}}}),
+  };
+  Library library;
+  Symbol symbol;
+  Keyframe keyframe;
+  keyframe.shapes = shapes;
+  keyframe.shapes.push_back(shapes[1]);  // a repeat
+  symbol.layers.push_back({"art", {keyframe}});
+  library.symbols["Shapes"] = symbol;
+  const Library back = unpackLibrary(packLibrary(library, "/c"), "/c");
+  const auto& got = back.symbols.at("Shapes").layers[0].keyframes[0].shapes;
+  ASSERT_EQ(got.size(), keyframe.shapes.size());
+  auto bits = [](double v) {
+    uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  for (size_t i = 0; i < got.size(); ++i) {
+    const Shape& want = keyframe.shapes[i];
+    EXPECT_EQ(got[i].kind, want.kind) << i;
+    EXPECT_EQ(bits(got[i].bounds.h), bits(want.bounds.h)) << i;
+    ASSERT_EQ(got[i].path.size(), want.path.size()) << i;
+    for (size_t j = 0; j < want.path.size(); ++j) {
+      const PathSegment &g = got[i].path[j], &w = want.path[j];
+      EXPECT_EQ(g.op, w.op) << i << "/" << j;
+      for (const auto& [a, b] : {std::pair{g.p, w.p}, {g.c1, w.c1}, {g.c2, w.c2}})
+        EXPECT_TRUE(bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y)) << i << "/" << j;
+    }
+  }
+}
+
 TEST(ContentPack, ADamagedPackIsRefused) {
   Library library = loadContentDir(kContent);
   const std::string pack = packLibrary(library, kContent);

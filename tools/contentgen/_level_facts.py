@@ -10,8 +10,9 @@ import pathlib
 CONTENT = pathlib.Path(__file__).resolve().parent.parent.parent / "content"
 
 
-def _without_comments(text):
-    """The JSON text with its // and /* */ comments blanked, strings left as they are."""
+def without_comments(text):
+    """The JSON text with its // and /* */ comments blanked, strings left as they are (the
+    content's one comment stripper, for the generators and the page's builder)."""
     out, i, n = [], 0, len(text)
     while i < n:
         c = text[i]
@@ -36,7 +37,7 @@ def _without_comments(text):
 class LevelFacts:
     def __init__(self, level, content=CONTENT):
         path = pathlib.Path(content) / ("level%d_facts.json" % level)
-        self.data = json.loads(_without_comments(path.read_text()))
+        self.data = json.loads(without_comments(path.read_text()))
         self.value_sets = self.data.get("valueSets", {})
 
     def spot(self, n):

@@ -30,6 +30,9 @@ import brotli
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "contentgen"))
+from _level_facts import without_comments  # noqa: E402  (the content's one JSON reader)
+
 PACK = "content.pack"
 PACKAGING = pathlib.Path(__file__).resolve().parent.parent.parent / "packaging"
 # Always in the fonts, whatever the content says: the digits and signs of the score and the
@@ -37,29 +40,6 @@ PACKAGING = pathlib.Path(__file__).resolve().parent.parent.parent / "packaging"
 ALWAYS = {chr(c) for c in range(0x20, 0x7F)}
 COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg",
                        ".pack"}
-
-
-def strip_comments(text):
-    """JSON with // and /* */ comments, as the game's loader reads it, without them."""
-    out, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if c == '"':
-            j = i + 1
-            while j < n and text[j] != '"':
-                j += 2 if text[j] == "\\" else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        elif text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                i += 1
-        elif text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            i = n if end < 0 else end + 2
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
 
 def strings_in(value, found):
@@ -123,7 +103,7 @@ def main():
         shutil.rmtree(out)
     (out / "content").mkdir(parents=True)
 
-    manifest = json.loads(strip_comments((args.content / "manifest.json").read_text()))
+    manifest = json.loads(without_comments((args.content / "manifest.json").read_text()))
     characters = set(ALWAYS)
     content_files = []
     for source in sorted(args.content.rglob("*")):
@@ -133,7 +113,7 @@ def main():
         target = out / "content" / relative
         target.parent.mkdir(parents=True, exist_ok=True)
         if source.suffix == ".json":
-            data = json.loads(strip_comments(source.read_text()))
+            data = json.loads(without_comments(source.read_text()))
             strings_in(data, characters)
             target.write_text(json.dumps(data, ensure_ascii=False, separators=(",", ":")))
         elif source.suffix != ".ttf":
