@@ -8,8 +8,28 @@ namespace kestrove {
 
 namespace {
 
-// Kept rasters may take this much memory in all; a full 1920x1080 layer is 8 MiB.
-constexpr size_t kKeptBudget = 160u << 20;
+// Until the renderer sets one from the output's size.
+constexpr size_t kDefaultKeptBudget = 16u << 20;
+
+// A kept layer's content and glow images.
+class CairoRaster : public KeptRaster {
+ public:
+  CairoRaster(cairo_surface_t* content, cairo_surface_t* glow) : content(content), glow(glow) {}
+  ~CairoRaster() override {
+    cairo_surface_destroy(content);
+    if (glow) cairo_surface_destroy(glow);
+  }
+  CairoRaster(const CairoRaster&) = delete;
+  CairoRaster& operator=(const CairoRaster&) = delete;
+  cairo_surface_t* const content;
+  cairo_surface_t* const glow;
+};
+
+size_t bytesOf(cairo_surface_t* s) {
+  return s ? static_cast<size_t>(cairo_image_surface_get_stride(s)) *
+                 static_cast<size_t>(cairo_image_surface_get_height(s))
+           : 0;
+}
 
 void setColor(cairo_t* cr, const Color& c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
@@ -56,7 +76,7 @@ void tracePath(cairo_t* cr, const std::vector<PathSegment>& path) {
 
 }  // namespace
 
-CairoBackend::CairoBackend(CairoFonts& fonts) : fonts_(fonts), kept_(kKeptBudget) {}
+CairoBackend::CairoBackend(CairoFonts& fonts) : fonts_(fonts), kept_(kDefaultKeptBudget) {}
 
 CairoBackend::~CairoBackend() {
   for (Layer& layer : layers_) {
@@ -171,22 +191,21 @@ bool CairoBackend::beginLayer(const LayerSpec& spec) {
   if (spec.keep) {
     int dx = 0, dy = 0;
     if (KeptLayer* kept = kept_.find(spec, frame_, dx, dy)) {
-      composite(kept->content, kept->glowSurface, spec, dx, dy);
+      const auto& raster = static_cast<const CairoRaster&>(*kept->raster);
+      composite(raster.content, raster.glow, spec, dx, dy);
       return true;
     }
   }
-  IntRect rect = coveringPixels(spec.contentBounds);
-  // A kept layer is drawn whole, so that it can be reused anywhere; others only where this
-  // frame repaints. Layers far larger than the output are not kept.
-  const long long limit = 4 * std::max(1LL, frameBounds_.area());
-  const bool keep = spec.keep && rect.area() <= limit;
-  if (!keep) rect = rect.intersected(insideKeptLayer() ? frameBounds_ : regionExtents_);
-  if (!keep && spec.glow) rect = rect.intersected(frameBounds_);
+  // A kept layer is drawn whole (as far as the output reaches), so that it can be reused
+  // wherever the region lies; others only where this frame repaints.
+  const IntRect whole = coveringPixels(spec.contentBounds);
+  IntRect rect = whole.intersected(frameBounds_);
+  if (!spec.keep && !insideKeptLayer()) rect = rect.intersected(regionExtents_);
   if (rect.empty()) return true;  // nothing of it can show
 
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.w, rect.h);
   cairo_surface_set_device_offset(surface, -rect.x, -rect.y);
-  layers_.push_back({cairo_create(surface), surface, spec, rect, keep});
+  layers_.push_back({cairo_create(surface), surface, spec, rect, spec.keep, rect == whole});
   setMatrix(spec.device);
   return false;
 }
@@ -201,22 +220,24 @@ void CairoBackend::endLayer() {
     glow = makeGlow(layer.surface, layer.rect, *layer.spec.glow, layer.spec.glowScale);
   composite(layer.surface, glow.surface, layer.spec, 0, 0);
   if (layer.keep) {
-    KeptLayer kept;
-    kept.contentKey = layer.spec.contentKey;
-    kept.device = layer.spec.device;
-    if (layer.spec.glow) kept.glow = *layer.spec.glow;
-    kept.glowScale = layer.spec.glowScale;
-    kept.content = layer.surface;
-    kept.glowSurface = glow.surface;
-    kept.bytes = static_cast<size_t>(cairo_image_surface_get_stride(layer.surface)) * layer.rect.h;
-    if (glow.surface) {
-      kept.bytes += static_cast<size_t>(cairo_image_surface_get_stride(glow.surface)) * glow.rect.h;
-    }
-    kept_.store(layer.spec.clipId, kept, frame_);
+    const size_t bytes = bytesOf(layer.surface) + bytesOf(glow.surface);
+    kept_.store(layer.spec, std::make_unique<CairoRaster>(layer.surface, glow.surface), bytes,
+                layer.complete, frame_);
   } else {
     cairo_surface_destroy(layer.surface);
     if (glow.surface) cairo_surface_destroy(glow.surface);
   }
+}
+
+bool CairoBackend::hasKept(const LayerSpec& spec) {
+  int dx = 0, dy = 0;
+  return kept_.find(spec, frame_, dx, dy) != nullptr;
+}
+
+bool CairoBackend::roomForKept(const Rect& deviceBounds) const {
+  // As beginLayer sizes a kept layer (ARGB32 rows need no padding).
+  const IntRect rect = coveringPixels(deviceBounds).intersected(frameBounds_);
+  return !rect.empty() && kept_.bytes() + static_cast<size_t>(rect.area()) * 4 <= kept_.budget();
 }
 
 void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow, const LayerSpec& spec,
@@ -236,6 +257,8 @@ void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow, co
   cairo_restore(c);
 }
 
-void CairoBackend::forget(uint64_t clipId) { kept_.forget(clipId); }
+// Rasters are found by what they show, so a view visited again finds those of its earlier
+// visit; the budget, not the clips' lifetimes, bounds them.
+void CairoBackend::forget(uint64_t) {}
 
 }  // namespace kestrove
