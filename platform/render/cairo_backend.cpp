@@ -1,6 +1,7 @@
 #include "platform/render/cairo_backend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/glow.h"
 
@@ -35,7 +36,58 @@ void setColor(cairo_t* cr, const Color& c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
 }
 
-void setFill(cairo_t* cr, const Fill& fill, double alpha) {
+// How many output pixels apart a radial gradient may be sampled so that stretching the
+// samples bilinearly stays within a colour level: its steepest colour change per pixel
+// bounds the error between samples (most at the centre and at the stops).
+int gradientStep(const Fill& fill, double scale) {
+  double steepest = 0;  // colour levels per unit of offset
+  for (size_t i = 1; i < fill.stops.size(); ++i) {
+    const GradientStop &a = fill.stops[i - 1], &b = fill.stops[i];
+    const double span = b.offset - a.offset;
+    const double change = std::max({std::abs(b.color.r - a.color.r), std::abs(b.color.g - a.color.g),
+                                    std::abs(b.color.b - a.color.b), std::abs(b.color.a - a.color.a)});
+    if (change > 0) steepest = std::max(steepest, span > 0 ? 255 * change / span : 1e9);
+  }
+  if (steepest <= 0) return 8;
+  return std::min(8, static_cast<int>(fill.radius * scale / (0.71 * steepest)));
+}
+
+// A radial gradient costs far more per pixel than anything else drawn, and it is smooth:
+// over a large area it is worked out on a grid every few output pixels and stretched with
+// bilinear filtering, which stays within a colour level of the exact one. Null when the
+// area is small or the gradient steep enough to draw exactly.
+cairo_pattern_t* sampledGradient(cairo_pattern_t* exact, const Fill& fill, const Matrix& device,
+                                 const Rect& bounds, const IntRect& target) {
+  constexpr long long kMinArea = 64 * 64;
+  const IntRect area = coveringPixels(device.mapRect(bounds)).intersected(target);
+  if (area.area() < kMinArea) return nullptr;
+  const double scale = std::sqrt(std::abs(device.a * device.d - device.b * device.c));
+  const int step = gradientStep(fill, scale);
+  if (step < 2) return nullptr;
+  // The grid starts a step before the area so that every pixel has samples on both sides.
+  const double ox = area.x - step, oy = area.y - step;
+  cairo_surface_t* grid =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.w / step + 3, area.h / step + 3);
+  cairo_matrix_t toGrid;
+  cairo_matrix_init(&toGrid, device.a / step, device.b / step, device.c / step, device.d / step,
+                    (device.tx - ox) / step, (device.ty - oy) / step);
+  cairo_t* g = cairo_create(grid);
+  cairo_set_matrix(g, &toGrid);
+  cairo_set_source(g, exact);
+  cairo_set_operator(g, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(g);
+  cairo_destroy(g);
+  cairo_pattern_t* sampled = cairo_pattern_create_for_surface(grid);
+  cairo_surface_destroy(grid);
+  cairo_pattern_set_matrix(sampled, &toGrid);
+  cairo_pattern_set_filter(sampled, CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(sampled, CAIRO_EXTEND_PAD);
+  return sampled;
+}
+
+// `device` and `bounds` place the shape on the output; `target` is where drawing can show.
+void setFill(cairo_t* cr, const Fill& fill, double alpha, const Matrix& device, const Rect& bounds,
+             const IntRect& target) {
   if (fill.kind == Fill::Kind::Solid) {
     setColor(cr, fill.color, alpha);
     return;
@@ -50,6 +102,12 @@ void setFill(cairo_t* cr, const Fill& fill, double alpha) {
                                       stop.color.b, stop.color.a * alpha);
   }
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  if (fill.kind == Fill::Kind::Radial) {
+    if (cairo_pattern_t* sampled = sampledGradient(pattern, fill, device, bounds, target)) {
+      cairo_pattern_destroy(pattern);
+      pattern = sampled;
+    }
+  }
   cairo_set_source(cr, pattern);
   cairo_pattern_destroy(pattern);
 }
@@ -138,7 +196,7 @@ void CairoBackend::drawShape(const Shape& shape, double alpha) {
   cairo_t* c = cr();
   tracePath(c, shape.path);
   if (shape.fill.kind != Fill::Kind::None && shape.kind != Shape::Kind::Line) {
-    setFill(c, shape.fill, a);
+    setFill(c, shape.fill, a, matrix_, shape.bounds, drawableArea());
     cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill_preserve(c);
   }
@@ -181,6 +239,10 @@ void CairoBackend::drawText(const std::string& text, const TextStyle& style, con
     cairo_glyph_free(glyphs);
     baseline += layout.lineHeight;
   }
+}
+
+IntRect CairoBackend::drawableArea() const {
+  return layers_.size() == 1 ? regionExtents_ : layers_.back().rect;
 }
 
 bool CairoBackend::insideKeptLayer() const {

@@ -56,6 +56,7 @@ class CairoBackend : public DrawBackend {
   void composite(cairo_surface_t* content, cairo_surface_t* glow, const LayerSpec& spec, int dx,
                  int dy);
   bool insideKeptLayer() const;
+  IntRect drawableArea() const;  // of the layer drawn into now, in output pixels
 
   CairoFonts& fonts_;
   LayerCache kept_;
