@@ -45,16 +45,6 @@ Runtime& show(const GameScreen& screen) {
   return current.shown->runtime();
 }
 
-// The first text field on the stage that shows a text (the top bar's score or time).
-Clip* someText(Clip& clip) {
-  if (clip.isTextField() && !clip.text().empty() && clip.visible()) return &clip;
-  if (!clip.visible()) return nullptr;
-  for (const DisplayItem& item : clip.displayList())
-    if (item.clip)
-      if (Clip* text = someText(*item.clip)) return text;
-  return nullptr;
-}
-
 // Milliseconds of each measured iteration, by benchmark name.
 std::map<std::string, std::vector<double>>& samples() {
   static std::map<std::string, std::vector<double>> all;
@@ -110,7 +100,7 @@ void registerScreen(const GameScreen& screen, Size size) {
         // drawn ahead while the game is idle.
         r.forgetKeptLayers();
         r.render(*runtime.stage());
-        if (Clip* text = someText(*runtime.stage())) {
+        if (Clip* text = firstShownText(*runtime.stage())) {
           const std::string shown = text->text();
           text->setText(shown + "0");
           r.render(*runtime.stage());
@@ -133,7 +123,7 @@ void registerScreen(const GameScreen& screen, Size size) {
                                [=](benchmark::State& state) {
                                  Runtime& runtime = setUp();
                                  StageRenderer& r = **renderer;
-                                 Clip* text = someText(*runtime.stage());
+                                 Clip* text = firstShownText(*runtime.stage());
                                  if (!text) {
                                    state.SkipWithError("no text on this screen");
                                    return;

@@ -106,6 +106,15 @@ std::vector<GameScreen> discoverScreens(const std::filesystem::path& dir) {
   return screens;
 }
 
+Clip* firstShownText(Clip& clip) {
+  if (!clip.visible()) return nullptr;
+  if (clip.isTextField() && !clip.text().empty()) return &clip;
+  for (const DisplayItem& item : clip.displayList())
+    if (item.clip)
+      if (Clip* text = firstShownText(*item.clip)) return text;
+  return nullptr;
+}
+
 ShownScreen::ShownScreen(const std::filesystem::path& dir, const GameScreen& screen)
     : session_(runTo(dir, screen)) {
   if (!session_) throw std::runtime_error(screen.name + ": the way there no longer works");

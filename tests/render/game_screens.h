@@ -24,6 +24,9 @@ struct GameScreen {
 // level's start.
 std::vector<GameScreen> discoverScreens(const std::filesystem::path& contentDir);
 
+// The first text field on the stage that shows a text (the top bar's score or time).
+Clip* firstShownText(Clip& clip);
+
 // The game run showing one screen: a fresh run, settled there.
 class ShownScreen {
  public:

@@ -12,15 +12,6 @@ namespace {
 
 const std::filesystem::path kContent = KESTROVE_SOURCE_DIR "/content";
 
-Clip* someText(Clip& clip) {
-  if (clip.isTextField() && !clip.text().empty() && clip.visible()) return &clip;
-  if (!clip.visible()) return nullptr;
-  for (const DisplayItem& item : clip.displayList())
-    if (item.clip)
-      if (Clip* text = someText(*item.clip)) return text;
-  return nullptr;
-}
-
 TEST(GameScreens, LookTheSameFromKeptRastersAsDrawnFromScratch) {
   const std::vector<GameScreen> screens = discoverScreens(kContent);
   ASSERT_GE(screens.size(), 4u) << "at least Level 1's views";
@@ -35,7 +26,7 @@ TEST(GameScreens, LookTheSameFromKeptRastersAsDrawnFromScratch) {
     }
     kept->invalidate();  // another run of the game: its clips are new
     kept->render(stage);
-    Clip* text = someText(*rt.stage());
+    Clip* text = firstShownText(*rt.stage());
     ASSERT_NE(text, nullptr) << screen.name;
     const std::string was = text->text();
     text->setText(was + "0");
