@@ -5,20 +5,38 @@
 //                ahead while the game was idle)
 //   FirstChange  after a cold full paint, one text of the top bar changes: the first small
 //                change
+//   Tick         a level's first view left alone: one frame tick and its render, with the
+//                allocations each makes (operator new)
 // At the end, a summary gives each kind's median per screen and the worst screen.
 //   bench_screens [benchmark options]   (--benchmark_filter=Cold/L1 for one kind and level)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "platform/render/stage_renderer.h"
 #include "tests/render/game_screens.h"
+
+// Every allocation through operator new, for the Tick benchmark's count.
+std::atomic<long long> allocations{0};
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+// GCC takes the standard library's inlined deletes of these for mismatched pairs.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace kestrove::test {
 namespace {
@@ -152,6 +170,31 @@ void registerScreen(const GameScreen& screen, Size size) {
       ->Unit(benchmark::kMicrosecond);
 }
 
+// The tick of a still view (its one-second timers tick the score and countdown) and the
+// frame it draws.
+void registerTick(const GameScreen& screen) {
+  const std::string name = "Tick/" + screen.name + "/800x480";
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [=](benchmark::State& state) {
+                                 Runtime& runtime = show(screen);
+                                 StageRenderer r(runtime.library());
+                                 r.render(*runtime.stage());
+                                 long long made = 0;
+                                 timed(
+                                     state, name, [] {},
+                                     [&] {
+                                       const long long before = allocations.load();
+                                       runtime.tick();
+                                       r.render(*runtime.stage());
+                                       made += allocations.load() - before;
+                                     });
+                                 state.counters["allocations"] = benchmark::Counter(
+                                     static_cast<double>(made), benchmark::Counter::kAvgIterations);
+                               })
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -190,6 +233,8 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "bench_screens: %zu screens\n", screens.size());
   for (const Size size : kSizes)
     for (const GameScreen& screen : screens) registerScreen(screen, size);
+  for (const GameScreen& screen : screens)
+    if (screen.taps.empty()) registerTick(screen);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   current.shown.reset();
