@@ -167,6 +167,8 @@ void registerScreen(const GameScreen& screen, Size size) {
                                  renderer->reset();
                                })
       ->UseManualTime()
+      // Each change needs a full paint before it: a fixed count keeps the run short.
+      ->Iterations(40)
       ->Unit(benchmark::kMicrosecond);
 }
 
