@@ -7,6 +7,8 @@
 //                change
 //   Tick         a level's first view left alone: one frame tick and its render, with the
 //                allocations each makes (operator new)
+//   HitTest      a level's first view: the hit test the hand cursor makes at a mouse move,
+//                at points over the whole stage
 // At the end, a summary gives each kind's median per screen and the worst screen.
 //   bench_screens [benchmark options]   (--benchmark_filter=Cold/L1 for one kind and level)
 #include <benchmark/benchmark.h>
@@ -197,6 +199,19 @@ void registerTick(const GameScreen& screen) {
       ->Unit(benchmark::kMicrosecond);
 }
 
+void registerHitTest(const GameScreen& screen) {
+  const std::string name = "HitTest/" + screen.name + "/800x480";
+  benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+    Runtime& runtime = show(screen);
+    int i = 0;
+    for (auto _ : state) {
+      const Point p{static_cast<double>((i * 37) % 800), static_cast<double>((i * 53) % 480)};
+      benchmark::DoNotOptimize(runtime.hitTest(p));
+      ++i;
+    }
+  })->Unit(benchmark::kMicrosecond);
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -236,7 +251,10 @@ int main(int argc, char** argv) {
   for (const Size size : kSizes)
     for (const GameScreen& screen : screens) registerScreen(screen, size);
   for (const GameScreen& screen : screens)
-    if (screen.taps.empty()) registerTick(screen);
+    if (screen.taps.empty()) {
+      registerTick(screen);
+      registerHitTest(screen);
+    }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   current.shown.reset();
