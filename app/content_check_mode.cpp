@@ -1,6 +1,7 @@
 // `kestrove --check-content`: loads the content (a file that does not load is named with the
 // place and the reason) and checks it against every clip, child and label that the shell,
-// the demo adverts and each level name. Each problem is one line.
+// the demo adverts and each level name, and its font and sound files against what the
+// renderer and the sound can use. Each problem is one line.
 #include <ostream>
 
 #include "app/content_location.h"
@@ -8,6 +9,8 @@
 #include "app/modes.h"
 #include "levels/levels_content_check.h"
 #include "platform/content/content_check.h"
+#include "platform/render/font_file_check.h"
+#include "platform/sdl/sound_file_check.h"
 #include "platform/services/demo_ad_content.h"
 #include "shell/shell_content_check.h"
 
@@ -24,7 +27,21 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   ContentCheck check(*content.library);
   checkShellContent(check);
   checkDemoAdContent(check);
-  for (int level = 1; level <= 3; ++level) checkLevelContent(check, level);
+  for (const auto& [level, facts] : content.levels) checkLevelContent(check, *facts);
+  const Library& library = *content.library;
+  for (const auto& [weight, path] : {std::pair{"regular", library.fontRegular},
+                                     std::pair{"bold", library.fontBold}}) {
+    if (path.empty()) {
+      check.fail(std::string("font ") + weight + ": no file named");
+    } else if (auto problem = fontFileProblem(path)) {
+      check.fail(std::string("font ") + weight + " " + path + ": " + *problem);
+    }
+  }
+  for (const auto& [linkage, path] : library.sounds) {
+    if (auto problem = soundFileProblem(path)) {
+      check.fail("sound \"" + linkage + "\" " + path + ": " + *problem);
+    }
+  }
   for (const auto& problem : check.problems()) err << problem << "\n";
   if (!check.ok()) {
     err << check.problems().size() << " problem" << (check.problems().size() == 1 ? "" : "s")

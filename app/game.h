@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "levels/level_facts.h"
 #include "platform/content/model.h"
 #include "platform/display/runtime.h"
 #include "platform/services/services.h"
@@ -20,11 +21,15 @@ struct GameContent {
   std::filesystem::path dir;
   std::shared_ptr<const Library> library;
   Settings settings;
+  LevelCatalog levels;  // every level with a facts file
 };
 
-// Loads `dir`: the manifest's content files into one library, and settings.json. Throws
-// ContentError or SettingsError, whose messages name the file, the place and the reason.
+// Loads `dir`: the manifest's content files into one library, settings.json and each level's
+// facts file. Throws ContentError or SettingsError, whose messages name the file, the place
+// and the reason, or LevelFactsError with one line per fault of a level's tables.
 GameContent loadGameContent(const std::filesystem::path& dir);
+// The same with the library already loaded (from a content pack): settings.json from `dir`.
+GameContent gameContentWith(const std::filesystem::path& dir, Library library);
 
 // The services of one run. Whoever makes them keeps what it needs to reach (the runner its
 // doubles); the Game owns them for the run's length.

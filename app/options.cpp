@@ -22,12 +22,22 @@ struct OptionRow {
   std::function<void(Options&, std::string_view value)> apply;
 };
 
+// The largest window is an 8K display's (a 16384-pixel square would take gigabytes of frame
+// buffers); a side may be up to its width either way round.
+constexpr int kMinSide = 64, kMaxSide = 7680;
+constexpr long kMaxPixels = 7680L * 4320;
+
+OptionsError badSize(std::string_view whole) {
+  return OptionsError("--size: '" + std::string(whole) +
+                      "' is not a size WxH with each side from 64 to 7680 and at most "
+                      "7680x4320 pixels in all");
+}
+
 int parseDimension(std::string_view text, std::string_view whole) {
   int v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc{} || end != text.data() + text.size() || v < 64 || v > 16384) {
-    throw OptionsError("--size: '" + std::string(whole) +
-                       "' is not a size WxH with each side from 64 to 16384");
+  if (ec != std::errc{} || end != text.data() + text.size() || v < kMinSide || v > kMaxSide) {
+    throw badSize(whole);
   }
   return v;
 }
@@ -37,7 +47,10 @@ WindowSize parseSize(std::string_view text) {
   if (x == std::string_view::npos) {
     throw OptionsError("--size: '" + std::string(text) + "' is not a size WxH (e.g. 1600x960)");
   }
-  return {parseDimension(text.substr(0, x), text), parseDimension(text.substr(x + 1), text)};
+  const WindowSize size{parseDimension(text.substr(0, x), text),
+                        parseDimension(text.substr(x + 1), text)};
+  if (static_cast<long>(size.width) * size.height > kMaxPixels) throw badSize(text);
+  return size;
 }
 
 std::filesystem::path nonEmptyPath(std::string_view option, std::string_view value) {

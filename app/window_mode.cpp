@@ -23,6 +23,7 @@ class DesktopServices : public RunServices {
  public:
   DesktopServices(Runtime& runtime, const GameContent& content, Storage& storage, bool noAds)
       : sound_(content.library->sounds),
+        browser_("xdg-open", content.dir),
         ads_(makeAds(runtime, noAds)),
         services_{storage, sound_, browser_, network_, *ads_, host_, content.settings} {}
 

@@ -27,6 +27,12 @@ int LevelDefinition::viewFrameOfSpot(int spot) const {
 }
 
 std::vector<std::string> LevelDefinition::problems() const {
+  std::vector<std::string> out = tableProblems();
+  if (!scripts) out.push_back("scripts: missing");
+  return out;
+}
+
+std::vector<std::string> LevelDefinition::tableProblems() const {
   std::vector<std::string> out;
   auto fault = [&](const std::string& where, const std::string& what) {
     out.push_back(where + ": " + what);
@@ -38,7 +44,6 @@ std::vector<std::string> LevelDefinition::problems() const {
   if (level < 1) fault("level", "must be 1 or more");
   if (GME_TOTAL < 1 || flagCount < 1 || spotCount < 1) fault("sizes", "items, flags and spots");
   if (views.empty()) fault("views", "a level needs at least one view");
-  if (!scripts) fault("scripts", "missing");
 
   std::set<std::string> viewLabels;
   for (int v = 1; v <= viewCount(); ++v) viewLabels.insert("a" + std::to_string(v));

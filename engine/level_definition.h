@@ -17,6 +17,7 @@
 namespace kestrove {
 
 class LevelEngine;
+struct LevelState;
 
 // One room view "a<v>" on level clip frame v + 1, holding `Clip<v>`.
 struct ViewDef {
@@ -55,6 +56,10 @@ class LevelScripts {
   virtual void runSpotScript(LevelEngine& engine, int spot, const ClipPtr& spotClip) = 0;
   // `IN_WIN_<k>_FUN`: each time `IN_WIN_PAN` shows window k; `content` is `in_<k>`.
   virtual void runWindowScript(LevelEngine& engine, int window, const ClipPtr& content) = 0;
+  // True when a game saved in `state` is over: its exit door had started opening and the
+  // door's restore would show the final page. Continuing it then shows that page at once,
+  // with no view and no play (so no timer) in between.
+  virtual bool continueEndsOnFinalPage(const LevelState& /*state*/) const { return false; }
 };
 
 struct LevelDefinition {
@@ -81,6 +86,8 @@ struct LevelDefinition {
   // Every fault in the tables (sizes, numbers out of range, labels of missing views); empty
   // when the level is consistent. The engine refuses a level with faults.
   std::vector<std::string> problems() const;
+  // The same without the scripts: the tables alone.
+  std::vector<std::string> tableProblems() const;
 };
 
 // The names every level follows: "Kestrove_01", "Level1Clip", "MainGameMc1".

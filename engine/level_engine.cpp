@@ -3,6 +3,7 @@
 // the level reset, and saving and loading the record.
 #include "engine/level_engine.h"
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 #include <utility>
@@ -96,6 +97,12 @@ bool LevelEngine::saveRecordEmpty() const {
 
 void LevelEngine::eraseRecord() { shell_.services().storage.erase(def_.recordName); }
 
+void LevelEngine::hidePrompts() {
+  for (const char* name : {"watch_vid", "HomeMc", "popUp"}) {
+    if (auto c = child(name)) c->setVisible(false);
+  }
+}
+
 void LevelEngine::cancelTimers() {
   gid_.cancel();
   tInt_.cancel();
@@ -152,6 +159,11 @@ void LevelEngine::Play_level_Fun() {
 void LevelEngine::LOADBTN_Fun() {
   shell_.playSound("Button");
   disarmButton(child("LOADBTN"), "LOADBTN_Fun");
+  if (def_.scripts && def_.scripts->continueEndsOnFinalPage(state_)) {
+    REMOVE_LIST();
+    GAME_LEVEL_->gotoAndStop("FinalPage");  // its action is FINAL_PAGE_FUN
+    return;
+  }
   GAME_LEVEL_->gotoAndStop(state_.GME_FRAME);
   INIT_FUN();
   OBJ_ARRANGE_FUN();
@@ -161,9 +173,7 @@ void LevelEngine::LOADBTN_Fun() {
 
 void LevelEngine::INIT_FUN() {
   shell_.flags().GAME_STARTED = true;
-  for (const char* name : {"watch_vid", "HomeMc", "popUp"}) {
-    if (auto c = child(name)) c->setVisible(false);
-  }
+  hidePrompts();
   if (auto window = child("IN_WIN_PAN")) window->gotoAndStop("empty");
   state_.GME_STARTED = true;
   takeChromeClips();
@@ -189,7 +199,7 @@ bool LevelEngine::timersMayCount() const {
 
 void LevelEngine::gametimer() {
   if (!timersMayCount()) return;
-  state_.Score += kScorePerSecond;
+  state_.Score = std::min(state_.Score, kMaxScore - kScorePerSecond) + kScorePerSecond;
   if (auto t = child("Scoretxt")) t->setText(std::to_string(state_.Score));
 }
 
@@ -220,6 +230,7 @@ void LevelEngine::REMOVE_LIST() {
 // Running it twice in a row (the shell's call and the frame action) ends as running it once.
 void LevelEngine::FINAL_PAGE_FUN() {
   GAME_LEVEL_->gotoAndStop("FinalPage");
+  hidePrompts();  // reached from the play page by a continue, they were never hidden
   if (auto t = child("total_txt")) t->setText(std::to_string(state_.Score));
   EnabledFunc();
   GAME_RESET_FUN();

@@ -130,6 +130,7 @@ class LevelEngine : public LevelController {
   void disarmButton(const ClipPtr& clip, const std::string& key);
   void eraseRecord();
   void cancelTimers();
+  void hidePrompts();  // the video offer, the home dialog and the no-connection notice
   bool timersMayCount() const;
   void release();  // Obj<n> = none; timers and network notices stop
   void scrollTo(double y);

@@ -18,6 +18,10 @@
 
 namespace kestrove {
 
+// The score rises by 7 a second of play and stops here (over 16 days of play), so that it
+// never overflows; a save record holds 0 up to this.
+inline constexpr int kMaxScore = 9'999'999;
+
 struct LevelState {
   // Progress (saved) ------------------------------------------------------------------------
   Table<int> HIT_ID_ARR;              // progress flags 0/1

@@ -226,7 +226,7 @@ std::optional<std::string> decodeRecord(const StoredRecord& record, const LevelD
   }
   r.boolean("GME_STARTED", s.GME_STARTED);
   r.boolean("GME_FINKEY", s.GME_FINKEY);
-  r.integer("Score", s.Score, kInt32Min, kInt32Max);
+  r.integer("Score", s.Score, 0, kMaxScore);
   r.integer("TIMECNT", s.TIMECNT, 1, 480);
   r.boolean("GameComplete", s.GameComplete);
 

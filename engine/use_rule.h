@@ -38,6 +38,7 @@ struct UseRule {
   bool usesItemUp() const { return entries() == 1; }
   // Empty when the parallel lists fit together; otherwise what is wrong.
   std::string problem() const;
+  bool operator==(const UseRule&) const = default;
 };
 
 // The rows as a level writes them, named after the rules (F, S or W, L, ...).

@@ -2,14 +2,17 @@
 
 #include <memory>
 
-#include "levels/level1.h"
+#include "engine/level_engine.h"
 
 namespace kestrove {
 
-LevelFactory makeLevelFactory() {
-  return [](int level, Shell& shell, ClipPtr levelClip) -> std::shared_ptr<LevelController> {
-    if (level == 1) return std::make_shared<Level1>(shell, std::move(levelClip));
-    return nullptr;
+LevelFactory makeLevelFactory(LevelCatalog levels) {
+  return [levels = std::move(levels)](int level, Shell& shell,
+                                      ClipPtr levelClip) -> std::shared_ptr<LevelController> {
+    auto it = levels.find(level);
+    if (it == levels.end()) return nullptr;
+    return std::make_shared<LevelEngine>(shell, std::move(levelClip),
+                                         it->second->engineDefinition());
   };
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The levels the shell can enter: level 1 is built; levels 2 and 3 are not yet, and their
-// entries give no controller (the shell then stays at the level holder).
+// The levels the shell can enter: each level with a facts file is the one engine configured
+// by its facts; a level without one gives no controller (the shell then stays at the level
+// holder).
 #include "engine/shell_link.h"
+#include "levels/level_facts.h"
 
 namespace kestrove {
 
-LevelFactory makeLevelFactory();
+LevelFactory makeLevelFactory(LevelCatalog levels);
 
 }  // namespace kestrove

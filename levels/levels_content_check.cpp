@@ -3,17 +3,15 @@
 #include <string>
 
 #include "engine/engine_content_check.h"
-#include "levels/level1.h"
 #include "puzzles/puzzles_content_check.h"
 
 namespace kestrove {
 
-void checkLevelContent(ContentCheck& check, int level) {
-  if (level != 1) return;  // levels 2 and 3 are not built yet: there is nothing to check
-  const LevelDefinition def = Level1::definition();
-  checkLevelChrome(check, def);
-  checkSpotContent(check, "StartGameMc@1/" + def.clipInstance, Level1::spotTable(),
-                   Level1::windowTable());
+void checkLevelContent(ContentCheck& check, const LevelFacts& facts) {
+  checkLevelChrome(check, facts.definition);
+  // The level holder shows level n's clip on its frame "a<n>".
+  const std::string holder = "StartGameMc@a" + std::to_string(facts.definition.level) + "/";
+  checkSpotContent(check, holder + facts.definition.clipInstance, facts.spots, facts.windows);
 }
 
 }  // namespace kestrove

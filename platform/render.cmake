@@ -1,16 +1,29 @@
-# kestrove_render: the cairo renderer of the display tree (render/).
+# kestrove_render_core: the renderer's backend-neutral part (render/): the tree walker, change
+# tracking, regions, the layer cache, text layout and the glow's blur. Every backend builds
+# on it.
+# kestrove_render: the cairo backend on it, for the desktop and headless. The browser build's
+# Canvas 2D backend is in web/.
 if(TARGET kestrove_platform)
-  pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2)
-  add_library(kestrove_render STATIC
+  add_library(kestrove_render_core STATIC
     render/region.cpp
     render/shape_bounds.cpp
     render/change_tracker.cpp
     render/scene_painter.cpp
-    render/cairo_fonts.cpp
+    render/text_layout.cpp
     render/glow.cpp
     render/layer_cache.cpp
+    render/layer_plan.cpp)
+  target_link_libraries(kestrove_render_core PUBLIC kestrove_platform)
+  kestrove_warnings(kestrove_render_core)
+endif()
+if(TARGET kestrove_render_core AND NOT KESTROVE_WEB)
+  pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2 fontconfig)
+  add_library(kestrove_render STATIC
+    render/cairo_fonts.cpp
+    render/cairo_glow.cpp
+    render/font_file_check.cpp
     render/cairo_backend.cpp
     render/stage_renderer.cpp)
-  target_link_libraries(kestrove_render PUBLIC kestrove_platform PkgConfig::CAIRO)
+  target_link_libraries(kestrove_render PUBLIC kestrove_render_core PkgConfig::CAIRO)
   kestrove_warnings(kestrove_render)
 endif()

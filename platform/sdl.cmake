@@ -3,6 +3,7 @@
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 add_library(kestrove_sdl STATIC
   sdl/sdl_sound.cpp
+  sdl/sound_file_check.cpp
   sdl/sdl_app_platform.cpp)
 target_include_directories(kestrove_sdl PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(kestrove_sdl PUBLIC PkgConfig::SDL2)

@@ -2,20 +2,26 @@
 # in services/, with the doubles that tests and the replay runner use (services/doubles/).
 # The parts that stand only on the operating system are their own target,
 # kestrove_system_services, so they build and test without the display tree.
-find_package(SQLite3 REQUIRED)
-
+# The browser build has only the parts that stand on nothing but the C++ library; its
+# storage, browser and network are the page's (web/).
 add_library(kestrove_system_services
-  services/ifaddrs_network.cpp
-  services/save_location.cpp
+  services/browser_target.cpp
+  services/content_page.cpp
   services/settings.cpp
-  services/sqlite_storage.cpp
   services/stored_json.cpp
   services/web_url.cpp
-  services/xdg_browser.cpp
 )
 target_include_directories(kestrove_system_services PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kestrove_system_services
-  PUBLIC SQLite::SQLite3 PRIVATE nlohmann_json::nlohmann_json)
+target_link_libraries(kestrove_system_services PRIVATE nlohmann_json::nlohmann_json)
+if(NOT KESTROVE_WEB)
+  find_package(SQLite3 REQUIRED)
+  target_sources(kestrove_system_services PRIVATE
+    services/ifaddrs_network.cpp
+    services/save_location.cpp
+    services/sqlite_storage.cpp
+    services/xdg_browser.cpp)
+  target_link_libraries(kestrove_system_services PUBLIC SQLite::SQLite3)
+endif()
 kestrove_warnings(kestrove_system_services)
 
 # The advert services draw with and schedule on the runtime core.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <deque>
-#include <set>
+#include <string>
+#include <unordered_map>
 
 namespace kestrove {
 namespace {
@@ -37,31 +38,56 @@ bool exchangeReachable(const TokenBoard& b) {
   return true;
 }
 
-bool slideReachable(const TokenBoard& b) {
-  auto isEmpty = [&](int symbol) { return symbol == b.emptyFrame || symbol == b.highlightFrame; };
-  std::set<std::vector<int>> seen{b.start};
-  std::deque<std::vector<int>> queue{b.start};
+// A shortest list of moves by breadth-first search over the arrangements: on an exchange board
+// a move swaps two neighbouring cells; on an empty-cell slide it moves a piece into a
+// neighbouring empty cell (first: the piece, second: the empty cell).
+std::optional<std::vector<BoardMove>> searchMoves(const TokenBoard& b) {
+  auto isEmpty = [&](char symbol) { return symbol == b.emptyFrame || symbol == b.highlightFrame; };
+  const bool slide = b.kind == BoardKind::EmptyCell;
+  auto text = [](const std::vector<int>& cells) { return std::string(cells.begin(), cells.end()); };
+  const std::string start = text(b.start), goal = text(b.goal);
+  // An arrangement is one character per cell; each one found remembers where it came from.
+  std::unordered_map<std::string, std::pair<std::string, BoardMove>> cameFrom{{start, {}}};
+  std::deque<std::string> queue{start};
   while (!queue.empty()) {
-    const std::vector<int> board = queue.front();
+    const std::string board = queue.front();
     queue.pop_front();
-    if (board == b.goal) return true;
+    if (board == goal) {
+      std::vector<BoardMove> path;
+      for (std::string at = board; at != start;) {
+        const auto& [before, move] = cameFrom.at(at);
+        path.insert(path.begin(), move);
+        at = before;
+      }
+      return path;
+    }
     for (int cell = 1; cell <= static_cast<int>(board.size()); ++cell) {
-      if (isEmpty(board[static_cast<size_t>(cell - 1)])) continue;
+      const char symbol = board[static_cast<size_t>(cell - 1)];
+      if (slide && isEmpty(symbol)) continue;
       for (int next : around(b, cell)) {
-        if (!isEmpty(board[static_cast<size_t>(next - 1)])) continue;
-        std::vector<int> moved = board;
+        const char other = board[static_cast<size_t>(next - 1)];
+        if (slide ? !isEmpty(other) : (other == symbol || next < cell)) continue;
+        std::string moved = board;
         std::swap(moved[static_cast<size_t>(cell - 1)], moved[static_cast<size_t>(next - 1)]);
-        if (seen.insert(moved).second) queue.push_back(std::move(moved));
+        if (cameFrom.emplace(moved, std::pair{board, BoardMove{cell, next}}).second) {
+          queue.push_back(std::move(moved));
+        }
       }
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool goalReachable(const TokenBoard& board) {
-  return board.kind == BoardKind::Exchange ? exchangeReachable(board) : slideReachable(board);
+  return board.kind == BoardKind::Exchange ? exchangeReachable(board)
+                                           : searchMoves(board).has_value();
+}
+
+std::optional<std::vector<BoardMove>> boardSolution(const TokenBoard& board) {
+  if (!goalReachable(board)) return std::nullopt;
+  return searchMoves(board);
 }
 
 }  // namespace kestrove

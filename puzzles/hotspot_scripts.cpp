@@ -1,5 +1,6 @@
 #include "puzzles/hotspot_scripts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "puzzles/lock_spot.h"
@@ -153,6 +154,13 @@ void HotspotScripts::attachCloseUp(const ScriptEnv& env, const SpotRow& row,
       return;
   }
   attachChain(env, chain, closeUp);
+}
+
+bool HotspotScripts::continueEndsOnFinalPage(const LevelState& state) const {
+  return std::any_of(spots_.begin(), spots_.end(), [&](const SpotRow& row) {
+    return row.form == SpotForm::ExitLock && row.door && row.door->restoreLabel == "a4" &&
+           state.flagSet(row.door->exitFlag);
+  });
 }
 
 void HotspotScripts::runWindowScript(LevelEngine& engine, int window, const ClipPtr& content) {

@@ -19,6 +19,8 @@ class HotspotScripts : public LevelScripts {
 
   void runSpotScript(LevelEngine& engine, int spot, const ClipPtr& spotClip) override;
   void runWindowScript(LevelEngine& engine, int window, const ClipPtr& content) override;
+  // An exit door whose restore shows the final page ("a4") and whose exit flag is set.
+  bool continueEndsOnFinalPage(const LevelState& state) const override;
 
   const SpotTable& spots() const { return spots_; }
   const WindowTable& windows() const { return windows_; }

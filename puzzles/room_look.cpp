@@ -12,6 +12,17 @@ void hideTakenPictures(const ScriptEnv& env, const ClipPtr& container, const Ite
   }
 }
 
+// The inner door's first pass shows the button of the way behind it (the once flag).
+void openTheWayOnce(const ScriptEnv& env, const DoorRow& door) {
+  if (env.flagSet(door.onceFlag)) return;
+  env.setFlag(door.onceFlag);
+  LevelState& s = env.state();
+  if (s.GME_BTNARR.has(door.opensViewFrame)) {
+    s.GME_BTNARR[door.opensViewFrame][door.opensSlot] = 1;
+  }
+  env.engine().BTN_VISIBLE_FUN();
+}
+
 // The inner door plays on to "a4" by itself; its first pass opens the way to the next view.
 void attachInnerDoorStages(const ScriptEnv& env, const DoorRow& door, const ClipPtr& clip) {
   ClipRef weak = clip;
@@ -21,13 +32,7 @@ void attachInnerDoorStages(const ScriptEnv& env, const DoorRow& door, const Clip
   });
   env.at(clip, "a3", [env, &door] {
     env.unlockInput();
-    if (env.flagSet(door.onceFlag)) return;
-    env.setFlag(door.onceFlag);
-    LevelState& s = env.state();
-    if (s.GME_BTNARR.has(door.opensViewFrame)) {
-      s.GME_BTNARR[door.opensViewFrame][door.opensSlot] = 1;
-    }
-    env.engine().BTN_VISIBLE_FUN();
+    openTheWayOnce(env, door);
   });
   env.at(clip, "a4", [weak] {
     if (ClipPtr c = weak.lock()) c->gotoAndStop("a4");
@@ -66,15 +71,19 @@ void attachExitDoorStages(const ScriptEnv& env, const DoorRow& door, const ClipP
 void attachDoor(const ScriptEnv& env, const DoorRow& door, bool innerDoor, const ClipPtr& clip) {
   if (!clip) return;
   ClipRef weak = clip;
-  env.at(clip, "a1", [env, &door, weak] {
+  env.at(clip, "a1", [env, &door, innerDoor, weak] {
     ClipPtr c = weak.lock();
     if (!c) return;
-    if (env.flagSet(door.exitFlag))
+    if (env.flagSet(door.exitFlag)) {
       c->gotoAndStop(door.restoreLabel);
-    else if (env.flagSet(door.doorOpenFlag))
+      // A game saved while the inner door swung (between "a2" and "a3") comes back with
+      // the door open: the way behind it opens too, or that view could never be reached.
+      if (innerDoor) openTheWayOnce(env, door);
+    } else if (env.flagSet(door.doorOpenFlag)) {
       c->gotoAndPlay("a2");
-    else
+    } else {
       c->gotoAndStop("a1");
+    }
   });
   if (innerDoor)
     attachInnerDoorStages(env, door, clip);

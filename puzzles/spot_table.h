@@ -164,6 +164,10 @@ struct SpotRow {
   // a six-label lock's solved flag (its `flag` is the first face's stage).
   int flag = 0;
   int laterFlag = 0;
+  // The items used at the first stage ("a1"; a six-label lock's "a2") and at a chain's second
+  // stage ("a3"): the use rules are derived from these (levels/level_facts.h).
+  int item = 0;
+  int laterItem = 0;
   Trigger firstTrigger = Trigger::Item;  // two-stage chain: how its first stage starts
   Items reward{};                        // offered at the final rest (the open face)
   RoomLook room = RoomFixed{};
@@ -171,6 +175,7 @@ struct SpotRow {
   std::optional<DoorRow> door{};      // ExitLock, InnerDoor
   std::optional<SharedItem> shared{};  // SharedItemOneShot
   std::vector<PlacedPart> placed{};    // six-label lock: parts shown on "a1" and "a2"
+  std::string name{};                  // the thing as the player names it ("wall safe")
 };
 
 using SpotTable = std::vector<SpotRow>;
@@ -189,7 +194,10 @@ struct WindowRow {
   WindowForm form = WindowForm::LookToLearn;
   int flag = 0;       // the window's progress (or seen) flag
   int laterFlag = 0;  // two-stage chain: the second stage's flag
+  int item = 0;       // the items used at "a1" and (two-stage chain) "a3"
+  int laterItem = 0;
   Items reward{};     // offered at the last rest label
+  std::string name{};
 };
 
 using WindowTable = std::vector<WindowRow>;

@@ -7,7 +7,8 @@ set -eu
 PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libsqlite3-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  python3 xvfb xdotool fonts-dejavu-core xdg-utils"
+  python3 xvfb xdotool fonts-dejavu-core xdg-utils
+  emscripten nodejs npm chromium python3-fonttools python3-brotli"
 
 missing=""
 for package in $PACKAGES; do

@@ -49,25 +49,13 @@ void MainClass::GAMELEVEL_START_FUN() {
   }
 }
 
-// Every entry to a level, from the level-select page, gets a fresh controller. A room
-// that has no controller yet stays at the level holder; if its placeholder clip offers a
-// `backBtn`, that button leads back to the level-select page.
+// Every entry to a level, from the level-select page, gets a fresh controller.
 void MainClass::LEVEL_FUN(int level) {
   const std::string n = std::to_string(level);
   clips_.GAME_MC_SUB->gotoAndStop("a" + n);
   clips_.GAME_MC_SUB_LEVEL[level] = clips_.GAME_MC_SUB->child("MainGameMc" + n);
   releaseLevelController(level);
   if (levels_) Obj_[level] = levels_(level, *this, clips_.GAME_MC_SUB_LEVEL[level]);
-  if (Obj_[level]) return;
-  if (ClipPtr back = clips_.GAME_MC_SUB_LEVEL[level]->findChild("backBtn")) {
-    back->setButtonMode(true);
-    onTap(back, "backToRooms", &MainClass::backToRooms);
-  }
-}
-
-void MainClass::backToRooms() {
-  playSound("Button");
-  Level_next();
 }
 
 }  // namespace kestrove

@@ -60,11 +60,14 @@ void MainClass::handleKeys(HardwareKey key) {
 
 // During play the exit dialog waits for the exit interstitial (it opens 1.2 s later, by
 // PlayGoFun). When the service cannot show an interstitial at all, that follow-up would
-// never come, so the dialog opens at once instead.
+// never come, so the dialog opens at once instead. A request to open the dialog lasts until
+// the dialog opens or closes or the player leaves the game screen; a key while the dialog is
+// up or the app is away shows no advert and has no follow-up, so it asks for nothing that
+// the next advert moment (the curtain's) would answer over the final page.
 void MainClass::ExitAdFun() {
   fields_.BackPressed = true;
   if (screenIs("a5") && !flags_.LevelCompletbg && !fields_.FinalAdShow && adNetworkReady()) {
-    fields_.ExitAdShow = true;
+    if (!fields_.isBackground && !flags_.GAME_DEACTIVE) fields_.ExitAdShow = true;
     showPendingInterstitial();
     return;
   }
@@ -74,6 +77,7 @@ void MainClass::ExitAdFun() {
 
 void MainClass::ETween1() {
   fields_.isBackground = true;
+  fields_.ExitAdShow = false;
   if (loaderInA4()) {
     fields_.LoadOnce = true;
     freeze(mainChild("mainloadmc"));
@@ -91,6 +95,7 @@ void MainClass::ETween1() {
 // Quit: the level is saved first.
 void MainClass::ETween2() {
   fields_.isBackground = false;
+  fields_.ExitAdShow = false;
   flags_.onLoaderStart = false;
   fields_.BackPressed = false;
   ClipPtr dialog = mainChild("ext_level");
@@ -108,6 +113,7 @@ void MainClass::ETween2() {
 // animation sets it again at its next label that does so.
 void MainClass::ETween3() {
   fields_.isBackground = false;
+  fields_.ExitAdShow = false;
   fields_.BackPressed = false;
   if (loadingPanelAnimating()) resume(clips_.LOADPANCLIP);
   if (screenIs("a4") || screenIs("a5")) banner_new();

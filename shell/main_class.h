@@ -114,7 +114,6 @@ class MainClass final : public Shell {
   void LOADPANCLIP_4();
   void GAMELEVEL_START_FUN();
   void LEVEL_FUN(int level);  // LEVEL_1_FUN to LEVEL_3_FUN differ only in the number
-  void backToRooms();         // the way out of a room that is still being built
 
   // Interruptions (interruptions.cpp) -------------------------------------------------------
   void handleActivate();

@@ -98,6 +98,7 @@ void MainClass::nextBtnFun() {
 void MainClass::LEVEL_SELECT_PAGE_FUN() {
   clips_.GAME_MC->gotoAndStop("a4");
   flags_.GAME_STARTED = false;
+  fields_.ExitAdShow = false;  // a key pressed on the game screen asks for nothing here
   if (!fields_.GAME_ONCE) {
     fields_.GAME_ONCE = true;
     banner_new();

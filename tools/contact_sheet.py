@@ -18,6 +18,7 @@ import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+FONT = ROOT / "content" / "fonts" / "DejaVuSans.ttf"  # the game's own: montage's default may be missing
 
 
 def caption(png):
@@ -59,7 +60,8 @@ def main():
     for png in screenshots(tour, work):
         images += ["-label", caption(png), str(png)]
     subprocess.run(["montage", *images, "-tile", "8x", "-geometry", "400x240+3+3", "-pointsize", "15",
-                    "-background", "#2a1b12", "-fill", "#f4ead2", "-depth", "8", str(out)], check=True)
+                    "-background", "#2a1b12", "-fill", "#f4ead2", "-font", str(FONT), "-depth", "8",
+                    str(out)], check=True)
     if not args.keep:
         shutil.rmtree(work)
     print("wrote", out)

@@ -62,6 +62,10 @@ std::optional<Point> PointerDriver::hitPoint(const ClipPtr& clip, std::string& w
 }
 
 Point PointerDriver::tapPoint(const ClipPtr& clip, const std::string& name) const {
+  if (const std::string cover = coveredBy(); !cover.empty()) {
+    throw StepFailure("cannot tap " + name + ": " + cover +
+                      " covers the game (`ads close` or `key back` dismisses it)");
+  }
   if (const std::string why = whyHidden(*clip); !why.empty()) {
     throw StepFailure(name + " is not visible: " + why);
   }
@@ -72,15 +76,16 @@ Point PointerDriver::tapPoint(const ClipPtr& clip, const std::string& name) cons
 }
 
 void PointerDriver::tap(Point p) {
+  const bool covered = !coveredBy().empty();
   press(p);
-  runtime_.pointerUp(p);
+  if (!covered) runtime_.pointerUp(p);
   runtime_.tick();
   runtime_.tick();
 }
 
 void PointerDriver::press(Point p) {
   runtime_.pointerMove(p);
-  runtime_.pointerDown(p);
+  if (coveredBy().empty()) runtime_.pointerDown(p);
   runtime_.tick();
 }
 

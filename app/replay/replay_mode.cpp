@@ -12,6 +12,7 @@
 #include "app/modes.h"
 #include "app/replay/runner.h"
 #include "app/replay/script.h"
+#include "app/replay/script_source.h"
 #include "app/replay/session.h"
 #include "platform/content/loader.h"
 
@@ -23,37 +24,23 @@ namespace {
 volatile std::sig_atomic_t interruptedBySignal = 0;
 void onInterrupt(int) { interruptedBySignal = 1; }
 
-// The whole text of a file; nullopt when it is not a readable file (a folder is not).
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
 }  // namespace
 
 int runScript(const Options& options, std::ostream& out, std::ostream& err) {
   // "-" reads the script from standard input (its includes are relative to the working folder).
   const bool fromInput = options.scriptFile == "-";
   const std::string file = fromInput ? "(standard input)" : options.scriptFile.string();
-  std::optional<std::string> text;
-  if (fromInput) {
-    std::ostringstream all;
-    all << std::cin.rdbuf();
-    text = all.str();
-  } else {
-    text = readFile(options.scriptFile);
-  }
+  std::string why;
+  const std::optional<std::string> text =
+      fromInput ? replay::readScriptStream(std::cin, why)
+                : replay::readScriptFile(options.scriptFile, why);
   if (!text) {
-    err << "kestrove: cannot read the script " << file << "\n";
+    err << "kestrove: cannot read the script " << file << " (" << why << ")\n";
     return 2;
   }
-  const replay::IncludeReader readInclude = [](const std::string& path) { return readFile(path); };
+  const replay::IncludeReader readInclude = [](const std::string& path, std::string& why) {
+    return replay::readScriptFile(path, why);
+  };
   const replay::Script script = replay::parseScript(*text, file, readInclude);
   if (!script.ok()) {
     for (const auto& e : script.errors) err << e.file << ":" << e.line << ": " << e.message << "\n";

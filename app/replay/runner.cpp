@@ -7,6 +7,7 @@
 #include "app/replay/clip_paths.h"
 #include "app/replay/dump.h"
 #include "app/replay/inventory_moves.h"
+#include "app/replay/message_text.h"
 #include "app/replay/query_eval.h"
 #include "app/replay/screenshot.h"
 #include "app/replay/settle.h"
@@ -24,7 +25,14 @@ AdMode adModeOf(AdsMode mode) {
   return AdMode::None;
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// A line or value repeated at a failure: long enough for any a person writes.
+constexpr size_t kShownLineBytes = 200;
+// What failed, which may repeat a path or a value from the script.
+constexpr size_t kShownMessageBytes = 600;
+
+std::string quoted(const std::string& text) {
+  return "\"" + printable(text, kShownLineBytes) + "\"";
+}
 
 std::string formatSeconds(double s) {
   char buf[32];
@@ -71,8 +79,10 @@ int Runner::run(const Script& script) {
       // StepFailure is a command that could not do what it says; anything else is the game
       // failing while the command ran.
       const bool step = dynamic_cast<const StepFailure*>(&e) != nullptr;
-      err_ << command.file << ":" << command.line << ": " << command.text << ": "
-           << (step ? "" : "the game failed: ") << e.what() << "\n";
+      err_ << command.file << ":" << command.line << ": "
+           << printable(command.text, kShownLineBytes) << ": "
+           << (step ? "" : "the game failed: ") << printable(e.what(), kShownMessageBytes)
+           << "\n";
       saveFailureScreenshot(command);
       return 1;
     }
@@ -126,6 +136,12 @@ Point Runner::targetPoint(const PointerTarget& target) {
   return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
+std::string Runner::coveringAdvert() {
+  const std::optional<AdKind> kind = session_.ads().fullScreenOnScreen();
+  if (!kind) return "";
+  return *kind == AdKind::Rewarded ? "the rewarded video" : "the full-screen interstitial advert";
+}
+
 void Runner::deliver(const std::function<void()>& notice) {
   if (notice) session_.runtime().run(notice);
 }
@@ -171,7 +187,13 @@ void Runner::on(const SettleCommand& c) { settleOrFail(session_.runtime(), c.lim
 
 // The device -------------------------------------------------------------------------------------
 
+// Back while a full-screen advert is up is the advert's, as in the window: it dismisses
+// the advert (then the game's activate notices, next frame) and the game never sees it.
 void Runner::on(const KeyCommand& c) {
+  if (c.key == HardwareKey::Back && !coveringAdvert().empty()) {
+    on(AdsCommand{});
+    return;
+  }
   AppNotices& notices = session_.game().notices();
   if (notices.key) deliver([&] { notices.key(c.key); });
 }
@@ -210,7 +232,7 @@ void Runner::startGame(bool again) {
   } else {
     session_.start();
   }
-  pointer_.emplace(session_.runtime());
+  pointer_.emplace(session_.runtime(), [this] { return coveringAdvert(); });
   if (settings_.onStart) settings_.onStart(session_);
 }
 

@@ -31,6 +31,12 @@ class Runner {
   // 0 when every line ran, 1 at the first failure. The script must have parsed.
   int run(const Script& script);
 
+  // For a caller that makes its script up as it goes (the soak): the game's first start,
+  // then one command at a time. A command that cannot do what it says throws StepFailure;
+  // anything else thrown is the game failing.
+  void begin() { startGame(false); }
+  void step(const Command& command) { execute(command); }
+
   // Virtual milliseconds run so far, over every restart.
   double virtualMs() const;
 
@@ -59,6 +65,7 @@ class Runner {
   Point tapPointOf(const std::string& path);
   Point targetPoint(const PointerTarget& target);
   void deliver(const std::function<void()>& notice);  // a platform notice, as one callback
+  std::string coveringAdvert();  // what full-screen advert covers the game, or ""
   void saveFailureScreenshot(const Command& command);
   void startGame(bool again);
 

@@ -8,8 +8,13 @@
 #include <map>
 #include <stdexcept>
 
+#include "app/replay/message_text.h"
+#include "app/replay/script_source.h"
+
 namespace kestrove::replay {
 namespace {
+
+std::string inQuotes(std::string_view text) { return "'" + printable(text) + "'"; }
 
 // A parse failure of one line; caught per line so that every error is reported.
 struct LineError : std::runtime_error {
@@ -78,7 +83,7 @@ double number(std::string_view text, std::string_view what) {
   double v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v)) {
-    throw LineError(std::string(what) + ": '" + std::string(text) + "' is not a number");
+    throw LineError(std::string(what) + ": " + inQuotes(text) + " is not a number");
   }
   return v;
 }
@@ -96,7 +101,8 @@ int positiveInt(std::string_view text, std::string_view what, int max) {
   int v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc{} || end != text.data() + text.size() || v < 1 || v > max) {
-    throw LineError(std::string(what) + ": '" + std::string(text) + "' is not a whole number from 1 to " +
+    throw LineError(std::string(what) + ": " + inQuotes(text) +
+                    " is not a whole number from 1 to " +
                     std::to_string(max));
   }
   return v;
@@ -106,7 +112,7 @@ std::string clipPath(std::string_view text) {
   std::string_view rest = text.starts_with("~/") ? text.substr(2) : text;
   if (rest.empty() || rest.front() == '/' || rest.back() == '/' ||
       rest.find("//") != std::string_view::npos) {
-    throw LineError("'" + std::string(text) + "' is not a clip path (instance names joined by '/')");
+    throw LineError(inQuotes(text) + " is not a clip path (instance names joined by '/')");
   }
   return std::string(text);
 }
@@ -130,7 +136,7 @@ ExpectCommand parseExpect(const LineParser& p) {
   if (p.argCount() < 2) throw LineError("usage: " + std::string(usage));
   ExpectCommand e;
   e.query.row = findQuery(p.arg(0));
-  if (!e.query.row) throw LineError("unknown query '" + std::string(p.arg(0)) + "'");
+  if (!e.query.row) throw LineError("unknown query " + inQuotes(p.arg(0)));
   size_t opIndex = 1;
   if (e.query.row->arg != QueryArg::None) {
     const std::string_view what = e.query.row->arg == QueryArg::Path     ? " PATH"
@@ -152,8 +158,8 @@ ExpectCommand parseExpect(const LineParser& p) {
   }
   const auto op = parseCompareOp(p.arg(opIndex));
   if (!op) {
-    throw LineError("'" + std::string(p.arg(opIndex)) +
-                    "' is not an OP (=, !=, <, >, contains, lacks)");
+    throw LineError(inQuotes(p.arg(opIndex)) +
+                    " is not an OP (=, !=, <, >, contains, lacks)");
   }
   e.op = *op;
   e.value = std::string(p.restFrom(opIndex + 1));
@@ -172,7 +178,7 @@ ExpectCommand parseExpect(const LineParser& p) {
                     std::string(e.query.row->name) + " is not one");
   }
   if (kind == ValueKind::Bool && e.value != "true" && e.value != "false") {
-    throw LineError(std::string(e.query.row->name) + " is true or false, not '" + e.value + "'");
+    throw LineError(std::string(e.query.row->name) + " is true or false, not " + inQuotes(e.value));
   }
   if (kind == ValueKind::Number && (e.op == CompareOp::Equal || e.op == CompareOp::NotEqual)) {
     number(e.value, "VALUE");
@@ -295,9 +301,11 @@ const std::map<std::string_view, CommandParser>& commandTable() {
 constexpr size_t kMaxIncludeDepth = 16;
 
 // Appends the commands and errors of one file; `including` holds the files that include it,
-// outermost first, to refuse a file that would include itself.
+// outermost first, to refuse a file that would include itself. `budget` is what is left of
+// kMaxScriptBytes for the includes.
 void parseInto(Script& script, std::string_view text, const std::string& file,
-               const IncludeReader& reader, std::vector<std::string>& including) {
+               const IncludeReader& reader, std::vector<std::string>& including, size_t& budget,
+               size_t& errors) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
   int lineNo = 0;
   size_t pos = 0;
@@ -310,7 +318,9 @@ void parseInto(Script& script, std::string_view text, const std::string& file,
 
     const LineParser parser(line);
     if (parser.blank()) continue;
-    auto fail = [&](std::string message) { script.errors.push_back({file, lineNo, std::move(message)}); };
+    auto fail = [&](std::string message) {
+      if (++errors <= kMaxScriptErrors) script.errors.push_back({file, lineNo, std::move(message)});
+    };
     if (parser.commandName() == "include") {
       if (parser.argCount() != 1) {
         fail("usage: include FILE");
@@ -319,29 +329,37 @@ void parseInto(Script& script, std::string_view text, const std::string& file,
       const std::filesystem::path name(std::string(parser.arg(0)));
       const std::string path =
           (name.is_absolute() ? name : std::filesystem::path(file).parent_path() / name).string();
+      const std::string shownName = printable(name.string());
       if (std::find(including.begin(), including.end(), path) != including.end() || path == file) {
-        fail("include " + name.string() + ": it includes itself");
+        fail("include " + shownName + ": it includes itself");
         continue;
       }
       if (including.size() >= kMaxIncludeDepth) {
-        fail("include " + name.string() + ": includes nest deeper than " +
+        fail("include " + shownName + ": includes nest deeper than " +
              std::to_string(kMaxIncludeDepth));
         continue;
       }
-      const auto included = reader ? reader(path) : std::nullopt;
+      std::string why = "no includes here";
+      const auto included = reader ? reader(path, why) : std::nullopt;
       if (!included) {
-        fail("include " + name.string() + ": cannot read " + path);
+        fail("include " + shownName + ": cannot read " + printable(path) + " (" + why + ")");
         continue;
       }
+      if (included->size() > budget) {
+        fail("include " + shownName + ": the script and its includes are larger than " +
+             std::to_string(kMaxScriptBytes >> 20) + " MiB");
+        continue;
+      }
+      budget -= included->size();
       including.push_back(file);
-      parseInto(script, *included, path, reader, including);
+      parseInto(script, *included, path, reader, including, budget, errors);
       including.pop_back();
       continue;
     }
     const auto& table = commandTable();
     const auto it = table.find(parser.commandName());
     if (it == table.end()) {
-      fail("unknown command '" + std::string(parser.commandName()) + "'");
+      fail("unknown command " + inQuotes(parser.commandName()));
       continue;
     }
     try {
@@ -357,8 +375,19 @@ void parseInto(Script& script, std::string_view text, const std::string& file,
 Script parseScript(std::string_view text, std::string file, const IncludeReader& reader) {
   Script script;
   script.file = std::move(file);
+  if (text.size() > kMaxScriptBytes) {
+    script.errors.push_back({script.file, 0, "the script is larger than " +
+                                                 std::to_string(kMaxScriptBytes >> 20) + " MiB"});
+    return script;
+  }
   std::vector<std::string> including;
-  parseInto(script, text, script.file, reader, including);
+  size_t budget = kMaxScriptBytes - text.size(), errors = 0;
+  parseInto(script, text, script.file, reader, including, budget, errors);
+  if (errors > kMaxScriptErrors) {
+    const ParseError& last = script.errors.back();
+    const std::string more = std::to_string(errors - kMaxScriptErrors);
+    script.errors.push_back({last.file, last.line, "and " + more + " more errors"});
+  }
   return script;
 }
 

@@ -85,11 +85,16 @@ struct Script {
   bool ok() const { return errors.empty(); }
 };
 
-// The text of an included file, or nullopt when it cannot be read.
-using IncludeReader = std::function<std::optional<std::string>(const std::string& path)>;
+// The text of an included file, or nullopt with the reason in `why`.
+using IncludeReader =
+    std::function<std::optional<std::string>(const std::string& path, std::string& why)>;
+
+// At most this many errors are kept; one more says how many were left out.
+inline constexpr size_t kMaxScriptErrors = 100;
 
 // Parses the whole text, with its includes, and collects every error (nothing runs unless
-// there are none). Without a reader, `include` lines are errors.
+// there are none). Without a reader, `include` lines are errors. The text and its includes
+// together are capped at kMaxScriptBytes (app/replay/script_source.h).
 Script parseScript(std::string_view text, std::string file, const IncludeReader& reader = {});
 
 // Whether a command may run after the game has quit.

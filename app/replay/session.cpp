@@ -13,10 +13,12 @@ namespace kestrove::replay {
 // The services of one run: the doubles, the session's storage and the content's settings.
 class ReplaySession::Doubles : public RunServices {
  public:
-  Doubles(Runtime& runtime, Storage& storage, const Settings& settings, AdMode adMode, bool online)
-      : network(online),
+  Doubles(Runtime& runtime, Storage& storage, const GameContent& content, AdMode adMode,
+          bool online)
+      : browser(content.dir),
+        network(online),
         ads(runtime, adMode),
-        services_{storage, sound, browser, network, ads, host, settings} {}
+        services_{storage, sound, browser, network, ads, host, content.settings} {}
 
   const Services& services() const override { return services_; }
 
@@ -76,7 +78,7 @@ void ReplaySession::start() {
   game_ = std::make_unique<Game>(
       config_.content,
       [this](Runtime& runtime) {
-        auto doubles = std::make_unique<Doubles>(runtime, *storage_, config_.content.settings,
+        auto doubles = std::make_unique<Doubles>(runtime, *storage_, config_.content,
                                                  adMode_, online_);
         doubles_ = doubles.get();
         return doubles;

@@ -1,5 +1,6 @@
 #include "platform/content/json_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -145,6 +146,15 @@ json readContentJson(const std::string& file, const std::string& text) {
   if (text.size() > kMaxContentBytes)
     throw ContentError(file, "",
                        "file is larger than " + std::to_string(kMaxContentBytes >> 20) + " MiB");
+  // The JSON reader takes a NUL byte for the end of its input; say what it is instead.
+  if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+    const size_t lineStart = text.rfind('\n', nul);
+    const size_t line = 1 + std::count(text.begin(), text.begin() + nul, '\n');
+    const size_t column = nul - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
+    throw ContentError(file, "",
+                       "a NUL byte at line " + std::to_string(line) + ", column " +
+                           std::to_string(column) + ": a content file is text");
+  }
   json root;
   DocumentBuilder builder(root);
   const bool ok =

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
-#include "platform/render/glow.h"
+#include "platform/render/cairo_glow.h"
+#include "platform/render/layer_plan.h"
 
 namespace kestrove {
 
@@ -258,16 +260,13 @@ bool CairoBackend::beginLayer(const LayerSpec& spec) {
       return true;
     }
   }
-  // A kept layer is drawn whole (as far as the output reaches), so that it can be reused
-  // wherever the region lies; others only where this frame repaints.
-  const IntRect whole = coveringPixels(spec.contentBounds);
-  IntRect rect = whole.intersected(frameBounds_);
-  if (!spec.keep && !insideKeptLayer()) rect = rect.intersected(regionExtents_);
+  const LayerPlan plan = planLayer(spec, frameBounds_, regionExtents_, insideKeptLayer());
+  const IntRect& rect = plan.rect;
   if (rect.empty()) return true;  // nothing of it can show
 
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.w, rect.h);
   cairo_surface_set_device_offset(surface, -rect.x, -rect.y);
-  layers_.push_back({cairo_create(surface), surface, spec, rect, spec.keep, rect == whole});
+  layers_.push_back({cairo_create(surface), surface, spec, rect, plan.keep, plan.complete});
   setMatrix(spec.device);
   return false;
 }
@@ -296,10 +295,9 @@ bool CairoBackend::hasKept(const LayerSpec& spec) {
   return kept_.find(spec, frame_, dx, dy) != nullptr;
 }
 
+// ARGB32 rows need no padding: 4 bytes a pixel, as the shared estimate counts.
 bool CairoBackend::roomForKept(const Rect& deviceBounds) const {
-  // As beginLayer sizes a kept layer (ARGB32 rows need no padding).
-  const IntRect rect = coveringPixels(deviceBounds).intersected(frameBounds_);
-  return !rect.empty() && kept_.bytes() + static_cast<size_t>(rect.area()) * 4 <= kept_.budget();
+  return kestrove::roomForKept(kept_, deviceBounds, frameBounds_);
 }
 
 void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow, const LayerSpec& spec,

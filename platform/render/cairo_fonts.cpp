@@ -1,20 +1,15 @@
 #include "platform/render/cairo_fonts.h"
 
 #include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace kestrove {
 
 namespace {
-
-// Beyond this many remembered layouts the map starts over (texts that change every
-// second, like the countdown, would otherwise pile up).
-constexpr size_t kMaxLayouts = 2048;
 
 const cairo_user_data_key_t kFaceKey{};
 
@@ -34,16 +29,30 @@ FT_Library sharedFreeType() {
   return library;
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (char c : text) {
-    if (c == '\n') {
-      lines.emplace_back();
-    } else if (c != '\r') {
-      lines.back() += c;
+// The file of the system's sans-serif, looked up in a fontconfig set-up of our own that is
+// freed at once: cairo's own lookup (its "toy" faces) keeps patterns that the leak checker
+// reports as lost.
+std::string systemSansSerifFile(bool bold) {
+  std::string file;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return file;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(
+      bold ? "sans-serif:weight=bold" : "sans-serif"));
+  if (pattern) {
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+      FcChar8* path = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
+        file = reinterpret_cast<const char*>(path);
+      }
+      FcPatternDestroy(match);
     }
+    FcPatternDestroy(pattern);
   }
-  return lines;
+  FcConfigDestroy(config);
+  return file;
 }
 
 }  // namespace
@@ -59,20 +68,27 @@ CairoFonts::~CairoFonts() {
   for (auto* face : faces_) cairo_font_face_destroy(face);
 }
 
-cairo_font_face_t* CairoFonts::loadFace(const std::string& path, bool bold) {
+cairo_font_face_t* CairoFonts::faceFromFile(const std::string& path) {
   FT_Face face = nullptr;
   FT_Library library = sharedFreeType();
-  if (library && !path.empty() && FT_New_Face(library, path.c_str(), 0, &face) == 0) {
-    cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
-    if (cairo_font_face_set_user_data(cairoFace, &kFaceKey, face, releaseFace) ==
-        CAIRO_STATUS_SUCCESS) {
-      return cairoFace;
-    }
-    cairo_font_face_destroy(cairoFace);
-    FT_Done_Face(face);
+  if (!library || path.empty() || FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+    return nullptr;
   }
+  cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+  if (cairo_font_face_set_user_data(cairoFace, &kFaceKey, face, releaseFace) ==
+      CAIRO_STATUS_SUCCESS) {
+    return cairoFace;
+  }
+  cairo_font_face_destroy(cairoFace);
+  FT_Done_Face(face);
+  return nullptr;
+}
+
+cairo_font_face_t* CairoFonts::loadFace(const std::string& path, bool bold) {
+  if (cairo_font_face_t* face = faceFromFile(path)) return face;
   std::fprintf(stderr, "fonts: cannot load %s; using the system's sans-serif\n",
                path.empty() ? "(no font file named)" : path.c_str());
+  if (cairo_font_face_t* face = faceFromFile(systemSansSerifFile(bold))) return face;
   return cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL,
                                     bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }
@@ -96,54 +112,22 @@ cairo_scaled_font_t* CairoFonts::scaledFont(const TextStyle& style, const Matrix
   return font;
 }
 
-double CairoFonts::advance(cairo_scaled_font_t* font, const std::string& text) const {
+double CairoFonts::advance(cairo_scaled_font_t* font, std::string_view text) const {
+  const std::string line(text);  // cairo wants it NUL-terminated
   cairo_text_extents_t extents;
-  cairo_scaled_font_text_extents(font, text.c_str(), &extents);
+  cairo_scaled_font_text_extents(font, line.c_str(), &extents);
   return extents.x_advance;
 }
 
 const TextLayout& CairoFonts::layout(const std::string& text, const TextStyle& style,
                                      double wrapWidth) {
-  const LayoutKey key{text, style.bold, style.size, std::max(0.0, wrapWidth)};
-  if (const auto it = layouts_.find(key); it != layouts_.end()) return it->second;
-  if (layouts_.size() >= kMaxLayouts) layouts_.clear();
-
-  cairo_scaled_font_t* font = scaledFont(style, Matrix{});
-  cairo_font_extents_t fontExtents;
-  cairo_scaled_font_extents(font, &fontExtents);
-  TextLayout result;
-  result.ascent = fontExtents.ascent;
-  result.lineHeight = fontExtents.height;
-
-  auto addLine = [&](std::string line) {
-    const double width = advance(font, line);
-    result.width = std::max(result.width, width);
-    result.lines.push_back({std::move(line), width});
-  };
-  for (const std::string& paragraph : splitLines(text)) {
-    if (wrapWidth <= 0) {
-      addLine(paragraph);
-      continue;
-    }
-    // Greedy wrapping at spaces; a word wider than the box stands on a line of its own.
-    std::string line;
-    size_t start = 0;
-    while (start <= paragraph.size()) {
-      size_t end = paragraph.find(' ', start);
-      if (end == std::string::npos) end = paragraph.size();
-      const std::string word = paragraph.substr(start, end - start);
-      const std::string candidate = line.empty() ? word : line + " " + word;
-      if (!line.empty() && advance(font, candidate) > wrapWidth) {
-        addLine(line);
-        line = word;
-      } else {
-        line = candidate;
-      }
-      start = end + 1;
-    }
-    addLine(line);
-  }
-  return layouts_.emplace(key, std::move(result)).first->second;
+  return layouts_.layout(text, style, wrapWidth, [&] {
+    cairo_scaled_font_t* font = scaledFont(style, Matrix{});
+    cairo_font_extents_t extents;
+    cairo_scaled_font_extents(font, &extents);
+    return FontMeasure{extents.ascent, extents.height,
+                       [this, font](std::string_view line) { return advance(font, line); }};
+  });
 }
 
 }  // namespace kestrove

@@ -8,17 +8,18 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <unordered_map>
+#include <string_view>
 
 #include "platform/content/model.h"
 #include "platform/render/draw_backend.h"
+#include "platform/render/text_layout.h"
 
 namespace kestrove {
 
 class CairoFonts {
  public:
   // Paths of the regular and bold font files; a file that cannot be loaded is reported on
-  // standard error and cairo's own sans-serif face stands in.
+  // standard error and the system's sans-serif stands in.
   CairoFonts(const std::string& regularPath, const std::string& boldPath);
   ~CairoFonts();
   CairoFonts(const CairoFonts&) = delete;
@@ -31,13 +32,13 @@ class CairoFonts {
 
  private:
   cairo_font_face_t* loadFace(const std::string& path, bool bold);
-  double advance(cairo_scaled_font_t* font, const std::string& text) const;
+  static cairo_font_face_t* faceFromFile(const std::string& path);  // null if it cannot
+  double advance(cairo_scaled_font_t* font, std::string_view text) const;
 
   cairo_font_face_t* faces_[2] = {nullptr, nullptr};  // regular, bold
   using FontKey = std::tuple<bool, double, double, double, double, double>;
   std::map<FontKey, cairo_scaled_font_t*> fonts_;
-  using LayoutKey = std::tuple<std::string, bool, double, double>;
-  std::map<LayoutKey, TextLayout> layouts_;
+  TextLayoutCache layouts_;
 };
 
 }  // namespace kestrove

@@ -66,8 +66,8 @@ GlowBlur glowBlur(const GlowFilter& glow, double scale) {
   return {radius(glow.blurX), radius(glow.blurY), std::clamp(glow.quality, 1, 15)};
 }
 
-GlowImage makeGlow(cairo_surface_t* content, const IntRect& contentRect, const GlowFilter& glow,
-                   double scale) {
+GlowCoverage glowCoverage(const LayerAlpha& content, const IntRect& contentRect,
+                          const GlowFilter& glow, double scale) {
   const GlowBlur blur = glowBlur(glow, scale);
   const int passes = blur.passes, rx = blur.radiusX, ry = blur.radiusY;
   // An inner glow stays inside the layer; an outer one reaches as far as the blur spreads.
@@ -75,14 +75,12 @@ GlowImage makeGlow(cairo_surface_t* content, const IntRect& contentRect, const G
   const int padY = glow.inner ? 0 : blur.reachY();
   const int w = contentRect.w + 2 * padX, h = contentRect.h + 2 * padY;
 
-  cairo_surface_flush(content);
-  const unsigned char* src = cairo_image_surface_get_data(content);
-  const int srcStride = cairo_image_surface_get_stride(content);
   auto srcAlpha = [&](int x, int y) -> float {  // x, y in the padded image
     const int cx = x - padX, cy = y - padY;
     if (cx < 0 || cy < 0 || cx >= contentRect.w || cy >= contentRect.h) return 0;
-    const auto* px = reinterpret_cast<const uint32_t*>(src + static_cast<size_t>(cy) * srcStride);
-    return static_cast<float>(px[cx] >> 24) / 255.0f;
+    const size_t at =
+        static_cast<size_t>(cy) * content.rowStride + static_cast<size_t>(cx) * content.pixelStep;
+    return static_cast<float>(content.alpha[at]) / 255.0f;
   };
 
   // An inner glow blurs the outside of the shape inwards: its coverage is inverted.
@@ -99,19 +97,11 @@ GlowImage makeGlow(cairo_surface_t* content, const IntRect& contentRect, const G
     boxBlur(coverage, w, h, ry, false, edge);
   }
 
-  GlowImage out;
-  out.rect = {contentRect.x - padX, contentRect.y - padY, w, h};
-  out.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  unsigned char* dst = cairo_image_surface_get_data(out.surface);
-  const int dstStride = cairo_image_surface_get_stride(out.surface);
-  const float r = static_cast<float>((glow.color >> 16) & 0xFF);
-  const float g = static_cast<float>((glow.color >> 8) & 0xFF);
-  const float b = static_cast<float>(glow.color & 0xFF);
   const float gain = static_cast<float>(std::max(0.0, glow.strength * glow.alpha));
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * dstStride);
     for (int x = 0; x < w; ++x) {
-      float a = std::min(1.0f, coverage[static_cast<size_t>(y) * w + x] * gain);
+      float& a = coverage[static_cast<size_t>(y) * w + x];
+      a = std::min(1.0f, a * gain);
       const float inside = srcAlpha(x, y);
       // Inner: only where the layer is. Knocked-out outer: only where it is not, since the
       // layer itself will not be drawn over it.
@@ -119,14 +109,14 @@ GlowImage makeGlow(cairo_surface_t* content, const IntRect& contentRect, const G
         a *= inside;
       else if (glow.knockout)
         a *= 1 - inside;
-      // Rounded by adding a half: every value here is at least 0.
-      const auto channel = [&](float c) { return static_cast<uint32_t>(c * a + 0.5f); };
-      row[x] = (static_cast<uint32_t>(a * 255 + 0.5f) << 24) | (channel(r) << 16) |
-               (channel(g) << 8) | channel(b);
     }
   }
-  cairo_surface_mark_dirty(out.surface);
-  cairo_surface_set_device_offset(out.surface, -out.rect.x, -out.rect.y);
+  GlowCoverage out;
+  out.rect = {contentRect.x - padX, contentRect.y - padY, w, h};
+  out.alpha = std::move(coverage);
+  out.red = static_cast<float>((glow.color >> 16) & 0xFF);
+  out.green = static_cast<float>((glow.color >> 8) & 0xFF);
+  out.blue = static_cast<float>(glow.color & 0xFF);
   return out;
 }
 

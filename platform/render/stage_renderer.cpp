@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/layer_plan.h"
+
 namespace kestrove {
 
 StageRenderer::StageRenderer(const Library& library)
@@ -31,7 +33,7 @@ void StageRenderer::setOutputSize(int width, int height) {
   region_.setBounds({0, 0, width, height});
   // Rasters drawn at the old scale are of no use at the new one.
   backend_.dropKeptLayers();
-  backend_.setKeptBudget(kKeptFrames * static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  backend_.setKeptBudget(keptBudgetFor(width, height));
   const double sx = width / std::max(1.0, stage_.width);
   const double sy = height / std::max(1.0, stage_.height);
   // Glows are blurred by the mean of the two stretches.

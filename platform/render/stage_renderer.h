@@ -52,8 +52,6 @@ class StageRenderer {
   bool writePng(const std::filesystem::path& file, std::string* error = nullptr) const;
 
   size_t keptLayerBytes() const { return backend_.keptLayers().bytes(); }
-  // Kept rasters may take this many frames' worth of memory at the output's size.
-  static constexpr size_t kKeptFrames = 6;
 
  private:
   StageInfo stage_;

@@ -16,6 +16,7 @@ using nlohmann::json;
 // settings.json, with comments allowed:
 //   { "adUnits": { "banner": ID, "interstitial": ID, "rewarded": ID },
 //     "privacyPolicyUrl": URL, "walkthroughUrls": [URL, URL, URL] }
+// A walkthrough URL left empty ("") is the walkthrough that ships in the content folder.
 // An ad-unit identifier has the advert network's form "ca-app-pub-<16 digits>/<10 digits>".
 class SettingsReader {
  public:
@@ -67,6 +68,10 @@ class SettingsReader {
 
 }  // namespace
 
+std::string bundledWalkthroughPage(int level) {
+  return "walkthrough/level-" + std::to_string(level) + "/index.html";
+}
+
 Settings loadSettings(const std::filesystem::path& file) {
   SettingsReader reader(file.string());
   std::ifstream in(file, std::ios::binary);
@@ -100,8 +105,10 @@ Settings loadSettings(const std::filesystem::path& file) {
     reader.fail("/walkthroughUrls", "expected a list of three URLs, one per level");
   }
   for (std::size_t level = 1; level <= 3; ++level) {
-    settings.walkthroughUrls[level] =
-        reader.url(walkthroughs[level - 1], "/walkthroughUrls/" + std::to_string(level - 1));
+    const std::string pointer = "/walkthroughUrls/" + std::to_string(level - 1);
+    const json& url = walkthroughs[level - 1];
+    settings.walkthroughUrls[level] = url == "" ? bundledWalkthroughPage(static_cast<int>(level))
+                                                : reader.url(url, pointer);
   }
   return settings;
 }

@@ -13,8 +13,13 @@ struct Settings {
   std::string interstitialAdUnit;
   std::string rewardedAdUnit;
   std::string privacyPolicyUrl;
-  std::array<std::string, 4> walkthroughUrls;  // element 0 is "", then levels 1 to 3
+  // Element 0 is "", then levels 1 to 3: the operator's web page, or the walkthrough page
+  // that ships in the content folder (bundledWalkthroughPage).
+  std::array<std::string, 4> walkthroughUrls;
 };
+
+// The content folder's own walkthrough page of `level`, relative to the folder.
+std::string bundledWalkthroughPage(int level);
 
 class SettingsError : public std::runtime_error {
  public:

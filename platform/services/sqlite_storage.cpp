@@ -3,14 +3,19 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <iostream>
+#include <tuple>
+#include <vector>
 
 #include "platform/services/stored_json.h"
 
@@ -68,28 +73,84 @@ bool makeOwnerOnlyDirectories(const fs::path& dir, std::string& error) {
   return true;
 }
 
+void syncDirectory(const fs::path& dir) {
+  if (const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
 // The database file is the player's: owner-only. SQLite gives its WAL and shared-memory
-// files the same mode. A file made here has its directory entry synced too, so that the
-// first save survives a power cut.
+// files the same mode.
 bool makeOwnerOnlyFile(const fs::path& file, std::string& error) {
-  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  const bool created = fd >= 0;
-  if (!created && errno == EEXIST) fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
-    error = "cannot open " + file.string() + ": " + std::strerror(errno);
+    error = "cannot create " + file.string() + ": " + std::strerror(errno);
     return false;
   }
+  ::close(fd);
+  return true;
+}
+
+// An existing file is made owner-only too; false (errno set) when it cannot be written.
+bool makeOwnerOnly(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
   ::close(fd);
-  if (created) {
-    if (const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
+  return true;
+}
+
+// What keeps SQLite from writing a file that is sound: permissions, a full disk, a header
+// that asks for a newer SQLite.
+bool blocksWriting(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A path as a file: URI: everything but unreserved characters and slashes percent-encoded.
+std::string uriPath(const fs::path& path) {
+  std::string out;
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      out += escaped;
     }
   }
-  return true;
+  return out;
+}
+
+// A name from the file, quoted and kept short, with anything unprintable escaped.
+std::string quotedForLog(const std::string& text) {
+  constexpr size_t kMaxShown = 60;
+  std::string out = "\"";
+  for (size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
+    const unsigned char c = text[i];
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > kMaxShown) out += "...";
+  return out + "\"";
 }
 
 constexpr const char* kCreateTable =
@@ -134,87 +195,226 @@ SqliteStorage::SqliteStorage(fs::path directory, std::string gameVersion)
 
 SqliteStorage::~SqliteStorage() { close(); }
 
-SqliteStorage::OpenResult SqliteStorage::tryOpen(std::string& problem) {
-  if (!makeOwnerOnlyDirectories(directory_, problem) || !makeOwnerOnlyFile(file_, problem)) {
-    return OpenResult::Failed;
+SqliteStorage::OpenResult SqliteStorage::verdict(int rc, const std::string& problem,
+                                                 std::string& out) const {
+  // A header naming a schema format this SQLite does not know: nothing of it can be read,
+  // so it is kept aside as it is, like a damaged file, and saving starts afresh.
+  if (isDamage(rc) || problem.find("unsupported file format") != std::string::npos) {
+    out = problem;
+    return OpenResult::Damaged;
   }
-  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (blocksWriting(rc)) {
+    out = whyNotWritable(problem);
+    return OpenResult::ReadOnly;
+  }
+  out = problem;
+  return OpenResult::Failed;
+}
+
+SqliteStorage::OpenResult SqliteStorage::tryOpen(std::string& problem) {
+  if (!makeOwnerOnlyDirectories(directory_, problem)) return OpenResult::Failed;
+  std::error_code ec;
+  if (!fs::exists(file_, ec)) {
+    if (!createFresh(problem)) return OpenResult::Failed;
+  } else if (fs::file_size(file_, ec) == 0 && !ec) {
+    // A new file is only ever put in place whole, so an empty one lost what it held.
+    problem = "the file is empty (0 bytes)";
+    return OpenResult::Damaged;
+  }
+  if (!makeOwnerOnly(file_)) {
+    problem = whyNotWritable(std::strerror(errno));
+    return OpenResult::ReadOnly;
+  }
+  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     problem = db_ ? sqlite3_errmsg(db_) : "out of memory";
     return OpenResult::Failed;
   }
+  keepAsFound(true);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   // Look before changing anything, so that a damaged or foreign file is set aside exactly as
-  // it was found; quick_check finds damage now rather than in the middle of play.
-  if (const int rc = execute(db_, "PRAGMA quick_check", "ok", problem); rc != SQLITE_OK) {
-    return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  // it was found. integrity_check, unlike quick_check, also compares the records index with
+  // the rows; on a file of a few kilobytes that costs nothing.
+  std::string found;
+  if (const int rc = execute(db_, "PRAGMA integrity_check", "ok", found); rc != SQLITE_OK) {
+    return verdict(rc, found, problem);
   }
-  // Our files carry the game's application id in their header. A file without one is ours
-  // only while it holds nothing but a records table (or nothing at all: a new file).
-  std::string appId, foreign;
-  if (const int rc = execute(db_, "PRAGMA application_id", nullptr, problem, &appId);
-      rc != SQLITE_OK) {
-    return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  if (const OpenResult ours = checkOwnership(problem); ours != OpenResult::Ok) return ours;
+  // A file with no tables at all gets its records table; one whose records table has another
+  // shape is some other program's, found when the statements are prepared.
+  if (const int rc = execute(db_, kCreateTable, nullptr, found); rc != SQLITE_OK) {
+    return verdict(rc, found, problem);
   }
-  if (appId != kApplicationId) {
-    if (appId != "0") {
-      problem = "not a Kestrove save file (its application id is " + appId + ")";
-      return OpenResult::Damaged;
-    }
-    if (const int rc = execute(db_,
-                               "SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                               "name <> 'records'",
-                               nullptr, problem, &foreign);
-        rc != SQLITE_OK) {
-      return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
-    }
-    if (!foreign.empty()) {
-      problem = "not a Kestrove save file (it holds a table \"" + foreign + "\")";
-      return OpenResult::Damaged;
-    }
+  if (const OpenResult prepared = prepareStatements(true, problem); prepared != OpenResult::Ok) {
+    return prepared;
   }
-  if (const int rc = execute(db_, kCreateTable, nullptr, problem); rc != SQLITE_OK) {
-    return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
-  }
-  const std::pair<sqlite3_stmt**, const char*> statements[] = {
-      {&select_, "SELECT fields FROM records WHERE name = ?1"},
-      {&upsert_,
-       "INSERT INTO records (name, fields, game_version, written_at) VALUES (?1, ?2, ?3, ?4) "
-       "ON CONFLICT (name) DO UPDATE SET fields = excluded.fields, "
-       "game_version = excluded.game_version, written_at = excluded.written_at"},
-      {&delete_, "DELETE FROM records WHERE name = ?1"},
-  };
-  for (const auto& [stmt, sql] : statements) {
-    const int rc = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr);
-    if (rc != SQLITE_OK) {
-      // A records table of another shape: some other program's database under our name.
-      problem = std::string("not a Kestrove save file (") + sqlite3_errmsg(db_) + ")";
-      return (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
-    }
-  }
-  // WAL with a full sync makes every commit durable.
+  // From here on the file is ours and sound. WAL with a full sync makes every commit
+  // durable.
   const std::string markAsOurs = std::string("PRAGMA application_id = ") + kApplicationId;
   for (const auto& [sql, expect] : {std::pair{markAsOurs.c_str(), (const char*)nullptr},
                                     std::pair{"PRAGMA journal_mode=WAL", "wal"},
                                     std::pair{"PRAGMA synchronous=FULL", (const char*)nullptr}}) {
-    if (const int rc = execute(db_, sql, expect, problem); rc != SQLITE_OK) {
-      return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    if (const int rc = execute(db_, sql, expect, found); rc != SQLITE_OK) {
+      // A journal mode that does not change means the file cannot be written either.
+      return verdict(rc == SQLITE_CORRUPT && expect ? SQLITE_READONLY : rc, found, problem);
+    }
+  }
+  keepAsFound(false);
+  return OpenResult::Ok;
+}
+
+// Our files carry the game's application id in their header. A file without one is ours
+// only while it holds nothing but a records table (or nothing at all: a new file); one with
+// it always holds the records table.
+SqliteStorage::OpenResult SqliteStorage::checkOwnership(std::string& problem) {
+  std::string appId, found, tables;
+  if (const int rc = execute(db_, "PRAGMA application_id", nullptr, found, &appId);
+      rc != SQLITE_OK) {
+    return verdict(rc, found, problem);
+  }
+  if (const int rc = execute(db_,
+                             "SELECT group_concat(name, ' ') FROM sqlite_master WHERE type = "
+                             "'table' AND name <> 'records'",
+                             nullptr, found, &tables);
+      rc != SQLITE_OK) {
+    return verdict(rc, found, problem);
+  }
+  std::string hasRecords;
+  if (const int rc = execute(db_,
+                             "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = "
+                             "'records'",
+                             nullptr, found, &hasRecords);
+      rc != SQLITE_OK) {
+    return verdict(rc, found, problem);
+  }
+  if (appId == kApplicationId) {
+    if (hasRecords != "1") {
+      problem = "it is a Kestrove save file without its records table";
+      return OpenResult::Damaged;
+    }
+    return OpenResult::Ok;
+  }
+  if (appId != "0") {
+    problem = "not a Kestrove save file (its application id is " + appId + ")";
+    return OpenResult::Damaged;
+  }
+  if (!tables.empty()) {
+    problem = "not a Kestrove save file (it holds " + quotedForLog(tables) + ")";
+    return OpenResult::Damaged;
+  }
+  return OpenResult::Ok;
+}
+
+SqliteStorage::OpenResult SqliteStorage::prepareStatements(bool forWriting,
+                                                           std::string& problem) {
+  const std::tuple<sqlite3_stmt**, const char*, bool> statements[] = {
+      {&select_, "SELECT fields FROM records WHERE name = ?1", false},
+      {&upsert_,
+       "INSERT INTO records (name, fields, game_version, written_at) VALUES (?1, ?2, ?3, ?4) "
+       "ON CONFLICT (name) DO UPDATE SET fields = excluded.fields, "
+       "game_version = excluded.game_version, written_at = excluded.written_at",
+       true},
+      {&delete_, "DELETE FROM records WHERE name = ?1", true},
+  };
+  for (const auto& [stmt, sql, writes] : statements) {
+    if (writes && !forWriting) continue;
+    const int rc = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr);
+    if (rc != SQLITE_OK) {
+      // A records table of another shape: some other program's database under our name.
+      problem = std::string("not a Kestrove save file (") + sqlite3_errmsg(db_) + ")";
+      return (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? OpenResult::Damaged
+                                                         : OpenResult::Failed;
     }
   }
   return OpenResult::Ok;
 }
 
+// A file that opens but cannot be written is read as it stands: first as SQLite reads any
+// file, then, when not even its WAL index can be made (a read-only folder), as a file that
+// nothing else changes meanwhile.
+SqliteStorage::OpenResult SqliteStorage::openForReading(std::string& problem) {
+  for (const char* how : {"mode=ro", "immutable=1"}) {
+    close();
+    const std::string uri = "file:" + uriPath(file_) + "?" + how;
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
+      problem = db_ ? sqlite3_errmsg(db_) : "out of memory";
+      continue;
+    }
+    keepAsFound(true);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    std::string found;
+    const int rc = execute(db_, "PRAGMA integrity_check", "ok", found);
+    if (rc != SQLITE_OK) {
+      problem = found;
+      if (isDamage(rc)) return OpenResult::Damaged;
+      continue;
+    }
+    if (const OpenResult ours = checkOwnership(problem); ours != OpenResult::Ok) return ours;
+    if (const OpenResult prepared = prepareStatements(false, problem);
+        prepared != OpenResult::Ok) {
+      return prepared;
+    }
+    return OpenResult::Ok;
+  }
+  close();
+  return OpenResult::Failed;
+}
+
 void SqliteStorage::open() {
   std::string problem;
-  const OpenResult result = tryOpen(problem);
-  if (result == OpenResult::Ok) return;
-  close();
+  OpenResult result = tryOpen(problem);
+  if (result == OpenResult::ReadOnly) {
+    readOnly_ = problem;
+    result = openForReading(problem);
+    if (result == OpenResult::Ok) {
+      log(file_.string() + " cannot be written (" + readOnly_ +
+          "); its records are read from it, and every save tries again");
+      setAsideBadRows();
+      return;
+    }
+  }
+  if (result == OpenResult::Ok) {
+    setAsideBadRows();
+    return;
+  }
   if (result == OpenResult::Damaged) {
     recoverFromDamage(problem);
     return;
   }
+  close();
   lastProblem_ = file_.string() + ": " + problem;
   log(lastProblem_ + "; playing on without saving");
+}
+
+// Before a save, a file that could not be written is tried again: the disk may have room
+// again, the file may be writable now. Quiet: the save that follows says what happened.
+bool SqliteStorage::reopenForWriting(std::string& problem) {
+  close();
+  const OpenResult result = tryOpen(problem);
+  if (result == OpenResult::Ok) {
+    readOnly_.clear();
+    lastProblem_.clear();
+    return true;
+  }
+  if (result == OpenResult::Damaged) {
+    recoverFromDamage(problem);
+    return db_ != nullptr && readOnly_.empty();
+  }
+  if (result == OpenResult::ReadOnly) {
+    readOnly_ = problem;
+    std::string reading;
+    if (openForReading(reading) != OpenResult::Ok) close();
+  } else {
+    close();
+    lastProblem_ = file_.string() + ": " + problem;
+  }
+  return false;
+}
+
+void SqliteStorage::keepAsFound(bool keep) {
+  // Closing the last connection normally checkpoints the WAL into the file; a file that is
+  // to be set aside, or read only, must stay as it was found.
+  if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
 }
 
 void SqliteStorage::close() {
@@ -227,7 +427,9 @@ void SqliteStorage::close() {
 }
 
 void SqliteStorage::recoverFromDamage(const std::string& problem) {
+  keepAsFound(true);
   close();
+  readOnly_.clear();
   fs::path aside;
   std::string error;
   if (!renameAside(aside, error)) {
@@ -248,6 +450,60 @@ void SqliteStorage::recoverFromDamage(const std::string& problem) {
       ", the records start empty");
 }
 
+// A new file is made whole under a temporary name and then put in place, so that a game
+// killed while making it never leaves a half-made kestrove.db behind.
+bool SqliteStorage::createFresh(std::string& problem) {
+  const fs::path fresh = file_.string() + ".new";
+  std::error_code ignored;
+  fs::remove(fresh, ignored);
+  if (!makeOwnerOnlyFile(fresh, problem)) return false;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  const std::string setUp = std::string("PRAGMA application_id = ") + kApplicationId + "; " +
+                            kCreateTable + "; PRAGMA journal_mode=WAL";
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, setUp.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) problem = db ? sqlite3_errmsg(db) : "out of memory";
+  sqlite3_close_v2(db);
+  if (rc == SQLITE_OK && std::rename(fresh.c_str(), file_.c_str()) != 0) {
+    problem = "cannot put " + file_.string() + " in place: " + std::strerror(errno);
+    rc = SQLITE_CANTOPEN;
+  }
+  if (rc != SQLITE_OK) {
+    fs::remove(fresh, ignored);
+    return false;
+  }
+  syncDirectory(file_.parent_path());
+  return true;
+}
+
+// The real reason a file cannot be written, rather than what SQLite met first ("disk I/O
+// error" when the WAL index cannot be made in a read-only folder).
+std::string SqliteStorage::notWritten() const {
+  if (readOnly_.empty()) return lastProblem_;
+  return file_.string() + " cannot be written (" + readOnly_ + ")";
+}
+
+std::string SqliteStorage::whyNotWritable(const std::string& sqliteSays) const {
+  if (::access(file_.c_str(), W_OK) != 0 && errno != ENOENT) {
+    return errno == EROFS ? "it is on a read-only file system" : "the file is read-only";
+  }
+  if (::access(directory_.c_str(), W_OK) != 0) {
+    return errno == EROFS ? "it is on a read-only file system"
+                          : "the folder " + directory_.string() + " is read-only";
+  }
+  if (struct statvfs disk {}; ::statvfs(directory_.c_str(), &disk) == 0 && disk.f_bavail == 0) {
+    return "the disk is full";
+  }
+  if (std::ifstream in(file_, std::ios::binary); in) {
+    unsigned char header[20] = {};
+    if (in.read(reinterpret_cast<char*>(header), sizeof header) && header[18] > 2) {
+      return "its header asks for a newer SQLite to write it (write version " +
+             std::to_string(header[18]) + ")";
+    }
+  }
+  return sqliteSays;
+}
+
 fs::path SqliteStorage::asidePath() const {
   const std::string stamp = file_.string() + ".damaged-" + utcTime("%Y%m%dT%H%M%SZ", false);
   fs::path aside = stamp;
@@ -255,13 +511,13 @@ fs::path SqliteStorage::asidePath() const {
   return aside;
 }
 
+// The file and its WAL are moved as they are: what is kept is what was found.
 bool SqliteStorage::renameAside(fs::path& aside, std::string& error) {
   aside = asidePath();
   if (std::rename(file_.c_str(), aside.c_str()) != 0) {
     error = std::strerror(errno);
     return false;
   }
-  // The WAL belongs to the file it was written for.
   for (const char* suffix : {"-wal", "-shm"}) {
     const fs::path side = file_.string() + suffix;
     if (fs::exists(side)) std::rename(side.c_str(), (aside.string() + suffix).c_str());
@@ -288,57 +544,83 @@ bool SqliteStorage::copyAside(fs::path& aside, std::string& error) {
   return rc == SQLITE_OK;
 }
 
+// Every row is decoded once, when the file is opened: a row that does not decode, or holds
+// no fields (the game never writes one: writing no fields erases the record), is kept in a
+// copy of the file and cleared, so that reads are plain queries and the next write cannot
+// silently overwrite the only copy. In a file that cannot be written it is left in place.
+void SqliteStorage::setAsideBadRows() {
+  sqlite3_stmt* rows = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT name, fields FROM records", -1, &rows, nullptr) !=
+      SQLITE_OK) {
+    return;
+  }
+  std::vector<std::pair<std::string, std::string>> bad;  // record, why
+  while (sqlite3_step(rows) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+    std::string problem;
+    if (!decodeRow(rows, 1, problem)) bad.emplace_back(name ? name : "", problem);
+  }
+  sqlite3_finalize(rows);
+  if (bad.empty()) return;
+
+  fs::path aside;
+  std::string error;
+  const bool kept = readOnly_.empty() && copyAside(aside, error);
+  for (const auto& [record, problem] : bad) {
+    const std::string what = "record " + quotedForLog(record) + " in " + file_.string() +
+                             " cannot be read (" + problem + ")";
+    if (kept) {
+      sqlite3_bind_text(delete_, 1, record.data(), static_cast<int>(record.size()),
+                        SQLITE_TRANSIENT);
+      // If the row cannot be cleared, it is at least not reported and copied again.
+      if (sqlite3_step(delete_) != SQLITE_DONE) unreadable_.insert(record);
+      sqlite3_reset(delete_);
+      sqlite3_clear_bindings(delete_);
+      log(what + "; the file is kept as " + aside.string() + ", the record starts empty");
+    } else {
+      unreadable_.insert(record);
+      log(what + (readOnly_.empty() ? " and could not be copied aside (" + error + ")" : "") +
+          "; it reads as empty and is left in place");
+    }
+  }
+}
+
+std::optional<StoredRecord> SqliteStorage::decodeRow(sqlite3_stmt* stmt, int column,
+                                                     std::string& problem) {
+  if (sqlite3_column_type(stmt, column) != SQLITE_TEXT) {
+    problem = "the fields are not a text";
+    return std::nullopt;
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  std::optional<StoredRecord> fields =
+      decodeStoredFields({text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))}, problem);
+  if (fields && fields->empty()) {
+    problem = "it holds no fields";
+    return std::nullopt;
+  }
+  return fields;
+}
+
 StoredRecord SqliteStorage::read(const std::string& record) {
   if (!db_ || unreadable_.count(record)) return {};
   sqlite3_bind_text(select_, 1, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(select_);
   std::string problem;
   std::optional<StoredRecord> fields = StoredRecord{};
-  if (rc == SQLITE_ROW) {
-    if (sqlite3_column_type(select_, 0) != SQLITE_TEXT) {
-      problem = "the fields are not a text";
-      fields.reset();
-    } else {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
-      fields = decodeStoredFields({text, static_cast<size_t>(sqlite3_column_bytes(select_, 0))},
-                                  problem);
-    }
-  } else if (rc != SQLITE_DONE) {
-    problem = sqlite3_errmsg(db_);
-  }
+  if (rc == SQLITE_ROW) fields = decodeRow(select_, 0, problem);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) problem = sqlite3_errmsg(db_);
   sqlite3_reset(select_);
   sqlite3_clear_bindings(select_);
-
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-    if (isDamage(rc)) {
-      recoverFromDamage(problem);
-    } else {
-      log("record \"" + record + "\" cannot be read from " + file_.string() + " (" + problem +
-          "); it reads as empty");
+  // Every row decoded when the file was opened; what fails now is the file itself, which
+  // the next write sets aside if it is damaged.
+  if (!fields || (rc != SQLITE_ROW && rc != SQLITE_DONE)) {
+    if (reported_.insert(record).second) {
+      log("record " + quotedForLog(record) + " cannot be read from " + file_.string() + " (" +
+          problem + "); it reads as empty");
     }
     return {};
   }
-  if (fields) return std::move(*fields);
-
-  // Keep the undecodable row in a copy of the file, then clear it, so that the next write
-  // cannot silently overwrite the only copy.
-  fs::path aside;
-  std::string error;
-  const std::string what =
-      "record \"" + record + "\" in " + file_.string() + " cannot be read (" + problem + ")";
-  if (copyAside(aside, error)) {
-    sqlite3_bind_text(delete_, 1, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
-    // If the row cannot be cleared, it is at least not reported and copied again.
-    if (sqlite3_step(delete_) != SQLITE_DONE) unreadable_.insert(record);
-    sqlite3_reset(delete_);
-    sqlite3_clear_bindings(delete_);
-    log(what + "; the file is kept as " + aside.string() + ", the record starts empty");
-  } else {
-    unreadable_.insert(record);
-    log(what + " and could not be copied aside (" + error +
-        "); it reads as empty and is left in place");
-  }
-  return {};
+  return std::move(*fields);
 }
 
 bool SqliteStorage::isEmpty(const std::string& record) { return read(record).empty(); }
@@ -363,11 +645,12 @@ void SqliteStorage::write(const std::string& record, const StoredRecord& fields)
     erase(record);
     return;
   }
-  if (!db_) {
-    log("record \"" + record + "\" was not written: " + lastProblem_);
+  if (!writable() && !reopenForWriting(lastProblem_)) {
+    log("record " + quotedForLog(record) + " was not written: " + notWritten());
     return;
   }
   unreadable_.erase(record);
+  reported_.erase(record);
   const std::string text = encodeStoredFields(fields);
   int rc = SQLITE_OK;
   std::string problem;
@@ -375,18 +658,19 @@ void SqliteStorage::write(const std::string& record, const StoredRecord& fields)
   // A file found damaged while writing is set aside; the record then goes to the fresh one.
   if (isDamage(rc)) {
     recoverFromDamage(problem);
-    if (!db_) problem = lastProblem_;
-    if (db_ && runUpsert(record, text, rc, problem)) return;
+    if (!writable()) problem = notWritten();
+    if (writable() && runUpsert(record, text, rc, problem)) return;
   }
-  log("record \"" + record + "\" was not written to " + file_.string() + ": " + problem);
+  log("record " + quotedForLog(record) + " was not written to " + file_.string() + ": " +
+      (isDamage(rc) ? problem : whyNotWritable(problem)));
 }
 
 void SqliteStorage::erase(const std::string& record) {
-  unreadable_.erase(record);
-  if (!db_) {
-    log("record \"" + record + "\" was not erased: " + lastProblem_);
+  if (!writable() && !reopenForWriting(lastProblem_)) {
+    log("record " + quotedForLog(record) + " was not erased: " + notWritten());
     return;
   }
+  unreadable_.erase(record);
   sqlite3_bind_text(delete_, 1, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(delete_);
   const std::string problem = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_);
@@ -397,7 +681,8 @@ void SqliteStorage::erase(const std::string& record) {
     recoverFromDamage(problem);  // the fresh file holds no record at all
     return;
   }
-  log("record \"" + record + "\" was not erased from " + file_.string() + ": " + problem);
+  log("record " + quotedForLog(record) + " was not erased from " + file_.string() + ": " +
+      whyNotWritable(problem));
 }
 
 }  // namespace kestrove

@@ -6,12 +6,17 @@
 // database runs in WAL mode with a full sync on every commit, and each write is one
 // transaction: a crash leaves the last committed record.
 //
-// Nothing here stops play. A file that is not a database, is damaged, or is another
-// program's (another application id, or no id and tables that are not ours) is renamed
-// aside ("kestrove.db.damaged-<UTC time>") and a fresh one is started; a row that does not decode
-// is copied aside the same way and then reads as empty. Each is one line on standard
-// error. A write that fails is one line on standard error, and play goes on.
+// Nothing here stops play. A file that is not a database, is damaged (integrity_check), is
+// empty, or is another program's (another application id, or no id and tables that are not
+// ours), or ours without its records table, is renamed aside with its WAL, as it was found
+// ("kestrove.db.damaged-<UTC time>"), and a fresh one is started. A row that does not decode
+// or holds no fields is found when the file opens: the file is copied aside the same way and
+// the row cleared, so it reads as empty; reads are plain queries. A file that is sound but
+// cannot be written (read-only, a full disk, a header asking for a newer SQLite) is read as
+// it stands, and every save tries again. Each of these is one line on standard error naming
+// the cause. A write that fails is one line on standard error, and play goes on.
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -40,12 +45,26 @@ class SqliteStorage : public Storage {
   bool isOpen() const { return db_ != nullptr; }
 
  private:
-  enum class OpenResult { Ok, Damaged, Failed };
+  // Damaged: set it aside. ReadOnly: sound, but it cannot be written now.
+  enum class OpenResult { Ok, Damaged, ReadOnly, Failed };
   OpenResult tryOpen(std::string& problem);
+  OpenResult verdict(int rc, const std::string& problem, std::string& out) const;
+  OpenResult checkOwnership(std::string& problem);
+  OpenResult prepareStatements(bool forWriting, std::string& problem);
+  OpenResult openForReading(std::string& problem);
+  bool createFresh(std::string& problem);
   void open();
+  bool reopenForWriting(std::string& problem);
+  bool writable() const { return db_ && readOnly_.empty(); }
+  void keepAsFound(bool keep);
   void close();
-  // Closes the damaged file, renames it aside and starts a fresh one.
+  // Closes the damaged file, renames it aside as it is and starts a fresh one.
   void recoverFromDamage(const std::string& problem);
+  void setAsideBadRows();
+  static std::optional<StoredRecord> decodeRow(sqlite3_stmt* stmt, int column,
+                                               std::string& problem);
+  std::string whyNotWritable(const std::string& sqliteSays) const;
+  std::string notWritten() const;  // why a save cannot be written, for its log line
   std::filesystem::path asidePath() const;  // kestrove.db.damaged-<UTC time>, unused so far
   bool renameAside(std::filesystem::path& aside, std::string& error);
   bool copyAside(std::filesystem::path& aside, std::string& error);
@@ -56,7 +75,9 @@ class SqliteStorage : public Storage {
   std::filesystem::path file_;
   std::string gameVersion_;
   std::string lastProblem_;
+  std::string readOnly_;  // why the open file cannot be written, or ""
   std::set<std::string> unreadable_;  // bad rows that could not be copied aside: left alone
+  std::set<std::string> reported_;    // rows whose read failed, said once
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

@@ -9,13 +9,14 @@
 #include <cstring>
 #include <iostream>
 
-#include "platform/services/web_url.h"
+#include "platform/services/browser_target.h"
 
 extern char** environ;
 
 namespace kestrove {
 
-XdgOpenBrowser::XdgOpenBrowser(std::string program) : program_(std::move(program)) {}
+XdgOpenBrowser::XdgOpenBrowser(std::string program, std::optional<std::filesystem::path> contentDir)
+    : program_(std::move(program)), contentDir_(std::move(contentDir)) {}
 
 XdgOpenBrowser::~XdgOpenBrowser() { reapFinished(); }
 
@@ -25,12 +26,13 @@ void XdgOpenBrowser::reapFinished() {
 
 bool XdgOpenBrowser::open(std::string_view url) {
   reapFinished();
-  if (auto problem = webUrlProblem(url)) {
-    std::cerr << "browser: not opening a URL: " << *problem << '\n';
+  const BrowserTarget target = browserTarget(url, contentDir_);
+  if (!target.problem.empty()) {
+    std::cerr << "browser: not opening a URL: " << target.problem << '\n';
     return false;
   }
   std::string program = program_;
-  std::string argument(url);
+  std::string argument = target.url;
   char* argv[] = {program.data(), argument.data(), nullptr};
 
   // The opener starts with default signal handling and reads nothing from our input.

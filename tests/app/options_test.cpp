@@ -21,6 +21,7 @@ TEST(Options, WindowDefaultsAndValues) {
   ASSERT_TRUE(o.size);
   EXPECT_EQ(o.size->width, 1600);
   EXPECT_EQ(o.size->height, 960);
+  EXPECT_EQ(parse({"--size", "4320x7680"}).size->height, 7680);  // an 8K display on its side
   EXPECT_TRUE(o.noAds);
   EXPECT_EQ(o.saveDir, std::filesystem::path("/tmp/s"));
   EXPECT_EQ(o.contentDir, std::filesystem::path("c"));
@@ -42,14 +43,18 @@ TEST(Options, BadLinesAreNamed) {
     std::vector<std::string_view> args;
     std::string message;
   };
+  const std::string badSize =
+      " is not a size WxH with each side from 64 to 7680 and at most 7680x4320 pixels in all";
   const std::vector<Case> cases = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"stray"}, "unexpected argument 'stray'"},
       {{"--size"}, "--size needs a value (WxH)"},
       {{"--size", "800"}, "--size: '800' is not a size WxH (e.g. 1600x960)"},
-      {{"--size", "10x10"}, "--size: '10x10' is not a size WxH with each side from 64 to 16384"},
-      {{"--size", "800x-480"}, "--size: '800x-480' is not a size WxH with each side from 64 to 16384"},
-      {{"--size=800x480x2"}, "--size: '800x480x2' is not a size WxH with each side from 64 to 16384"},
+      {{"--size", "10x10"}, "--size: '10x10'" + badSize},
+      {{"--size", "800x-480"}, "--size: '800x-480'" + badSize},
+      {{"--size=800x480x2"}, "--size: '800x480x2'" + badSize},
+      {{"--size", "16384x16384"}, "--size: '16384x16384'" + badSize},
+      {{"--size", "7680x7680"}, "--size: '7680x7680'" + badSize},
       {{"--fullscreen", "--fullscreen"}, "--fullscreen is given twice"},
       {{"--fullscreen=yes"}, "--fullscreen takes no value"},
       {{"--save-dir", ""}, "--save-dir needs a non-empty path"},

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <istream>
 #include <map>
+
+#include "app/replay/script_source.h"
 
 namespace kestrove::replay {
 namespace {
@@ -143,9 +147,13 @@ TEST(Script, IncludesStandForTheirLines) {
       {"dir/a.txt", "include b.txt\n"},
       {"dir/b.txt", "include a.txt\n"},
   };
-  const IncludeReader reader = [&](const std::string& path) -> std::optional<std::string> {
+  const IncludeReader reader = [&](const std::string& path,
+                                  std::string& why) -> std::optional<std::string> {
     const auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
+    if (it == files.end()) {
+      why = "No such file or directory";
+      return std::nullopt;
+    }
     return it->second;
   };
   const Script s = parseScript(
@@ -165,7 +173,8 @@ TEST(Script, IncludesStandForTheirLines) {
   };
   const std::vector<Expected> errors = {
       {"dir/more/next.txt", 2, "unknown command 'tapp'"},
-      {"dir/main.txt", 3, "include missing.txt: cannot read dir/missing.txt"},
+      {"dir/main.txt", 3,
+       "include missing.txt: cannot read dir/missing.txt (No such file or directory)"},
       {"dir/loop.txt", 1, "include loop.txt: it includes itself"},
       {"dir/b.txt", 1, "include a.txt: it includes itself"},
       {"dir/main.txt", 6, "usage: include FILE"},
@@ -176,6 +185,60 @@ TEST(Script, IncludesStandForTheirLines) {
     EXPECT_EQ(s.errors[i].line, errors[i].line) << i;
     EXPECT_EQ(s.errors[i].message, errors[i].message) << i;
   }
+}
+
+// A message quotes what it repeats from the script, shortened and with anything that is not
+// printable escaped, so that neither a huge word nor an escape sequence reaches the terminal.
+TEST(Script, MessagesQuoteAndShortenWhatTheyRepeat) {
+  const Script s = parseScript("tapp" + std::string(1 << 20, 'x') + "\n" +
+                                   "ta\x1b[2Jp\n" + "wait \xff\xfe\n",
+                               "t");
+  ASSERT_EQ(s.errors.size(), 3u);
+  EXPECT_LT(s.errors[0].message.size(), 120u);
+  EXPECT_EQ(s.errors[0].message.rfind("unknown command 'tappxxx", 0), 0u) << s.errors[0].message;
+  EXPECT_TRUE(s.errors[0].message.ends_with("...'")) << s.errors[0].message;
+  EXPECT_EQ(s.errors[1].message, "unknown command 'ta\\x1b[2Jp'");
+  EXPECT_EQ(s.errors[2].message, "MS: '\\xff\\xfe' is not a number");
+}
+
+// A script is capped in size as content files are, its includes counted in; the errors it
+// can hold are capped too, with a last line counting the rest.
+TEST(Script, SizesAreCapped) {
+  const std::string big(kMaxScriptBytes / 2 + 1, '\n');
+  const IncludeReader reader = [&](const std::string&, std::string&) {
+    return std::optional<std::string>(big);
+  };
+  const Script twice = parseScript("include big.txt\ninclude big.txt\n", "main.txt", reader);
+  ASSERT_EQ(twice.errors.size(), 1u);
+  EXPECT_EQ(twice.errors[0].line, 2);
+  EXPECT_EQ(twice.errors[0].message,
+            "include big.txt: the script and its includes are larger than 8 MiB");
+
+  std::string manyErrors;
+  for (int i = 0; i < 1000; ++i) manyErrors += "bogus\n";
+  const Script many = parseScript(manyErrors, "t");
+  ASSERT_EQ(many.errors.size(), kMaxScriptErrors + 1);
+  EXPECT_EQ(many.errors.back().message, "and 900 more errors");
+
+  // Standard input that never ends stops at the cap.
+  struct Endless : std::streambuf {
+    char block[4096];
+    Endless() { std::fill(std::begin(block), std::end(block), 'x'); }
+    int_type underflow() override {
+      setg(block, block, block + sizeof block);
+      return 'x';
+    }
+  } endless;
+  std::istream in(&endless);
+  std::string why;
+  EXPECT_FALSE(readScriptStream(in, why));
+  EXPECT_EQ(why, "it is larger than 8 MiB");
+  EXPECT_FALSE(readScriptFile("/dev/zero", why));
+  EXPECT_EQ(why, "it is larger than 8 MiB");
+  EXPECT_FALSE(readScriptFile("/no/such/script.txt", why));
+  EXPECT_EQ(why, "No such file or directory");
+  EXPECT_FALSE(readScriptFile("/", why));
+  EXPECT_EQ(why, "it is a folder");
 }
 
 TEST(Script, WhatRunsAfterQuitAndBeforeStart) {

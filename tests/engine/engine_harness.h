@@ -44,7 +44,9 @@ class RecordingScripts : public LevelScripts {
   void runWindowScript(LevelEngine&, int window, const ClipPtr&) override {
     runs.push_back("window " + std::to_string(window));
   }
+  bool continueEndsOnFinalPage(const LevelState&) const override { return levelOver; }
   std::vector<std::string> runs;
+  bool levelOver = false;  // as if the saved game's exit door had started opening
 };
 
 // The fixture level's tables (see tests/fixtures/engine/make_fixture.py for its clips).

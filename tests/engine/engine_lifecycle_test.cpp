@@ -75,6 +75,16 @@ TEST(LevelLifecycle, CountdownWrapsFromOneTo480AndNeverShowsZero) {
   EXPECT_EQ(h.state().TIMECNT, 478) << "the restarted timer keeps its one-second period";
 }
 
+// The score stops rising at the most a save record may hold, so that it never overflows.
+TEST(LevelLifecycle, TheScoreStopsAtItsCeiling) {
+  EngineHarness h;
+  h.newGame();
+  h.state().Score = kMaxScore - 10;
+  h.wait(3000);
+  EXPECT_EQ(h.state().Score, kMaxScore);
+  EXPECT_EQ(h.child("Scoretxt")->text(), std::to_string(kMaxScore));
+}
+
 TEST(LevelLifecycle, FinalPageTwiceEndsAsOnceAndPlayAgainKeepsTheScore) {
   EngineHarness h;
   h.newGame();
@@ -163,6 +173,36 @@ TEST(LevelLifecycle, ContinueRestoresViewInventoryAndTimersOnce) {
   EXPECT_EQ(h.item(2)->y(), slot0->y());
   h.wait(1000);
   EXPECT_EQ(h.state().Score, 21);
+}
+
+// A game saved while its exit door opened is over: continuing it shows the final page with
+// the saved score, shows no view and starts no play, so no timer runs there or afterwards.
+TEST(LevelLifecycle, AContinueOfAFinishedGameEndsOnTheFinalPageWithoutPlay) {
+  EngineHarness h;
+  h.newGame();
+  h.wait(2000);
+  h.run([&] { h.engine().SAVE_FUN(); });
+  h.scripts().levelOver = true;
+  h.reenter();
+  h.scripts().runs.clear();
+  ASSERT_TRUE(h.tap(h.child("LOADBTN")));
+  h.settle();
+  EXPECT_EQ(h.level()->currentLabel(), "FinalPage");
+  EXPECT_EQ(h.child("total_txt")->text(), "14");
+  EXPECT_TRUE(h.scripts().runs.empty()) << "no view was shown";
+  EXPECT_FALSE(h.shell().flags().GAME_STARTED);
+  EXPECT_TRUE(h.storage().isEmpty("Kestrove_01"));
+  h.wait(3000);
+  EXPECT_EQ(h.state().Score, 14) << "no timer runs on the final page";
+  EXPECT_EQ(h.state().TIMECNT, 480);
+
+  h.scripts().levelOver = false;
+  ASSERT_TRUE(h.tap(h.child("again_btn")));
+  h.settle();
+  h.newGame();
+  h.wait(2000);
+  EXPECT_EQ(h.state().TIMECNT, 478) << "one countdown after play again";
+  EXPECT_EQ(h.state().Score, 28);
 }
 
 TEST(LevelLifecycle, ADestroyedControllerIgnoresItsDelaysAndNotices) {

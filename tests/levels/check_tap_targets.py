@@ -25,7 +25,7 @@ SHORT_BY_DESIGN = {"PAN_MC/Up_Arr"}
 
 def load_symbols():
     symbols = {}
-    for name in ("shell", "chrome", "level1"):
+    for name in ("shell", "chrome", "level1", "level2", "level3"):
         text = (CONTENT / (name + ".json")).read_text()
         symbols.update(json.loads(text[text.index("{"):])["symbols"])  # past the header comment
     return symbols
@@ -105,11 +105,12 @@ def faults(content):
             if (here, inst["symbol"], at, (sx, sy)) in seen:
                 continue
             seen.add((here, inst["symbol"], at, (sx, sy)))
-            # Pick-ups drawn in a spot's room view (`m<n>_2`) are pictures, never tapped.
+            # Pick-ups drawn in a spot's room look (inside `m<n>_2`, or on `m<n>` itself) are
+            # pictures, never tapped.
             own = None
             if SPOT.match(name):
                 own = content.box(inst["symbol"], only_frame=1)
-            elif TARGET.match(name) and not re.search(r"/m\d+_2/", here):
+            elif TARGET.match(name) and not re.search(r"/m\d+_2/|/m\d+/obj\d+_0$", here):
                 own = content.box(inst["symbol"])
             if own:
                 check(here, (at[0] + own[0] * sx, at[1] + own[1] * sy,

@@ -6,20 +6,30 @@
   python3 tests/levels/make_level1_replays.py --check   # exit 1 if a committed script differs
 
 The scripts are long (each plays the level up to the point it tests), so they are made
-here: a change to the level's order or answers is one edit, and every script follows it.
+here: a change to the level's order is one edit, and every script follows it. The answers,
+flags, rewards and views come from the level's facts file (content/level1_facts.json).
 """
 import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
-FIRST_SPOT_OF_VIEW = {1: 1, 2: 10, 3: 21, 4: 29}
-BOARD_START = [1, 2, 3, 4, 5, 6, 5, 3, 2]
-BOARD_GOAL = [5, 4, 2, 2, 6, 3, 3, 1, 5]
+sys.path.insert(0, str(ROOT / "tools" / "contentgen"))
+from _level_facts import level_facts  # noqa: E402
+
+FACTS = level_facts(1)
+BOARD = FACTS.locks("board")[0]
+BOARD_START = FACTS.lock(BOARD)["start"]
+BOARD_GOAL = FACTS.lock(BOARD)["goal"]
 BOARD_EXCHANGES = [(1, 4), (1, 2), (4, 7), (1, 4), (5, 6), (6, 9), (3, 6), (7, 8)]
+EXIT = next(n for n in FACTS.spots() if FACTS.spot(n)["form"] == "exitLock")
 
 
 def view_of(spot):
-    return max(v for v, first in FIRST_SPOT_OF_VIEW.items() if spot >= first)
+    return FACTS.view_of(spot)
+
+
+def reward_of(spot):
+    return (FACTS.reward(spot) or [0])[0]
 
 
 class Script:
@@ -80,7 +90,10 @@ class Script:
             self("tap %s/c%d x%d" % (c, last, answer[last - 1] - 2))
         return last
 
-    def lock(self, spot, answer, solved, reward, consumed=0):
+    def lock(self, spot):
+        row = FACTS.spot(spot)
+        answer, solved, reward, consumed = row["lock"]["answer"], row["flag"], reward_of(spot), \
+            row["lock"].get("consumes", 0)
         c = self.close_up(spot)
         self.zoom(spot)
         self.shot("spot%02d_a1_closed" % spot)
@@ -95,7 +108,8 @@ class Script:
              "expect inventory contains %d" % reward)
         self.down()
 
-    def use(self, item, spot, flag, reward=0):
+    def use(self, spot):
+        item, flag, reward = FACTS.spot(spot)["item"], FACTS.spot(spot)["flag"], reward_of(spot)
         c = self.close_up(spot)
         self.zoom(spot)
         self.shot("spot%02d_a1" % spot)
@@ -106,7 +120,8 @@ class Script:
             self("tap %s/obj%d_0" % (c, reward), "settle", "expect inventory contains %d" % reward)
         self.down()
 
-    def tap_open(self, spot, flag):
+    def tap_open(self, spot):
+        flag = FACTS.spot(spot)["flag"]
         c = self.close_up(spot)
         self.zoom(spot)
         self.shot("spot%02d_a1" % spot)
@@ -114,13 +129,16 @@ class Script:
         self.shot("spot%02d_a3" % spot)
         self.down()
 
-    def take(self, spot, item):
+    def take(self, spot):
+        item = reward_of(spot)
         self.zoom(spot)
         self.shot("spot%02d_a1" % spot)
         self("tap %s/obj%d_0" % (self.close_up(spot), item), "settle", "expect taken %d = 1" % item)
         self.down()
 
-    def window(self, item, k, flag, use_item=0):
+    def window(self, k):
+        row = FACTS.window(k)
+        item, flag, use_item = row["openedBy"], row["flag"], row.get("item", 0)
         self("item %d" % item, "expect window = %d" % k)
         self.shot("window%d_a1" % k)
         if use_item:
@@ -130,49 +148,54 @@ class Script:
             self.shot("window%d_a3" % k)
         self("tap ~/CloseBtn", "settle", "expect window = 0")
 
-    def canister(self):
-        self("item 20", "expect window = 5")
-        self.shot("window5_a1")
-        self("tap ~/IN_WIN_PAN/in_5/clickmc", "settle", "expect flag 41 = 1")
-        self.shot("window5_a3")
-        self("tap ~/IN_WIN_PAN/in_5/obj23_0", "settle", "expect inventory contains 23", "tap ~/CloseBtn", "settle")
+    def canister(self, k=5):
+        row = FACTS.window(k)
+        w, slide = "~/IN_WIN_PAN/in_%d" % k, row["reward"][0]
+        self("item %d" % row["openedBy"], "expect window = %d" % k)
+        self.shot("window%d_a1" % k)
+        self("tap %s/clickmc" % w, "settle", "expect flag %d = 1" % row["flag"])
+        self.shot("window%d_a3" % k)
+        self("tap %s/obj%d_0" % (w, slide), "settle", "expect inventory contains %d" % slide, "tap ~/CloseBtn",
+             "settle")
 
     def bookcase(self):
+        row = FACTS.spot(15)
         c = self.close_up(15)
         self.zoom(15)
         self.shot("spot15_a1")
-        self("tap %s/clickmc" % c, "settle", "expect flag 14 = 1")
+        self("tap %s/clickmc" % c, "settle", "expect flag %d = 1" % row["flag"])
         self.shot("spot15_a3")
-        self("drag 13 %s/hitMc" % c, "settle", "expect flag 15 = 1")
+        self("drag %d %s/hitMc" % (row["laterItem"], c), "settle", "expect flag %d = 1" % row["laterFlag"])
         self.shot("spot15_a5")
         self.down()
 
     def exchange(self, a, b):
-        c = self.close_up(35)
+        c = self.close_up(BOARD)
         self("tap %s/m%d" % (c, a), "tap %s/m%d" % (c, b), "settle")
 
     def board(self):
-        c = self.close_up(35)
-        self.zoom(35)
-        self.shot("spot35_a1_closed")
+        row = FACTS.spot(BOARD)
+        c = self.close_up(BOARD)
+        self.zoom(BOARD)
+        self.shot("spot%02d_a1_closed" % BOARD)
         self("tap %s/clickmc" % c, "settle")
-        self.shot("spot35_a2_board_start")
+        self.shot("spot%02d_a2_board_start" % BOARD)
         for a, b in BOARD_EXCHANGES:
             self.exchange(a, b)
-        self("expect flag 34 = 1", "expect inventory lacks 18")
-        self.shot("spot35_a4_open")
-        self("tap %s/obj25_0" % c, "settle")
+        self("expect flag %d = 1" % row["flag"], "expect inventory lacks %d" % row["lock"]["consumes"])
+        self.shot("spot%02d_a4_open" % BOARD)
+        self("tap %s/obj%d_0" % (c, reward_of(BOARD)), "settle")
         self.down()
 
     def expect_board(self, symbols):
         for cell, symbol in enumerate(symbols, 1):
-            self("expect frame %s/m%d = %d" % (self.close_up(35), cell, symbol))
+            self("expect frame %s/m%d = %d" % (self.close_up(BOARD), cell, symbol))
 
     def exit_door(self):
         """Drops the door key step by step, so that the moments after it can be checked."""
-        self.zoom(5)
-        self.shot("spot05_a1")
-        self("press ~/PAN_MC/CONT_MC/md8", "move %s/hitMc" % self.close_up(5), "release")
+        self.zoom(EXIT)
+        self.shot("spot%02d_a1" % EXIT)
+        self("press ~/PAN_MC/CONT_MC/md%d" % FACTS.spot(EXIT)["item"], "move %s/hitMc" % self.close_up(EXIT), "release")
 
     # -- the order that completes the level ----------------------------------------------------
     def upto(self, name):
@@ -192,46 +215,46 @@ class Script:
 
 
 ORDER = [
-    ("painting", lambda s: s.tap_open(6, 6)),
-    ("14", lambda s: s.lock(14, [3, 5, 2, 8, 1, 9], 13, 15)),
-    ("use15", lambda s: s.use(15, 23, 23)),
-    ("31", lambda s: s.lock(31, [5, 4, 2, 6], 30, 22)),
-    ("use22", lambda s: s.use(22, 29, 28, 4)),
-    ("use4", lambda s: s.use(4, 3, 3, 5)),
-    ("use5", lambda s: s.use(5, 21, 21)),
-    ("17", lambda s: s.lock(17, [1, 2, 1, 2, 1, 2, 2, 2, 1], 17, 17)),
-    ("use17", lambda s: s.use(17, 22, 22, 2)),
-    ("use2", lambda s: s.use(2, 2, 2, 3)),
-    ("win2", lambda s: s.window(3, 2, 38)),
-    ("24", lambda s: s.lock(24, [7, 3, 5], 24, 14, consumed=3)),
-    ("use14", lambda s: s.use(14, 13, 12)),
-    ("26", lambda s: s.lock(26, [3, 4, 2], 26, 19)),
-    ("use19", lambda s: s.use(19, 25, 25)),
-    ("8", lambda s: s.lock(8, [4, 9, 7], 8, 9)),
-    ("use9", lambda s: s.use(9, 19, 19)),
-    ("7", lambda s: s.lock(7, [7, 3, 5, 8], 7, 6)),
-    ("use6", lambda s: s.use(6, 4, 4, 7)),
-    ("take10", lambda s: s.take(9, 10)),
-    ("win1", lambda s: s.window(10, 1, 37, use_item=7)),
-    ("34", lambda s: s.lock(34, [1, 2, 1, 2, 2, 1, 2, 1], 33, 12, consumed=10)),
-    ("use12", lambda s: s.use(12, 12, 11, 13)),
+    ("painting", lambda s: s.tap_open(6)),
+    ("14", lambda s: s.lock(14)),
+    ("use15", lambda s: s.use(23)),
+    ("31", lambda s: s.lock(31)),
+    ("use22", lambda s: s.use(29)),
+    ("use4", lambda s: s.use(3)),
+    ("use5", lambda s: s.use(21)),
+    ("17", lambda s: s.lock(17)),
+    ("use17", lambda s: s.use(22)),
+    ("use2", lambda s: s.use(2)),
+    ("win2", lambda s: s.window(2)),
+    ("24", lambda s: s.lock(24)),
+    ("use14", lambda s: s.use(13)),
+    ("26", lambda s: s.lock(26)),
+    ("use19", lambda s: s.use(25)),
+    ("8", lambda s: s.lock(8)),
+    ("use9", lambda s: s.use(19)),
+    ("7", lambda s: s.lock(7)),
+    ("use6", lambda s: s.use(4)),
+    ("take10", lambda s: s.take(9)),
+    ("win1", lambda s: s.window(1)),
+    ("34", lambda s: s.lock(34)),
+    ("use12", lambda s: s.use(12)),
     ("15", lambda s: s.bookcase()),
-    ("33", lambda s: s.lock(33, [2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2], 32, 11)),
-    ("use11", lambda s: s.use(11, 11, 10)),
-    ("20", lambda s: s.lock(20, [12, 5, 5], 20, 18)),
-    ("win3", lambda s: s.window(18, 3, 39)),
+    ("33", lambda s: s.lock(33)),
+    ("use11", lambda s: s.use(11)),
+    ("20", lambda s: s.lock(20)),
+    ("win3", lambda s: s.window(3)),
     ("35", lambda s: s.board()),
-    ("take21", lambda s: s.take(28, 21)),
-    ("win4", lambda s: s.window(25, 4, 40, use_item=21)),
-    ("27", lambda s: s.lock(27, [2, 5, 7, 9], 27, 20, consumed=25)),
+    ("take21", lambda s: s.take(28)),
+    ("win4", lambda s: s.window(4)),
+    ("27", lambda s: s.lock(27)),
     ("win5", lambda s: s.canister()),
-    ("use23", lambda s: s.use(23, 30, 29)),
-    ("16", lambda s: s.lock(16, [6, 8, 2, 10, 3, 4], 16, 16)),
-    ("use16", lambda s: s.use(16, 32, 31, 24)),
-    ("use24", lambda s: s.use(24, 36, 35)),
-    ("10", lambda s: s.lock(10, [5, 3, 2, 6], 9, 1)),
-    ("use1", lambda s: s.use(1, 1, 1)),
-    ("18", lambda s: s.lock(18, [2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2], 18, 8)),
+    ("use23", lambda s: s.use(30)),
+    ("16", lambda s: s.lock(16)),
+    ("use16", lambda s: s.use(32)),
+    ("use24", lambda s: s.use(36)),
+    ("10", lambda s: s.lock(10)),
+    ("use1", lambda s: s.use(1)),
+    ("18", lambda s: s.lock(18)),
 ]
 
 
@@ -252,18 +275,16 @@ def playthrough(s):
       "settle", "expect label StartGameMc/MainGameMc1 = FinalPage", "expect record 1 = empty", "expect locked = false")
 
 
-LOCKS_IN_ORDER = [
-    (14, [3, 5, 2, 8, 1, 9], 13), (31, [5, 4, 2, 6], 30), (17, [1, 2, 1, 2, 1, 2, 2, 2, 1], 17), (24, [7, 3, 5], 24),
-    (26, [3, 4, 2], 26), (8, [4, 9, 7], 8), (7, [7, 3, 5, 8], 7), (34, [1, 2, 1, 2, 2, 1, 2, 1], 33),
-    (33, [2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2], 32), (20, [12, 5, 5], 20), (27, [2, 5, 7, 9], 27),
-    (16, [6, 8, 2, 10, 3, 4], 16), (10, [5, 3, 2, 6], 9), (18, [2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2], 18)]
+# The dial locks in the order that completes the level.
+LOCKS_IN_ORDER = [int(step) for step, _ in ORDER if step.isdigit() and int(step) in FACTS.locks("dials")]
 
 
 def locks_need_clues(s):
     s.comment("Every lock ignores its right answer while its clue has not been found: a new game tries",
               "each answer in the order that completes the level, and no lock opens.")
     s.start()
-    for spot, answer, solved in LOCKS_IN_ORDER:
+    for spot in LOCKS_IN_ORDER:
+        answer, solved = FACTS.answer(spot), FACTS.spot(spot)["flag"]
         c = s.close_up(spot)
         s.zoom(spot)
         s("tap %s/clickmc" % c, "settle")
@@ -276,12 +297,13 @@ def locks_need_clues(s):
         s.down()
         s("expect zoom = 0")
     s.comment("The board laid out as its goal before the scroll has been read does not open either.")
-    s.zoom(35)
-    s("tap %s/clickmc" % s.close_up(35), "settle")
+    s.zoom(BOARD)
+    s("tap %s/clickmc" % s.close_up(BOARD), "settle")
     for a, b in BOARD_EXCHANGES:
         s.exchange(a, b)
     s.expect_board(BOARD_GOAL)
-    s("expect flag 34 = 0", "expect label %s = a2" % s.close_up(35), "expect locked = false")
+    s("expect flag %d = 0" % FACTS.spot(BOARD)["flag"], "expect label %s = a2" % s.close_up(BOARD),
+      "expect locked = false")
 
 
 def spot1_clue_until_solved(s):
@@ -329,7 +351,9 @@ def window5_uses_canister(s):
       "tap ~/CloseBtn", "settle", "expect window = 0", "expect taken 20 = 1", "expect taken 23 = 1")
 
 
-def solve_with_last_tap_checked(s, spot, answer, item, solved, reward):
+def solve_with_last_tap_checked(s, spot):
+    answer, item, solved, reward = FACTS.answer(spot), FACTS.lock(spot)["consumes"], FACTS.spot(spot)["flag"], \
+        reward_of(spot)
     c = s.close_up(spot)
     s.zoom(spot)
     s("tap %s/clickmc" % c, "settle")
@@ -361,11 +385,11 @@ def clue_items_at_solving_tap(s):
     s.skip("win2")
     s.skip("24")
     s.upto("win1")
-    solve_with_last_tap_checked(s, 34, [1, 2, 1, 2, 2, 1, 2, 1], 10, 33, 12)
+    solve_with_last_tap_checked(s, 34)
     s.skip("34")
     s.upto("win3")
-    s.zoom(35)
-    b = s.close_up(35)
+    s.zoom(BOARD)
+    b = s.close_up(BOARD)
     s("tap %s/clickmc" % b, "settle")
     for a, z in BOARD_EXCHANGES[:-1]:
         s.exchange(a, z)
@@ -374,7 +398,7 @@ def clue_items_at_solving_tap(s):
     s.down()
     s.skip("35")
     s.upto("win4")
-    solve_with_last_tap_checked(s, 27, [2, 5, 7, 9], 25, 27, 20)
+    solve_with_last_tap_checked(s, 27)
 
 
 def spot15_two_stages(s):
@@ -404,8 +428,8 @@ def board(s):
               "50 ms; neighbours exchange their tiles; a reopened board starts over; eight exchanges lay",
               "out the scroll's goal, which opens the board once the scroll has been read.")
     s.start()
-    c = s.close_up(35)
-    s.zoom(35)
+    c = s.close_up(BOARD)
+    s.zoom(BOARD)
     s("tap %s/clickmc" % c, "settle")
     s.expect_board(BOARD_START)
     s("tap %s/m1" % c, "tap %s/m5" % c, "expect locked = true", "wait 60", "expect locked = false")
@@ -424,7 +448,7 @@ def board(s):
     s("expect flag 34 = 0", "tap ~/DownBtn", "settle")
     s.down()
     s.upto("win3")
-    s.zoom(35)
+    s.zoom(BOARD)
     s("tap %s/clickmc" % c, "settle")
     for a, b in BOARD_EXCHANGES:
         s.exchange(a, b)

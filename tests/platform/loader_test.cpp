@@ -164,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadInput{"not JSON", R"({"symbols": {)", "/symbols", "line 1"},
         BadInput{"not an object", "[]", "", "expected an object, found an array"},
+        BadInput{"a NUL byte", "{\"symbols\": {\n  " + std::string(1, '\0') + "\"Main\": {}}}", "",
+                 "a NUL byte at line 2, column 3: a content file is text"},
         BadInput{"misspelt key", R"({"symbols": {"Main": {"frame": 2}}})", "/symbols/Main/frame",
                  "unknown key \"frame\""},
         BadInput{"no frames", R"({"symbols": {"Main": {"frames": 0}}})", "/symbols/Main/frames",

@@ -47,8 +47,10 @@ TEST(ExitDoor, LevelOneRestoresToTheHandOverAndLevelsTwoAndThreeToTheFinalPage) 
     for (int f : {34, 35, 36}) h.setFlag(f);
     h.continueSaved();
     EXPECT_EQ(h.level()->currentLabel(), "FinalPage");
-    EXPECT_FALSE(h.shell().flags().GAME_STARTED) << "REMOVE_LIST ran";
+    EXPECT_FALSE(h.shell().flags().GAME_STARTED) << "play never started";
     EXPECT_FALSE(h.rt().inputLocked());
+    h.wait(3000);
+    EXPECT_EQ(h.state().TIMECNT, 480) << "no countdown runs on the final page";
   }
 }
 
@@ -92,6 +94,20 @@ TEST(InnerDoor, OpensTheWayToTheNextViewOnce) {
   EXPECT_TRUE(h.level()->child("RightBtn")->visible()) << "the opened way is saved";
   h.view(3);
   EXPECT_EQ(door(h, 17, "door1")->currentLabel(), "a4") << "restored open, not replayed";
+}
+
+TEST(InnerDoor, AGameSavedWhileTheDoorSwungComesBackWithTheWayOpen) {
+  PuzzleHarness h;
+  h.view(3);
+  for (int f : {30, 31, 32}) h.setFlag(f);  // lock used, door shown, door started opening
+  EXPECT_EQ(h.state().GME_BTNARR[3][1], 0) << "saved before the door's \"a3\"";
+  h.continueSaved();
+  EXPECT_EQ(door(h, 17, "door1")->currentLabel(), "a4");
+  EXPECT_TRUE(h.flag(33)) << "the once flag";
+  EXPECT_EQ(h.state().GME_BTNARR[3][1], 1);
+  EXPECT_FALSE(h.rt().inputLocked());
+  h.view(2);
+  EXPECT_TRUE(h.level()->child("RightBtn")->visible()) << "the way behind the door";
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/services/content_page.h"
 #include "platform/services/doubles/recording_browser.h"
+#include "platform/services/web_url.h"
 #include "platform/services/xdg_browser.h"
 #include "tests/services/temp_dir.h"
 
@@ -140,6 +142,70 @@ TEST_F(XdgOpenBrowserTest, OpensWebUrlsAsOneArgumentAndRefusesEverythingElse) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(urls, expected);
   EXPECT_FALSE(fs::exists("x")) << "something ran the $(...) of a URL";
+}
+
+// A content folder with one page, a secret beside it and a symlink that leads out to it.
+struct PageFolder {
+  explicit PageFolder(const fs::path& root) : content(root / "content") {
+    fs::create_directories(content / "walkthrough/level-1");
+    std::ofstream(content / "walkthrough/level-1/index.html") << "<p>steps</p>";
+    std::ofstream(root / "secret.html") << "outside";
+    fs::create_symlink(root / "secret.html", content / "walkthrough/leak.html");
+    fs::create_symlink(root, content / "walkthrough/up");
+  }
+  fs::path content;
+};
+
+std::vector<UrlCase> pageCases() {
+  return {
+      {"walkthrough/level-1/index.html", true},
+      {"walkthrough/level-1/missing.html", false},
+      {"walkthrough/level-1", false},               // a folder, not a page
+      {"walkthrough/leak.html", false},             // a symlink that leads out
+      {"walkthrough/up/secret.html", false},        // through a linked folder
+      {"../secret.html", false},
+      {"walkthrough/../../secret.html", false},
+      {"walkthrough/./level-1/index.html", false},
+      {"walkthrough//level-1/index.html", false},
+      {"/etc/passwd", false},
+      {"file:///etc/passwd", false},
+      {"walkthrough/level-1/index.html?x=1", false},
+      {"walkthrough/level 1/index.html", false},
+  };
+}
+
+TEST_F(XdgOpenBrowserTest, OpensPagesInsideTheContentFolderOnly) {
+  PageFolder folder(dir_.path());
+  XdgOpenBrowser browser("xdg-open", folder.content);
+  size_t opened = 0;
+  for (const UrlCase& c : pageCases()) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(browser.open(c.url), c.opened) << c.url;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.empty(), c.opened) << c.url << ": " << said;
+    opened += c.opened ? 1 : 0;
+  }
+  const std::vector<Started> started = waitForEntries(opened);
+  ASSERT_EQ(started.size(), 1u);
+  ASSERT_EQ(started[0].args.size(), 1u);
+  EXPECT_EQ(started[0].args[0],
+            fileUrlFor(fs::canonical(folder.content / "walkthrough/level-1/index.html")));
+  EXPECT_TRUE(started[0].args[0].starts_with("file:///"));
+}
+
+TEST(RecordingBrowser, OpensContentPagesAsTheRealOne) {
+  test::TempDir dir;
+  PageFolder folder(dir.path());
+  RecordingBrowser browser(folder.content);
+  for (const UrlCase& c : pageCases()) EXPECT_EQ(browser.open(c.url), c.opened) << c.url;
+  EXPECT_EQ(browser.opened(), std::vector<std::string>{"walkthrough/level-1/index.html"});
+  // Without a content folder, only web addresses open.
+  RecordingBrowser webOnly;
+  EXPECT_FALSE(webOnly.open("walkthrough/level-1/index.html"));
+}
+
+TEST(FileUrl, EncodesEverythingButPlainPathCharacters) {
+  EXPECT_EQ(fileUrlFor("/srv/My Game/a%b#c.html"), "file:///srv/My%20Game/a%25b%23c.html");
 }
 
 TEST_F(XdgOpenBrowserTest, MissingOpenerIsReportedNotFatal) {

@@ -19,7 +19,7 @@ TEST(Settings, TheGameSettingsLoad) {
   EXPECT_TRUE(s.privacyPolicyUrl.starts_with("https://"));
   EXPECT_EQ(s.walkthroughUrls[0], "");  // the 1-based table's placeholder
   for (int level = 1; level <= 3; ++level) {
-    EXPECT_TRUE(s.walkthroughUrls[level].ends_with("level-" + std::to_string(level)));
+    EXPECT_EQ(s.walkthroughUrls[level], bundledWalkthroughPage(level));
   }
 }
 
@@ -70,6 +70,9 @@ TEST(Settings, NamesTheMissingOrMalformedValue) {
   }
   std::ofstream(file, std::ios::trunc) << kGood;
   EXPECT_EQ(loadSettings(file).walkthroughUrls[2], "http://example.com/2");
+  // An empty walkthrough URL is the page that ships with the game.
+  std::ofstream(file, std::ios::trunc) << withReplaced(kGood, "http://example.com/2", "");
+  EXPECT_EQ(loadSettings(file).walkthroughUrls[2], "walkthrough/level-2/index.html");
   EXPECT_THROW(loadSettings(dir.path() / "absent.json"), SettingsError);
 }
 

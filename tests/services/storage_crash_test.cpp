@@ -3,12 +3,16 @@
 // moment, opens the file and checks that it holds one complete record, the last one
 // reported or the one after it (committed, not yet reported). The next child carries on
 // from what it finds, so every round also reopens a file left by a killed writer.
+//
+// CI runs kDefaultKills rounds; as a benchmark-style run, KESTROVE_KILLS=1000 sets more and
+// the last line gives the figures.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -20,7 +24,7 @@
 namespace kestrove {
 namespace {
 
-constexpr int kKills = 300;
+constexpr int kDefaultKills = 300;
 constexpr int kMaxRunMicros = 20000;
 const char* kRecord = "Kestrove_01";
 
@@ -38,7 +42,15 @@ int32_t sequenceOf(const StoredRecord& record) {
   }
 }
 
+int killsToRun() {
+  const char* asked = std::getenv("KESTROVE_KILLS");
+  const int kills = asked ? std::atoi(asked) : 0;
+  return kills > 0 ? kills : kDefaultKills;
+}
+
 TEST(SqliteStorageCrash, KilledWriterLeavesTheLastCommittedRecord) {
+  const int kKills = killsToRun();
+  const auto started = std::chrono::steady_clock::now();
   test::TempDir dir;
   std::mt19937 random(20261223);
   int32_t last = 0;  // the record found after the previous kill
@@ -87,7 +99,9 @@ TEST(SqliteStorageCrash, KilledWriterLeavesTheLastCommittedRecord) {
   std::cout << kKills << " kills over " << writes << " reported writes: " << foundLastReported
             << " found the last reported record, " << foundOneAfter
             << " the one committed just before the kill, " << killedBeforeAnyWrite
-            << " were killed before the first write; no torn or lost record\n";
+            << " were killed before the first write; no torn or lost record; "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+            << " s\n";
   RecordProperty("kills", kKills);
   RecordProperty("writes", writes);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -176,6 +177,25 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
 
 void truncateTo(const fs::path& file, std::uintmax_t size) { fs::resize_file(file, size); }
 
+// The records index holds each record's name: one letter of one of them changed.
+void changeIndexKey(const fs::path& file) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1,
+                               &stmt, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  const int page = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  std::string bytes = fileBytes(file);
+  const size_t at = bytes.find("Other_12", static_cast<size_t>(page - 1) * 4096);
+  ASSERT_LT(at, static_cast<size_t>(page) * 4096);
+  bytes[at + 7] = '3';
+  writeBytes(file, bytes);
+}
+
 void insertRow(const fs::path& file, const std::string& fieldsSql) {
   runSql(file, "INSERT OR REPLACE INTO records VALUES ('Kestrove_01', " + fieldsSql +
                    ", 'test', '2026-01-01T00:00:00.000Z')");
@@ -224,6 +244,25 @@ const BrokenInput kBrokenInputs[] = {
      [](const fs::path& f) { insertRow(f, R"('{"GME_ARRAY": {"real": "many"}}')"); }, false},
     {"row whose fields are a number", [](const fs::path& f) { insertRow(f, "42"); }, false},
     {"row whose fields are a blob", [](const fs::path& f) { insertRow(f, "x'7b7d'"); }, false},
+    {"row with no fields", [](const fs::path& f) { insertRow(f, "'{}'"); }, false},
+    {"one byte changed in the records index", [](const fs::path& f) { changeIndexKey(f); }, true},
+    {"the last byte of a one-record file cut off",
+     [](const fs::path& f) {
+       fs::remove(f);
+       { SqliteStorage(f.parent_path(), "test").write(kRecord, levelRecord(9)); }
+       truncateTo(f, fs::file_size(f) - 1);
+     },
+     true},
+    {"our file without its records table",
+     [](const fs::path& f) { runSql(f, "DROP TABLE records"); }, true},
+    {"empty file", [](const fs::path& f) { truncateTo(f, 0); }, true},
+    {"a schema format SQLite does not know",
+     [](const fs::path& f) {
+       std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+       io.seekp(47);
+       io.put(9);
+     },
+     true},
 };
 
 class BrokenSaveFile : public testing::TestWithParam<BrokenInput> {};
@@ -301,6 +340,123 @@ TEST(SqliteStorage, RowKeptAsideKeepsTheOtherRecords) {
             SQLITE_OK);
   ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
   EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "not json");
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+
+// A damaged file whose last commits are still in its WAL: both are kept exactly as found,
+// not the WAL checkpointed into the file first.
+TEST(SqliteStorage, AFileSetAsideKeepsItsWalAsFound) {
+  TempDir dir;
+  const fs::path file = dir.path() / "kestrove.db";
+  { SqliteStorage(dir.path(), "test").write(kRecord, levelRecord(1)); }
+  runSql(file, "PRAGMA application_id = 42");  // another program's file now
+  {
+    // A writer that died before its checkpoint leaves its commits in the WAL.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0; UPDATE records SET fields = "
+                               "'{\"Score\": 14}'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const fs::path wal = file.string() + "-wal";
+  ASSERT_GT(fs::file_size(wal), 0u);
+  const std::string mainBytes = fileBytes(file), walBytes = fileBytes(wal);
+
+  testing::internal::CaptureStderr();
+  SqliteStorage storage(dir.path(), "test");
+  const std::string log = testing::internal::GetCapturedStderr();
+  const auto aside = setAside(dir.path());
+  ASSERT_EQ(aside.size(), 1u) << log;
+  EXPECT_TRUE(fileBytes(aside[0]) == mainBytes) << "the file set aside was written on";
+  EXPECT_TRUE(fileBytes(aside[0].string() + "-wal") == walBytes) << "its WAL was changed";
+}
+
+// A file that opens but cannot be written (here its header asks for a newer SQLite to write
+// it) is read: Continue works from it. Each line names the real cause, and every save tries
+// again, so that once the file can be written the save lands.
+TEST(SqliteStorage, AFileThatCannotBeWrittenIsReadAndEverySaveTriesAgain) {
+  TempDir dir;
+  const fs::path file = dir.path() / "kestrove.db";
+  { SqliteStorage(dir.path(), "test").write(kRecord, levelRecord(3)); }
+  auto setWriteVersion = [&](char version) {
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    io.seekp(18);
+    io.put(version);
+  };
+  setWriteVersion(3);
+
+  testing::internal::CaptureStderr();
+  SqliteStorage storage(dir.path(), "test");
+  EXPECT_EQ(storage.read(kRecord), levelRecord(3));
+  EXPECT_FALSE(storage.isEmpty(kRecord));
+  const std::string opened = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lineCount(opened), 1) << opened;
+  EXPECT_NE(opened.find("cannot be written (its header asks for a newer SQLite to write it"),
+            std::string::npos)
+      << opened;
+  EXPECT_TRUE(setAside(dir.path()).empty());
+
+  testing::internal::CaptureStderr();
+  storage.write(kRecord, levelRecord(4));
+  const std::string wrote = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lineCount(wrote), 1) << wrote;
+  EXPECT_NE(wrote.find("was not written"), std::string::npos) << wrote;
+  EXPECT_NE(wrote.find("write version 3"), std::string::npos) << wrote;
+  EXPECT_EQ(storage.read(kRecord), levelRecord(3));
+
+  setWriteVersion(2);
+  testing::internal::CaptureStderr();
+  storage.write(kRecord, levelRecord(5));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(storage.read(kRecord), levelRecord(5));
+  EXPECT_EQ(SqliteStorage(dir.path(), "test").read(kRecord), levelRecord(5));
+}
+
+// The same for a read-only file and a read-only folder (which root can write anyway).
+TEST(SqliteStorage, AReadOnlyFileOrFolderIsReadAndNamed) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+  for (const bool folder : {false, true}) {
+    TempDir dir;
+    const fs::path file = dir.path() / "kestrove.db";
+    { SqliteStorage(dir.path(), "test").write(kRecord, levelRecord(3)); }
+    const fs::path locked = folder ? dir.path() : file;
+    ::chmod(locked.c_str(), folder ? 0500 : 0400);
+    testing::internal::CaptureStderr();
+    {
+      SqliteStorage storage(dir.path(), "test");
+      EXPECT_EQ(storage.read(kRecord), levelRecord(3));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    ::chmod(locked.c_str(), folder ? 0700 : 0600);
+    EXPECT_EQ(lineCount(log), 1) << log;
+    EXPECT_NE(log.find(folder ? "the folder" : "the file is read-only"), std::string::npos)
+        << log;
+  }
+}
+
+// Reading is a plain query: a row that goes bad while the game runs is reported, and
+// nothing is copied, cleared or moved by looking at it.
+TEST(SqliteStorage, LookingAtARecordChangesNothing) {
+  TempDir dir;
+  SqliteStorage storage(dir.path(), "test");
+  storage.write("Kestrove_02", levelRecord(2));
+  insertRow(dir.path() / "kestrove.db", "'not json'");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(storage.isEmpty(kRecord));
+  EXPECT_TRUE(storage.isEmpty(kRecord));
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lineCount(log), 1) << log;
+  EXPECT_TRUE(setAside(dir.path()).empty());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path() / "kestrove.db").c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM records", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(stmt, 0), 2) << "the row was cleared";
   sqlite3_finalize(stmt);
   sqlite3_close(db);
 }

@@ -1,4 +1,6 @@
 // Deactivation and activation, the hardware keys and the exit dialog.
+#include <functional>
+
 #include "tests/shell/shell_harness.h"
 
 namespace kestrove::testing {
@@ -83,18 +85,67 @@ TEST(ExitDialog, DuringPlayTheExitInterstitialComesFirstAndTheDialog1200msLater)
   EXPECT_NE(h.field("interstitial"), "none");  // requested again after the dispose
 }
 
-TEST(ExitDialog, AKeyWhileTheDialogIsUpShowsNothingNewAndLeavesTheExitFlagSet) {
-  ShellHarness h(AdMode::NoFill);
-  h.enterLevel1();
-  h.key(HardwareKey::Back);
-  h.advance(1300);
-  ASSERT_EQ(h.clip("ext_level")->y(), 0);
-  h.key(HardwareKey::Back);
-  h.advance(1300);
-  EXPECT_EQ(h.field("ExitAdShow"), "true");
-  EXPECT_EQ(h.clip("ext_level")->y(), 0);
-  h.tap("ext_level/exNo");
-  EXPECT_EQ(h.clip("ext_level")->y(), -800);
+// A request to open the exit dialog ends when the dialog opens or closes or the player
+// leaves the game screen; one left standing would open the dialog at the curtain's advert
+// moment, over the final page, long after the player answered.
+TEST(ExitDialog, NoRequestOutlivesTheDialogOrTheGameScreen) {
+  struct Way {
+    const char* name;
+    AdMode mode;
+    std::function<void(ShellHarness&)> steps;
+  };
+  const Way ways[] = {
+      {"the key again while the dialog is up", AdMode::NoFill,
+       [](ShellHarness& h) {
+         h.key(HardwareKey::Back);
+         h.advance(1300);
+         ASSERT_EQ(h.clip("ext_level")->y(), 0);
+         h.key(HardwareKey::Back);
+         h.advance(1300);
+         EXPECT_EQ(h.clip("ext_level")->y(), 0);
+         h.tap("ext_level/exNo");
+       }},
+      {"the key again while the exit advert covers the game", AdMode::Fill,
+       [](ShellHarness& h) {
+         h.key(HardwareKey::Back);
+         ASSERT_EQ(h.ads.fullScreenOnScreen(), AdKind::Interstitial);
+         h.advance(1300);
+         h.key(HardwareKey::Menu);
+         h.advance(1300);
+         h.closeAdvert();
+         h.tap("ext_level/exNo");
+       }},
+      {"the key a moment before the dialog opens by its follow-up", AdMode::NoFill,
+       [](ShellHarness& h) {
+         h.key(HardwareKey::Back);
+         h.advance(900);
+         h.key(HardwareKey::Search);
+         h.advance(400);
+         ASSERT_EQ(h.clip("ext_level")->y(), 0);
+         h.tap("ext_level/exNo");
+         h.advance(1500);
+         EXPECT_EQ(h.clip("ext_level")->y(), -800) << "the dialog opened a second time";
+       }},
+      {"leaving the game screen before the follow-up", AdMode::NoFill,
+       [](ShellHarness& h) {
+         h.key(HardwareKey::Back);
+         h.advance(300);
+         h.runtime.run([&] { h.shell->Level_next(); });
+         h.advance(1500);
+         h.tap("L1");
+         h.advance(3000);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    ShellHarness h(way.mode);
+    h.enterLevel1();
+    way.steps(h);
+    EXPECT_EQ(h.field("ExitAdShow"), "false");
+    h.startCurtain();
+    h.advance(4000);
+    EXPECT_EQ(h.clip("ext_level")->y(), -800) << "the exit dialog opened by itself";
+  }
 }
 
 // Without an advertising service the exit interstitial can never come, so its follow-up

@@ -84,20 +84,6 @@ TEST(ScreenFlow, ReleasingAControllerFromItsOwnHandlerKeepsItAliveUntilTheCallba
   EXPECT_TRUE(watched.expired());
 }
 
-TEST(ScreenFlow, ARoomStillBeingBuiltLeadsBackToTheRooms) {
-  ShellHarness h;
-  h.toLevelSelect();
-  h.tap("L3");  // locked: the unlock dialog
-  h.tap("level_ad/levelYes");
-  h.tap("L3");
-  ASSERT_EQ(h.screen(), "a5");
-  EXPECT_EQ(h.clip("StartGameMc")->currentFrame(), 3);
-  EXPECT_EQ(h.shell->controller(3), nullptr);
-  h.advance(3000);
-  h.tap("StartGameMc/MainGameMc3/backBtn");
-  EXPECT_EQ(h.screen(), "a4");
-}
-
 TEST(ScreenFlow, HintOpensTheWalkthroughOfTheCurrentLevel) {
   ShellHarness h;
   h.enterLevel1();

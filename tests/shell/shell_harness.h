@@ -1,6 +1,7 @@
 #pragma once
-// A running shell on the real shell content (content/shell.json) with a stand-in level 1
-// clip, the service doubles and a recording level controller, driven in virtual time.
+// A running shell on the real shell content (content/shell.json) with stand-in clips for
+// the levels that have their own content, the service doubles and a recording level
+// controller, driven in virtual time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,11 +37,17 @@ inline const char* kManifest = R"({
   "files": []
 })";
 
-// Level 1's clip until the level content exists: a page the controller would drive.
-inline const char* kLevel1Stand_in = R"({ "symbols": {
+// The clips of the three levels, stood in for by a page the controller would drive.
+inline const char* kLevelStand_ins = R"({ "symbols": {
   "Level1Clip": { "frames": 2, "labels": { "PLAYPAGE": 1 },
     "layers": [ { "name": "art", "keyframes": [ { "frame": 1, "shapes": [
-      { "rect": [0, 0, 800, 480], "fill": "#336699" } ] } ] } ] }
+      { "rect": [0, 0, 800, 480], "fill": "#336699" } ] } ] } ] },
+  "Level2Clip": { "frames": 2, "labels": { "PLAYPAGE": 1 },
+    "layers": [ { "name": "art", "keyframes": [ { "frame": 1, "shapes": [
+      { "rect": [0, 0, 800, 480], "fill": "#4f8f80" } ] } ] } ] },
+  "Level3Clip": { "frames": 2, "labels": { "PLAYPAGE": 1 },
+    "layers": [ { "name": "art", "keyframes": [ { "frame": 1, "shapes": [
+      { "rect": [0, 0, 800, 480], "fill": "#2f3d66" } ] } ] } ] }
 } })";
 
 inline std::shared_ptr<const Library> shellLibrary() {
@@ -48,7 +55,7 @@ inline std::shared_ptr<const Library> shellLibrary() {
     const std::string dir = KESTROVE_CONTENT_DIR;
     return std::make_shared<const Library>(loadContent(
         {"manifest.json", kManifest},
-        {{"shell.json", readFile(dir + "/shell.json")}, {"level1-stand-in.json", kLevel1Stand_in}},
+        {{"shell.json", readFile(dir + "/shell.json")}, {"level-stand-ins.json", kLevelStand_ins}},
         dir));
   }();
   return library;
@@ -78,7 +85,7 @@ class ShellHarness {
     shell = std::make_unique<MainClass>(
         runtime, Services{storage, sound, browser, network, ads, app, settings},
         [this](int level, Shell&, ClipPtr) -> std::shared_ptr<LevelController> {
-          if (level == 2 || level == 3) return nullptr;  // rooms still being built
+          if (level == 2 || level == 3) return nullptr;  // these tests play in level 1
           auto made = std::make_shared<RecordingController>();
           controllers.push_back(made);
           return made;

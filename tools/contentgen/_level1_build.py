@@ -27,12 +27,23 @@ class Inst:
         return {"frame": frame, "instance": d}
 
 
+def _rounded(v):
+    """Coordinates to a hundredth of a pixel: finer is invisible and only swells the file."""
+    if isinstance(v, float):
+        return round(v, 2)
+    if isinstance(v, list):
+        return [_rounded(x) for x in v]
+    if isinstance(v, dict):
+        return {k: _rounded(x) for k, x in v.items()}
+    return v
+
+
 def _keyframe(part, frame):
     if part is None:
         return empty(frame)
     if isinstance(part, Inst):
         return part.keyframe(frame)
-    return shapes(frame, *part)
+    return shapes(frame, *_rounded(part))
 
 
 def build(frames, labels=None, plays_by_itself=False):

@@ -26,6 +26,8 @@ ROOM_W = 675
 STAGE_H = 480
 CLOSE_CX = 337           # centre of a close-up: the room area between the top bar and Down
 CLOSE_CY = 205
+CLOSE_AREA = (68, 52, 608, 362)  # what a close-up may draw on: below the top bar, between the
+                                 # Left and Right arrows, above Down
 
 # The colour that ties each lock to its clue (frame, plate and clue card share it).
 THEME = {
@@ -59,22 +61,6 @@ def shade(color, f):
     return "#%02x%02x%02x%s" % (r, g, b, alpha)
 
 
-def box(x, y, w, h, color, radius=3, outline=INK, width=2, bevel=True):
-    """A solid block with a darker outline, a light top edge and a shaded lower edge."""
-    out = [rect(x, y, w, h, fill=color, stroke=outline, width=width, radius=radius)]
-    if bevel and h > 10 and w > 10:
-        out.append(rect(x + 3, y + 3, w - 6, max(2, h * 0.12), fill=shade(color, 0.25), radius=min(radius, 2)))
-        out.append(rect(x + 3, y + h - 3 - max(2, h * 0.1), w - 6, max(2, h * 0.1), fill=shade(color, -0.2),
-                        radius=min(radius, 2)))
-    return out
-
-
-def panel(x, y, w, h, color, radius=4):
-    """A flat face with a soft vertical gradient and an outline (doors, drawer fronts)."""
-    return [rect(x, y, w, h, fill=linear(x, y, x, y + h, (0, shade(color, 0.15)), (1, shade(color, -0.15))),
-                 stroke=INK, width=2, radius=radius)]
-
-
 def knob(cx, cy, r=5, color=BRASS):
     return [ellipse(cx, cy, r, fill=color, stroke=shade(color, -0.45), width=1.5),
             ellipse(cx - r * 0.3, cy - r * 0.3, r * 0.35, fill=shade(color, 0.5))]
@@ -84,11 +70,6 @@ def keyhole(cx, cy, s=1.0, color="#1c120b"):
     return [ellipse(cx, cy, 5 * s, fill=color),
             polygon([(cx - 3 * s, cy + 2 * s), (cx + 3 * s, cy + 2 * s), (cx + 4.5 * s, cy + 13 * s),
                      (cx - 4.5 * s, cy + 13 * s)], fill=color)]
-
-
-def backdrop(color="#2a1b12"):
-    """The close-up's background: the room darkened behind the object shown large."""
-    return [rect(0, 0, ROOM_W, STAGE_H, fill=radial(CLOSE_CX, CLOSE_CY, 420, (0, shade(color, 0.35)), (1, color)))]
 
 
 def tag_frame(x, y, w, h, theme, radius=10):

@@ -1,4 +1,5 @@
-"""Level 1's 25 items: one picture each, centred on (0, 0) and about 60 pixels across.
+"""Level 1's 25 items: one picture each, centred on (0, 0) and about 60 pixels across (their
+names are in the level's facts file, content/level1_facts.json).
 
 The same symbol "L1Item<k>" is the item's pick-up in a close-up, its picture lying in the
 room, its panel clip and its frame of the drag image, so the player sees one object
@@ -6,15 +7,7 @@ everywhere.
 """
 from _level1_draw import *  # noqa: F401,F403
 from kit import still, inst
-
-NAMES = {
-    1: "light bulb", 2: "small key", 3: "sheet music", 4: "screwdriver", 5: "battery",
-    6: "gear", 7: "magnifying glass", 8: "door key", 9: "matchbox", 10: "postcard",
-    11: "clock hands", 12: "crank handle", 13: "blue gem", 14: "watering can",
-    15: "stained-glass disc", 16: "hammer", 17: "cheese", 18: "scroll", 19: "coin",
-    20: "film canister", 21: "pencil", 22: "pliers", 23: "film slide", 24: "dice cup",
-    25: "notepad",
-}
+from _level1_parts import extent, shapes_at
 
 
 def _bulb():
@@ -228,9 +221,21 @@ def item_symbol_name(k):
     return "L1Item%d" % k
 
 
+SLOT_FIT = 54  # an item's picture stays this far inside a panel slot's 64-pixel well
+
+
+def _fitted(shapes):
+    """The picture centred on (0, 0) and, if it is larger, scaled to fit a panel slot."""
+    x0, y0, x1, y1 = extent([shapes])
+    s = min(1, SLOT_FIT / (x1 - x0), SLOT_FIT / (y1 - y0))
+    if s == 1 and max(abs(x0), abs(x1), abs(y0), abs(y1)) <= SLOT_FIT / 2:
+        return shapes
+    return shapes_at(shapes, -(x0 + x1) / 2 * s, -(y0 + y1) / 2 * s, s)
+
+
 def symbols():
     out = {}
     for k, draw in DRAW.items():
         # The hit circle makes the whole picture a tap target, 44 pixels at least even in the room.
-        out[item_symbol_name(k)] = still(hit(-30, -30, 60, 60), *draw())
+        out[item_symbol_name(k)] = still(hit(-30, -30, 60, 60), *_fitted(draw()))
     return out

@@ -7,134 +7,97 @@ The room shows the same container small, closed or open.
 """
 from _level1_draw import *  # noqa: F401,F403
 from _level1_build import Inst, build, hit_zone
-from _level1_parts import shapes_at
+from _level1_parts import shapes_at, fit
 from _level1_items import item_symbol_name
 from _level1_values import dial_name, value_name
+from _level1_backdrops import backdrop_inst, standing
+import _level1_cases as cases
+from kit import overshoot
+from _level_facts import level_facts
 
-OPEN_FRAMES = 8
+OPEN_FRAMES = 12
 
-# spot: value set per dial, answer, container, reward item, object size (w, h), body colour, opening
-LOCKS = {
-    7: dict(sets=["digit"] * 4, answer=[7, 3, 5, 8], reward=6, size=(200, 190), body=STEEL_DARK, door="swing",
-            name="wall safe"),
-    8: dict(sets=["digit"] * 3, answer=[4, 9, 7], reward=9, size=(230, 120), body=WALNUT, door="drawer",
-            name="desk drawer"),
-    10: dict(sets=["dice"] * 4, answer=[5, 3, 2, 6], reward=1, size=(220, 130), body="#2a6a45", door="lift",
-             name="dice box"),
-    14: dict(sets=["digit"] * 6, answer=[3, 5, 2, 8, 1, 9], reward=15, size=(170, 230), body="#5c3470",
-             door="swing", name="violet cabinet"),
-    16: dict(sets=["roman"] * 6, answer=[6, 8, 2, 10, 3, 4], reward=16, size=(250, 150), body="#7a5020",
-             door="lift", name="travel trunk"),
-    17: dict(sets=["switch17"] * 9, answer=[1, 2, 1, 2, 1, 2, 2, 2, 1], reward=17, size=(170, 170),
-             body="#8c2426", door="swing", name="red switch box"),
-    18: dict(sets=["switch18"] * 15, answer=[2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2], reward=8,
-             size=(240, 170), body="#2b6b2b", door="slide", name="green switch panel"),
-    20: dict(sets=["hour", "minute", "compass"], answer=[12, 5, 5], reward=18, size=(180, 230), body="#6e4a18",
-             door="swing", name="astronomical clock"),
-    24: dict(sets=["note"] * 3, answer=[7, 3, 5], reward=14, size=(220, 140), body="#1f4f85", door="lift",
-             name="music box"),
-    26: dict(sets=["shape"] * 3, answer=[3, 4, 2], reward=19, size=(200, 140), body="#a85a10", door="lift",
-             name="shape box"),
-    27: dict(sets=["digit"] * 4, answer=[2, 5, 7, 9], reward=20, size=(250, 170), body="#3a3a3a", door="lift",
-             name="briefcase"),
-    31: dict(sets=["colour"] * 4, answer=[5, 4, 2, 6], reward=22, size=(190, 210), body="#4a3270",
-             door="swing", name="colour cabinet"),
-    33: dict(sets=["switch33"] * 12, answer=[2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 1, 2], reward=11, size=(200, 170),
-             body="#1f4f95", door="swing", name="blue switch box"),
-    34: dict(sets=["switch34"] * 8, answer=[1, 2, 1, 2, 2, 1, 2, 1], reward=12, size=(200, 150), body="#8a6a10",
-             door="slide", name="yellow switch box"),
+# The locks' facts (dial sets, answers, rewards, names) are in the level's facts file; here is
+# how each container looks. spot: object size (w, h), body colour, opening
+LOOKS = {
+    7: dict(size=(200, 190), body=STEEL_DARK, door="swing"),
+    8: dict(size=(230, 120), body=WALNUT, door="drawer"),
+    10: dict(size=(220, 130), body="#2a6a45", door="lift"),
+    14: dict(size=(170, 230), body="#5c3470", door="swing"),
+    16: dict(size=(250, 150), body="#7a5020", door="lift"),
+    17: dict(size=(170, 170), body="#8c2426", door="swing"),
+    18: dict(size=(240, 170), body="#2b6b2b", door="slide"),
+    20: dict(size=(180, 230), body="#6e4a18", door="swing"),
+    24: dict(size=(220, 140), body="#1f4f85", door="lift"),
+    26: dict(size=(200, 140), body="#a85a10", door="lift"),
+    27: dict(size=(250, 170), body="#3a3a3a", door="lift"),
+    31: dict(size=(190, 210), body="#4a3270", door="swing"),
+    33: dict(size=(200, 170), body="#1f4f95", door="swing"),
+    34: dict(size=(200, 150), body="#8a6a10", door="slide"),
+    35: dict(size=(220, 140), body="#245e5e", door="drawer"),  # the tile board
 }
-
-# The tile board of spot 35: six tile pictures, start and goal (cells row by row).
-BOARD_START = [1, 2, 3, 4, 5, 6, 5, 3, 2]
-BOARD_GOAL = [5, 4, 2, 2, 6, 3, 3, 1, 5]
-BOARD = dict(reward=25, size=(220, 140), body="#245e5e", door="drawer", name="tile game box")
+FACTS = level_facts(1)
+LOCKS = {n: dict(LOOKS[n], sets=FACTS.faces(n), answer=FACTS.answer(n), reward=FACTS.reward(n)[0],
+                 name=FACTS.name(n)) for n in FACTS.locks("dials")}
+BOARD_SPOT = FACTS.locks("board")[0]
+BOARD_START = FACTS.lock(BOARD_SPOT)["start"]
+BOARD_GOAL = FACTS.lock(BOARD_SPOT)["goal"]
+BOARD = dict(LOOKS[BOARD_SPOT], reward=FACTS.reward(BOARD_SPOT)[0], name=FACTS.name(BOARD_SPOT))
 
 
 def spec(n):
-    return BOARD if n == 35 else LOCKS[n]
+    return BOARD if n == BOARD_SPOT else LOCKS[n]
 
 
 # -- the container, drawn in its own frame (0, 0)-(w, h), opening by p from 0 to 1 --------------
 
+def dial_grid(k):
+    """Dials per row of a lock with k dials: the same grid on the plate in the room, on the
+    closed container and on the lock face."""
+    return {15: 8, 12: 6, 9: 5, 8: 4}.get(k, k)
+
+
+def _dial_count(n):
+    return len(BOARD_START) if n == BOARD_SPOT else len(LOCKS[n]["sets"])
+
+
 def _plate_cells(x, y, w, h, n):
     """Centre and size of each dial's window on a lock plate, dial 1 first, row by row."""
-    count = 9 if n == 35 else len(LOCKS[n]["sets"])
-    per_row = 3 if n == 35 else min(count, 8)  # the board's plate shows its 3 by 3 tiles
+    count = _dial_count(n)
+    per_row = 3 if n == BOARD_SPOT else dial_grid(count)  # the board's plate shows its 3 by 3 tiles
     rows = (count + per_row - 1) // per_row
     cw, ch = (w - 12) / per_row, (h - 12) / rows
     return [(x + 6 + cw * (i % per_row) + cw / 2, y + 6 + ch * (i // per_row) + ch / 2, cw, ch) for i in range(count)]
 
 
 def _plate(x, y, w, h, n):
-    """The lock plate on the container: theme colour, with a window per dial."""
+    """The lock plate on the container: brass-rimmed, in the theme colour, a window per dial."""
     theme = THEME[n]
-    out = [rect(x, y, w, h, fill=theme, stroke=INK, width=2.5, radius=6),
+    out = [rect(x - 3, y - 3, w + 6, h + 6, fill=linear(x, y, x, y + h, (0, BRASS_LIGHT), (1, BRASS_DARK)),
+                stroke=INK, width=2, radius=8),
+           rect(x, y, w, h, fill=theme, stroke=INK, width=1.5, radius=6),
            rect(x + 4, y + 4, w - 8, h - 8, fill=shade(theme, -0.35), radius=4)]
     for cx, cy, cw, ch in _plate_cells(x, y, w, h, n):
         out.append(rect(cx - cw * 0.4, cy - ch * 0.4, cw * 0.8, ch * 0.8, fill=CREAM, radius=2))
     return out
 
 
-def _plate_previews(n, x, y, scale):
-    """The dials' first values in the plate's windows, so the closed lock shows what kind of
-    answer it takes (digits, dice, notes, switches...) before it is opened."""
-    px, py, pw, ph = plate_box(n)
+def _plate_values(n, solved):
+    """What the plate's windows show: the dials' first values, or the solution once solved."""
+    if n == BOARD_SPOT:
+        return ["L1Token_%d" % v for v in (BOARD_GOAL if solved else BOARD_START)]
+    return [value_name(s, v if solved else 1) for s, v in zip(LOCKS[n]["sets"], LOCKS[n]["answer"])]
+
+
+def _plate_previews(n, x, y, scale, solved, box=None):
+    """The dials' values in the plate's windows, so the closed lock shows what kind of answer
+    it takes (digits, dice, notes, switches...) and the solved one its solution."""
+    px, py, pw, ph = box or plate_box(n)
     out = []
-    for i, (cx, cy, cw, ch) in enumerate(_plate_cells(px, py, pw, ph, n)):
-        symbol = "L1Token_%d" % BOARD_START[i] if n == 35 else value_name(LOCKS[n]["sets"][i], 1)
-        size = 76 if n == 35 else 68
+    size = 76 if n == BOARD_SPOT else 68
+    for symbol, (cx, cy, cw, ch) in zip(_plate_values(n, solved), _plate_cells(px, py, pw, ph, n)):
         out.append(Inst(symbol, None, x + cx * scale, y + cy * scale, scale=min(cw, ch) * 0.8 / size * scale))
     return out
-
-
-def _emblem(n, w, h, p):
-    """What makes each container its own object: a safe's wheel, a trunk's straps..."""
-    import math
-    if n == 7:
-        out = [ellipse(w * 0.72, h * 0.72, 16, fill=STEEL_LIGHT, stroke=INK, width=3)]
-        for i in range(3):
-            a = math.pi * i / 3
-            out.append(line(w * 0.72 - 20 * math.cos(a), h * 0.72 - 20 * math.sin(a), w * 0.72 + 20 * math.cos(a),
-                            h * 0.72 + 20 * math.sin(a), stroke=INK, width=4))
-        return out
-    if n in (8, 35):
-        return []
-    if n == 10:
-        return [rect(w * 0.44, h * 0.05, 28, 28, fill="#ffffff", stroke=INK, width=2, radius=5)] + \
-            [ellipse(w * 0.44 + x, h * 0.05 + y, 3, fill=INK) for x, y in ((8, 8), (14, 14), (20, 20))] \
-            if p < 0.02 else []
-    if n == 16:
-        return [rect(w * 0.12, 0, 16, h, fill="#5a3010", stroke=INK, width=2),
-                rect(w * 0.82, 0, 16, h, fill="#5a3010", stroke=INK, width=2)] + \
-            [rect(x, y, 18, 18, fill=BRASS, stroke=INK, width=1.5) for x in (0, w - 18) for y in (h - 18,)]
-    if n in (17, 18, 33, 34):
-        x, y = w * 0.5, h * 0.16
-        return [polygon([(x - 14, y - 12), (x + 14, y - 12), (x, y + 14)], fill="#f2d22e", stroke=INK, width=2),
-                polygon([(x + 2, y - 8), (x - 4, y + 1), (x + 1, y + 1), (x - 3, y + 9), (x + 5, y - 2), (x, y - 2)],
-                        fill=INK)]
-    if n == 20:
-        return [ellipse(w * 0.5, h * 0.2, 26, fill="#fffaf0", stroke=BRASS, width=4),
-                line(w * 0.5, h * 0.2, w * 0.5, h * 0.2 - 18, stroke=INK, width=3),
-                line(w * 0.5, h * 0.2, w * 0.5 + 12, h * 0.2 + 6, stroke=INK, width=3)]
-    if n == 24:
-        return [ellipse(w + 10, h * 0.6, 8, fill=BRASS, stroke=INK, width=2),
-                rect(w + 6, h * 0.6 - 30, 8, 30, fill=BRASS, stroke=INK, width=2)] + \
-            ([ellipse(w * 0.45, h * 0.2, 9, 7, fill=CREAM), line(w * 0.45 + 8, h * 0.2, w * 0.45 + 8, h * 0.2 - 26,
-                                                               stroke=CREAM, width=4)] if p < 0.02 else [])
-    if n == 26:
-        from _level1_values import shape_glyph
-        return [shape_glyph(v, w * (0.2 + 0.2 * (v - 1)), h * 0.15, 12, CREAM) for v in range(1, 5)] if p < 0.02 else []
-    if n == 27:
-        return [path("M %g 0 C %g %g %g %g %g 0" % (w * 0.36, w * 0.36, -h * 0.25, w * 0.64, -h * 0.25, w * 0.64),
-                     stroke=INK, width=9),
-                rect(w * 0.15, h * 0.22, 22, 14, fill=BRASS, stroke=INK, width=2),
-                rect(w * 0.85 - 22, h * 0.22, 22, 14, fill=BRASS, stroke=INK, width=2)]
-    if n == 31:
-        from _level1_values import COLOURS
-        return [ellipse(w * (0.3 + 0.13 * i), h * 0.2, 9, fill=c, stroke=INK, width=2)
-                for i, (c, _) in enumerate(COLOURS[:4])]
-    return knob(w * 0.8, h * 0.55, 8)
 
 
 def plate_box(n):
@@ -144,80 +107,99 @@ def plate_box(n):
         return (w * 0.3, h * 0.42, w * 0.4, h * 0.3)
     if door == "drawer":
         return (w * 0.3, h * 0.45, w * 0.4, h * 0.28)
+    if door == "slide":  # on the fixed cover beside the sliding glass
+        return (w * 0.52, h * 0.3, w * 0.4, h * 0.4)
     return (w * 0.25, h * 0.35, w * 0.5, h * 0.3)
 
 
 def cavity(n):
     w, h = spec(n)["size"]
+    if spec(n)["door"] == "slide":
+        return (w * 0.06, h * 0.1, w * 0.4, h * 0.8)
     return (w * 0.08, h * 0.1, w * 0.84, h * 0.8)
+
+
+def _drawer_front(n, p):
+    """Where the drawer's front is at p: it comes out towards the viewer and drops a little."""
+    cx, cy, cw, ch = cavity(n)
+    grow = 1 + 0.12 * p
+    dw, dh = cw * grow, ch * grow
+    return cx - (dw - cw) / 2, cy + ch * 0.42 * p, dw, dh, grow
 
 
 def container(n, p):
     s = spec(n)
     w, h = s["size"]
-    body = s["body"]
+    body = cases.CASES[n].get("color", s["body"])
     cx, cy, cw, ch = cavity(n)
     px, py, pw, ph = plate_box(n)
-    out = [rect(6, 8, w, h, fill="#00000050", radius=8)]
-    out += box(0, 0, w, h, body, radius=8, width=3)
+    out = [rect(8, h - 6, w, 16, fill="#00000040", radius=8)]  # its shadow, down and to the right
+    out += cases.body(n, w, h, body)
     door = s["door"]
     if door != "lift":  # the inside, seen once the door or drawer moves
-        out.append(rect(cx, cy, cw, ch, fill=linear(0, cy, 0, cy + ch, (0, "#120a06"), (1, "#3a2618")), stroke=INK,
-                        width=2, radius=4))
+        out += cases.cavity_inside(n, cx, cy, cw, ch, body)
     if door == "swing":
-        dw = cw * (1 - 0.86 * p)
-        out += panel(cx, cy, dw, ch, shade(body, 0.12), radius=4)
+        dw = cw * max(0.06, 1 - 0.86 * p)
+        out += cases.door(n, cx, cy, dw, ch, body)
         if p > 0.05:  # the door's inner edge shows as it turns
-            out.append(rect(cx + dw, cy - 4 * p, 10 * p, ch + 8 * p, fill=shade(body, -0.35), stroke=INK, width=1.5))
+            out.append(rect(cx + dw, cy - 4 * min(p, 1), 10 * min(p, 1), ch + 8 * min(p, 1), fill=shade(body, -0.35),
+                            stroke=INK, width=1.5))
         if p < 0.3:
             k = 1 - p / 0.3
             out += _plate(cx + (px - cx) * (dw / cw), py, pw * (dw / cw) * k + 1, ph, n) if k > 0.2 else []
         out += [rect(cx + 4, cy + ch * 0.2, 6, 16, fill=BRASS_DARK), rect(cx + 4, cy + ch * 0.7, 6, 16,
                                                                          fill=BRASS_DARK)]
-    elif door == "slide":
-        shift = cw * 0.7 * p
-        out += panel(cx + shift, cy, cw, ch, shade(body, 0.12), radius=4)
-        out += _plate(px + shift, py, pw, ph, n)
-        out += [rect(cx, cy - 5, cw + shift, 5, fill=STEEL_DARK), rect(cx, cy + ch, cw + shift, 5, fill=STEEL_DARK)]
+    elif door == "slide":  # the glass slides right, into the pocket under the fixed cover
+        shift = cw * 0.9 * p
+        out += cases.door(n, cx + shift, cy, cw, ch, body)
+        out += [rect(cx - 2, cy - 5, cw + 4, 5, fill=STEEL_DARK), rect(cx - 2, cy + ch, cw + 4, 5, fill=STEEL_DARK)]
+        out += cases.slide_cover(n, cx + cw, cy - 8, w * 0.96 - cx - cw, ch + 16, body)
+        out += _plate(px, py, pw, ph, n)
     elif door == "lift":
         band = h * 0.3
         if p > 0.02:  # the lid swings back: its underside rises above the box, the inside shows
-            up = band * 1.5 * p
-            out.append(polygon([(0, 2), (w, 2), (w * 0.95, -up), (w * 0.05, -up)], fill=shade(body, -0.3),
-                               stroke=INK, width=2.5))
-            out.append(polygon([(w * 0.1, 0), (w * 0.9, 0), (w * 0.87, -up * 0.8), (w * 0.13, -up * 0.8)],
-                               fill=shade(body, 0.3)))
-            out.append(rect(w * 0.05, 0, w * 0.9, band * 0.5 * p + 2, fill="#1c130c", stroke=INK, width=2))
+            out += cases.lid_open(n, w, band, body, band * 1.5 * p)
         else:
-            out += box(0, 0, w, band, shade(body, 0.15), radius=6, width=3)
-            out.append(line(4, band, w - 4, band, stroke=INK, width=2))
+            out += cases.lid(n, w, band, body)
         out += _plate(px, py, pw, ph, n)
-        out += [rect(-4, band * 0.3, 8, 14, fill=BRASS), rect(w - 4, band * 0.3, 8, 14, fill=BRASS)]
-    else:  # drawer: the front comes out towards the viewer and drops a little
-        grow = 1 + 0.12 * p
-        dw, dh = cw * grow, ch * grow
-        dx, dy = cx - (dw - cw) / 2, cy + ch * 0.45 * p
+        out += [rect(-4, band * 0.3, 8, 14, fill=BRASS, stroke=INK, width=1), rect(w - 4, band * 0.3, 8, 14,
+                                                                                   fill=BRASS, stroke=INK, width=1)]
+    else:  # drawer
+        dx, dy, dw, dh, grow = _drawer_front(n, p)
         if p > 0.02:
             out.append(polygon([(cx, cy), (cx + cw, cy), (dx + dw, dy), (dx, dy)], fill=shade(body, -0.45),
                                stroke=INK, width=1.5))
-        out += panel(dx, dy, dw, dh, shade(body, 0.12), radius=4)
+        out += cases.door(n, dx, dy, dw, dh, body)
         out += _plate(dx + (px - cx) * grow, dy + (py - cy) * grow, pw * grow, ph * grow, n)
-    if door in ("lift", "drawer") or p < 0.3:
-        out += _emblem(n, w, h, p if door in ("lift", "drawer") else 0)
+    out += cases.fittings(n, w, h, p < 0.02 or door in ("drawer", "slide"))
     return out
+
+
+def _previews(n, p, x, y, scale):
+    """The plate's values wherever the plate shows at p: on the closed lock; on a lid box's,
+    a sliding case's cover and a drawer's front (moving with it) once open, as the solution."""
+    door = spec(n)["door"]
+    solved = p > 0
+    if door == "drawer" and solved:
+        dx, dy, _, _, grow = _drawer_front(n, p)
+        cx, cy, _, _ = cavity(n)
+        px, py, pw, ph = plate_box(n)
+        box = (dx + (px - cx) * grow, dy + (py - cy) * grow, pw * grow, ph * grow)
+        return _plate_previews(n, x, y, scale, True, box)
+    if p == 0 or door in ("lift", "slide"):
+        return _plate_previews(n, x, y, scale, solved)
+    return []
 
 
 def _container_parts(n, p, x, y, scale, reward_visible, reward_name=None):
     """A frame's parts: the container at (x, y) scaled, with the reward item inside once open."""
     parts = [[dict(s) for s in shapes_at(container(n, p), x, y, scale)]]
-    if p == 0 or spec(n)["door"] == "lift":
-        parts += _plate_previews(n, x, y, scale)
+    previews = _previews(n, p, x, y, scale)
+    parts += previews + [None] * (_dial_count(n) - len(previews))
     if reward_visible:
         cx, cy, cw, ch = cavity(n)
         if spec(n)["door"] == "drawer":  # in the gap above the pulled-out front
-            ch = ch * 0.45
-        elif spec(n)["door"] == "slide":  # in the part the panel has uncovered
-            cw = cw * 0.7
+            ch = ch * 0.42
         elif spec(n)["door"] == "lift":  # peeking out of the open top
             cy, ch = -cw * 0.08, cw * 0.2
         parts.append(Inst(item_symbol_name(spec(n)["reward"]), reward_name, x + (cx + cw / 2) * scale,
@@ -225,19 +207,28 @@ def _container_parts(n, p, x, y, scale, reward_visible, reward_name=None):
     return parts
 
 
-
-
 # -- room and close-up clips ----------------------------------------------------------------
 
-def close_scale(n):
-    w, h = spec(n)["size"]
-    return min(430 / w, 290 / h)
+STANDS_ON = {7: "wall", 8: "floor", 10: "table", 14: "floor", 16: "floor", 17: "wall", 18: "wall", 20: "wall",
+             24: "table", 26: "table", 27: "table", 31: "floor", 33: "wall", 34: "wall", 35: "table"}
 
 
-def close_origin(n):
-    w, h = spec(n)["size"]
-    s = close_scale(n)
-    return CLOSE_CX - w * s / 2, CLOSE_CY + 10 - h * s / 2
+def _opening(n):
+    """The opening's progress, frame by frame: eased, running a little past open and
+    settling back, as a lid or door does on its hinge."""
+    return [overshoot(t, 0.06) for t in steps(OPEN_FRAMES)]
+
+
+_fits = {}
+
+
+def close_fit(n):
+    """(x, y, scale, box) of the container in its close-up, every state inside the free area."""
+    if n not in _fits:
+        w, h = spec(n)["size"]
+        frames = [_container_parts(n, p, 0, 0, 1, p > 0.84) for p in [0] + _opening(n)]
+        _fits[n] = fit(frames, CLOSE_AREA, (CLOSE_CX - w * 0.6, CLOSE_CY + 10 - h * 0.6), min(430 / w, 290 / h))
+    return _fits[n]
 
 
 def room_clip(n, x, y, scale):
@@ -253,63 +244,83 @@ def room_hit(n, x, y, scale):
     return hit_box(x, y, w * scale, h * scale)
 
 
+# The lock face's card: its outer edge on the free area's, the dials in its inner pane.
+FACE_CARD = (80, 64, 516, 286)
+DIAL_AREA = (104, 110, 572, 334)
+DIAL_SIZE = {"switch": (48, 72), "hour": (64, 64), "minute": (64, 64), "compass": (64, 64)}
+
+
+def _face_card(n, title, theme):
+    x, y, w, h = FACE_CARD
+    return tag_frame(x, y, w, h, theme, radius=16) + \
+        [rect(x + 16, y + 16, w - 32, h - 32, fill=shade(theme, 0.8), radius=10),
+         text(title.upper(), CLOSE_CX, y + 22, size=15, color=shade(theme, -0.5), align="center", bold=True)]
+
+
 def _lock_face(n):
-    """Frame "a2": the lock plate filling the close-up, with the dials `c1`.. in rows."""
+    """Frame "a2": the lock plate filling the close-up, with the dials `c1`.. in rows, every
+    dial and its number inside the card's pane."""
     theme = THEME[n]
     sets = LOCKS[n]["sets"]
     k = len(sets)
     switches = sets[0].startswith("switch")
-    per_row = {15: 8, 12: 6, 9: 5, 8: 4}.get(k, k)
+    per_row = dial_grid(k)
     rows = (k + per_row - 1) // per_row
-    sc = 0.95 if k > 12 else (1.1 if switches else (1.5 if k <= 3 else 1.35 if k <= 4 else 1.1))
-    pitch = (62 if switches else 66) * sc + 6
-    row_h = (84 if switches else 90) * sc + 28
-    top = CLOSE_CY + 14 - rows * row_h / 2
-    parts = [backdrop(shade(spec(n)["body"], -0.6)),
-             tag_frame(72, 60, 530, 290, theme, radius=16) +
-             [rect(90, 78, 494, 254, fill=shade(theme, 0.8), radius=10),
-              text(spec(n)["name"].upper(), CLOSE_CX, 84, size=15, color=shade(theme, -0.5), align="center",
-                   bold=True)]]
+    dw, dh = DIAL_SIZE.get("switch" if switches else sets[0], (56, 66))
+    numbered = switches or k > 3
+    label_h = 20 if numbered else 0
+    x0, y0, x1, y1 = DIAL_AREA
+    largest = 2.1 if (dw, dh) == (64, 64) else 1.5  # the round dials read best large
+    sc = min(largest, ((x1 - x0) / per_row - 10) / dw, ((y1 - y0) / rows - label_h - 10) / dh)
+    pitch = dw * sc + max(10, min(28, (x1 - x0) / per_row - dw * sc))
+    row_h = (y1 - y0) / rows
+    parts = [backdrop_inst("wall", 400), _face_card(n, spec(n)["name"], theme)]
     numbers = []
     for i in range(k):
         r, c = divmod(i, per_row)
         in_row = min(per_row, k - r * per_row)
         x = CLOSE_CX + (c - (in_row - 1) / 2) * pitch
-        y = top + r * row_h + row_h / 2 + 6
+        y = y0 + r * row_h + (row_h - label_h) / 2
         parts.append(Inst(dial_name(sets[i]), "c%d" % (i + 1), x, y, scale=sc))
-        numbers.append(text(str(i + 1), x, y + 39 * sc + 2, size=12, color=shade(theme, -0.5),
+        numbers.append(text(str(i + 1), x, y + dh * sc / 2 + 4, size=12, color=shade(theme, -0.5),
                             align="center", bold=True))
-    if switches or k > 3:
+    if numbered:
         parts.append(numbers)
     return parts
 
 
+BOARD_CARD = (146, 62, 382, 290)
+TILE_SCALE, TILE_PITCH = 0.92, 76
+
+
 def _board_face():
     theme = THEME[35]
-    parts = [backdrop(shade(BOARD["body"], -0.6)),
-             tag_frame(142, 60, 390, 296, theme, radius=16) +
-             [rect(160, 78, 354, 260, fill=shade(theme, 0.8), radius=10),
-              text("SWAP NEIGHBOURING TILES", CLOSE_CX, 82, size=13, color=shade(theme, -0.5), align="center",
+    x, y, w, h = BOARD_CARD
+    parts = [backdrop_inst("table", 330),
+             tag_frame(x, y, w, h, theme, radius=16) +
+             [rect(x + 16, y + 16, w - 32, h - 32, fill=shade(theme, 0.8), radius=10),
+              text("SWAP NEIGHBOURING TILES", CLOSE_CX, y + 22, size=13, color=shade(theme, -0.5), align="center",
                    bold=True)]]
+    top = y + 45 + 38 * TILE_SCALE
     for i in range(9):
         r, c = divmod(i, 3)
-        parts.append(Inst("L1Token", "m%d" % (i + 1), CLOSE_CX + (c - 1) * 84, CLOSE_CY + 18 + (r - 1) * 82))
+        parts.append(Inst("L1Token", "m%d" % (i + 1), CLOSE_CX + (c - 1) * TILE_PITCH, top + r * TILE_PITCH,
+                          scale=TILE_SCALE))
     return parts
 
 
 def close_clip(n):
     """`m<n>_1` of a lock spot: labels "a1" closed, "a2" lock face, "a3" opening, "a4" open."""
-    x, y = close_origin(n)
-    s = close_scale(n)
+    x, y, s, box = close_fit(n)
     reward = spec(n)["reward"]
-    back = backdrop()
+    back = standing(STANDS_ON[n], box[3])
     px, py, pw, ph = plate_box(n)
     closed = [back] + _container_parts(n, 0, x, y, s, False) + [
         Inst(hit_zone(max(pw * s, 120), max(ph * s, 90)), "clickmc", x + px * s - max(0, 120 - pw * s) / 2,
              y + py * s - max(0, 90 - ph * s) / 2)]
-    face = _board_face() if n == 35 else _lock_face(n)
+    face = _board_face() if n == BOARD_SPOT else _lock_face(n)
     # the reward shows once the opening has uncovered it
-    opening = [[back] + _container_parts(n, p, x, y, s, p > 0.84) for p in steps(OPEN_FRAMES)]
+    opening = [[back] + _container_parts(n, p, x, y, s, p > 0.84) for p in _opening(n)]
     opened = [back] + _container_parts(n, 1, x, y, s, True, "obj%d_0" % reward)
     frames = [closed, face] + opening + [opened]
     return build(frames, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + OPEN_FRAMES})
@@ -367,6 +378,6 @@ def symbols():
     from kit import still
     out = {"L1Token_%d" % v: still(hit(-38, -38, 76, 76), *token_face(v)) for v in range(1, 7)}
     out["L1Token"] = build([[Inst("L1Token_%d" % v)] for v in range(1, 7)])
-    for n in list(LOCKS) + [35]:
+    for n in list(LOCKS) + [BOARD_SPOT]:
         out["L1Close%d" % n] = close_clip(n)
     return out

@@ -78,3 +78,62 @@ def place(parts, x, y, s):
 
 def shapes_at(shape_list, x, y, s):
     return [_shape(sh, x, y, s) for sh in shape_list]
+
+
+def extent(parts, inst_size=(64, 70)):
+    """The box (x0, y0, x1, y1) that parts cover, for fitting an object to the close-up's free
+    area. An instance counts as an item-sized box around its origin, scaled; a path by its
+    points, text by a box of its size."""
+    box = None
+
+    def add(b):
+        nonlocal box
+        box = b if box is None else (min(box[0], b[0]), min(box[1], b[1]), max(box[2], b[2]), max(box[3], b[3]))
+
+    for p in parts:
+        if p is None:
+            continue
+        if isinstance(p, Inst):
+            sx = abs(p.placement.get("scaleX", 1)) * inst_size[0] / 2
+            sy = abs(p.placement.get("scaleY", 1)) * inst_size[1] / 2
+            add((p.x - sx, p.y - sy, p.x + sx, p.y + sy))
+            continue
+        for sh in p:
+            if sh.get("hit"):
+                continue
+            half = sh["stroke"]["width"] / 2 if "stroke" in sh else 0
+            if "rect" in sh:
+                x, y, w, h = sh["rect"]
+                b = (x, y, x + w, y + h)
+            elif "ellipse" in sh:
+                cx, cy, rx, ry = sh["ellipse"]
+                b = (cx - rx, cy - ry, cx + rx, cy + ry)
+            elif "polygon" in sh or "line" in sh:
+                v = sh.get("polygon") or sh["line"]
+                b = (min(v[0::2]), min(v[1::2]), max(v[0::2]), max(v[1::2]))
+            elif "path" in sh:
+                nums = [float(t) for t in sh["path"].replace(",", " ").split() if not t.isalpha()]
+                b = (min(nums[0::2]), min(nums[1::2]), max(nums[0::2]), max(nums[1::2]))
+            elif "text" in sh:
+                w = len(sh["text"]) * sh["size"] * 0.62
+                x0 = sh["x"] - {"left": 0, "center": w / 2, "right": w}[sh.get("align", "left")]
+                b = (x0, sh["y"], x0 + w, sh["y"] + sh["size"] * 1.2)
+            else:
+                continue
+            add((b[0] - half, b[1] - half, b[2] + half, b[3] + half))
+    return box
+
+
+def fit(frames, area, centre, largest):
+    """(x, y, scale, box) that shows every frame's parts (drawn in their own frame) inside area
+    (x0, y0, x1, y1), as large as `largest` at most, as near `centre` as the area allows; box
+    is what they cover on the stage."""
+    box = None
+    for parts in frames:
+        b = extent(parts)
+        if b:
+            box = b if box is None else (min(box[0], b[0]), min(box[1], b[1]), max(box[2], b[2]), max(box[3], b[3]))
+    s = min(largest, (area[2] - area[0]) / (box[2] - box[0]), (area[3] - area[1]) / (box[3] - box[1]))
+    x = min(max(centre[0], area[0] - box[0] * s), area[2] - box[2] * s)
+    y = min(max(centre[1], area[1] - box[1] * s), area[3] - box[3] * s)
+    return x, y, s, (x + box[0] * s, y + box[1] * s, x + box[2] * s, y + box[3] * s)

@@ -7,17 +7,18 @@ Every face is centred on (0, 0) and at least 48 by 60 pixels.
 import math
 
 from _level1_draw import *  # noqa: F401,F403
+from _level_facts import level_facts
 from kit import symbol, layer, still, inst
 
-COLOURS = [("#d8322f", "R"), ("#ee8a1f", "O"), ("#f2d22e", "Y"), ("#3fa34d", "G"), ("#2c6fd0", "B"),
-           ("#8a3fb0", "P")]
-NOTES = "CDEFGAB"
-ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"]
-COMPASS = ["N", "NE", "E", "SE", "S", "SW", "W", "NW"]
+# The value sets and how each value reads come from the level's facts; here is how they look.
+VALUES = level_facts(1).value_sets
+COLOURS = ["#d8322f", "#ee8a1f", "#f2d22e", "#3fa34d", "#2c6fd0", "#8a3fb0"]  # in the set's order
+NOTES = VALUES["note"]
+ROMAN = VALUES["roman"]
+COMPASS = VALUES["compass"]
 
-# set name -> number of values
-SETS = {"digit": 9, "roman": 10, "dice": 6, "colour": 6, "note": 7, "shape": 4, "hour": 12, "minute": 12,
-        "compass": 8, "switch17": 2, "switch18": 2, "switch33": 2, "switch34": 2}
+# set name -> number of values, for the sets some dial shows
+SETS = {name: len(values) for name, values in level_facts(1).dial_sets().items()}
 
 
 def _tile(fill=CREAM, w=56, h=66):
@@ -47,18 +48,19 @@ def _dice(v):
 
 
 def _colour(v):
-    c, letter = COLOURS[v - 1]
+    c, letter = COLOURS[v - 1], VALUES["colour"][v - 1][0].upper()
     return _tile() + [ellipse(0, -6, 20, fill=c, stroke=INK, width=2),
                       ellipse(-6, -12, 6, 4, fill="#ffffff", alpha=0.6),
                       text(letter, 0, 17, size=12, color=INK, align="center", bold=True)]
 
 
 def _note(v):
-    # A treble staff of five lines; C sits on a ledger line below, B on the middle line.
+    # A treble staff of five lines (E G B D F from the bottom, y 14 up to -18); middle C sits on
+    # a ledger line below it, each note a half line higher, B on the middle line.
     out = _tile("#e8f0fa")
     for i in range(5):
         out.append(line(-22, -18 + i * 8, 22, -18 + i * 8, stroke="#505a66", width=1.2))
-    y = 22 - 4 * (v - 1) - 8
+    y = 22 - 4 * (v - 1)
     if v == 1:
         out.append(line(-9, y, 9, y, stroke="#505a66", width=1.2))
     out += [ellipse(-2, y, 6, 4.5, fill=INK), line(3.5, y, 3.5, y - 24, stroke=INK, width=2),

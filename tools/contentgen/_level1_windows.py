@@ -9,17 +9,18 @@ from _level1_draw import *  # noqa: F401,F403
 from _level1_build import Inst, build, hit_zone
 from _level1_items import item_symbol_name
 from _level1_locks import BOARD_GOAL
-from _level1_objects import value_row, fade
+from _level1_objects import value_row, fade, FACTS
+from _level1_materials import paper
 
-ANIM = 8
+ANIM = 20  # frames of each window's animation: its motions get eight or more each
 CX, CY = 250, 185
 
 
 def _postcard(p):
     """The postcard; the glass slides over its corner, where the tiny print becomes switches."""
     theme = THEME[34]
-    grow = fade(p, 0.3)
-    card = [rect(40, 40, 420, 290, fill=PAPER, stroke=INK, width=3, radius=4),
+    grow = fade(p, 0.4)
+    card = paper(40, 40, 420, 290, PAPER, fold=26) + [
             rect(40, 40, 420, 14, fill=theme),
             rect(370, 64, 70, 84, fill="#e07a5f", stroke=INK, width=2),
             text("Greetings from the coast", 60, 70, size=18, color="#6a4a2a", bold=True),
@@ -30,19 +31,19 @@ def _postcard(p):
     specks = [rect(70 + (i * 37) % 156, 204 + (i * 11) % 26, 4 + i % 3, 2, fill="#6a5a3a") for i in range(40)]
     parts = [card, [rect(64, 200, 170, 34, fill="#8a7a5a", alpha=0.2, radius=3)] + specks]
     if grow > 0:
-        parts.append([ellipse(150, 215, 20 + 90 * grow, 20 + 72 * grow, fill="#f6f1de", stroke=BRASS_DARK,
-                              width=6 * grow + 1)])
-        parts += value_row("switch34", [1, 2, 1, 2, 2, 1, 2, 1], 150, 206, 36 * grow, 0.46 * grow + 0.01,
+        parts.append([ellipse(152, 215, 20 + 78 * grow, 20 + 64 * grow, fill="#f6f1de", stroke=BRASS_DARK,
+                              width=6 * grow + 1)])  # inside the card's border
+        parts += value_row(FACTS.faces(34)[0], FACTS.answer(34), 150, 206, 36 * grow, 0.46 * grow + 0.01,
                            per_row=4, row_h=58 * grow, numbers=False, alpha=grow)
         parts.append([rect(70, 262, 160, 20, fill=theme, alpha=grow, radius=4),
-                      text("YELLOW SWITCH BOX", 150, 265, size=max(6, round(11 * grow)), color=INK, align="center",
+                      text(FACTS.name(34).upper(), 150, 265, size=max(6, round(11 * grow)), color=INK, align="center",
                            bold=True, alpha=grow)])
     else:
         parts += [None] * 10
-    gx = lerp(470, 150, min(1, p / 0.3)) if p < 1 else 290
-    gy = lerp(330, 215, min(1, p / 0.3)) if p < 1 else 320
+    gx = lerp(470, 150, min(1, p / 0.4)) if p < 1 else 290
+    gy = lerp(330, 215, min(1, p / 0.4)) if p < 1 else 320
     if 0 < p < 1:
-        parts.append(Inst(item_symbol_name(7), None, gx + 50, gy + 50, scale=2.2))
+        parts.append(Inst(item_symbol_name(FACTS.window(1)["item"]), None, gx + 50, gy + 50, scale=2.2))
     else:
         parts.append(None)
     return parts
@@ -57,12 +58,13 @@ def window_1():
 def window_2():
     """The sheet music: three notes on the music box's blue staff."""
     theme = THEME[24]
-    sheet = [rect(60, 30, 380, 300, fill=PAPER, stroke=INK, width=3, radius=4),
+    sheet = paper(60, 30, 380, 300, PAPER, fold=30) + [
              rect(60, 30, 380, 16, fill=theme),
              text("Music box melody", CX, 58, size=22, color=shade(theme, -0.4), align="center", bold=True)]
     for i in range(5):
         sheet.append(line(90, 120 + i * 14, 410, 120 + i * 14, stroke="#555555", width=1.5))
-    return build([[sheet] + value_row("note", [7, 3, 5], CX + 20, 250, 110, 1.25, theme=shade(theme, -0.4))],
+    notes = value_row(FACTS.faces(24)[0], FACTS.answer(24), CX + 20, 250, 110, 1.25, theme=shade(theme, -0.4))
+    return build([[sheet] + notes],
                  labels={"a1": 1})
 
 
@@ -90,17 +92,18 @@ def _notepad(p):
         pad.append(ellipse(x, 20, 5, 8, fill=STEEL_DARK))
     for y in range(80, 330, 26):
         pad.append(line(126, y, 374, y, stroke="#c8d6e6", width=1.5))
-    pad.append(text("pressed-in marks...", CX, 300, size=14, color="#857b69", align="center"))
+    pad.append(text("pressed-in marks...", CX, 293, size=14, color="#857b69", align="center"))  # between lines
     parts = [pad]
     if shaded > 0:
         w = 240 * shaded
         parts.append([rect(130, 120, w, 140, fill="#4a4a4a", alpha=0.85, radius=6)])
-        parts += [Inst("L1NoteDigit_%d" % d, None, 160 + i * 60, 190) for i, d in enumerate((2, 5, 7, 9))
+        parts += [Inst("L1NoteDigit_%d" % d, None, 160 + i * 60, 190) for i, d in enumerate(FACTS.answer(27))
                   if 160 + i * 60 < 130 + w]
     else:
         parts.append(None)
     parts += [None] * (4 - (len(parts) - 2))
-    parts.append(Inst(item_symbol_name(21), None, 130 + 240 * min(1, p) + 10, 200 + 30 * ((p * 6) % 1), scale=2.0,
+    pencil = item_symbol_name(FACTS.window(4)["item"])
+    parts.append(Inst(pencil, None, 130 + 240 * min(1, p) + 10, 200 + 30 * ((p * 6) % 1), scale=2.0,
                       rotation=-60) if 0 < p < 1 else None)
     return parts
 
@@ -138,13 +141,14 @@ def window_5():
     first = _canister(0) + [Inst(hit_zone(300, 110), "clickmc", CX - 150, 100)]
     anim = [_canister(p) for p in steps(ANIM)]
     last = _canister(1)
-    last[1] = Inst(item_symbol_name(23), "obj23_0", CX, 150, scale=2.2)
+    slide = FACTS.window(5)["reward"][0]
+    last[1] = Inst(item_symbol_name(slide), "obj%d_0" % slide, CX, 150, scale=2.2)
     return build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
 
 
 def symbols():
     out = {"L1Window1": window_1(), "L1Window2": window_2(), "L1Window3": window_3(), "L1Window4": window_4(),
            "L1Window5": window_5()}
-    for d in (2, 5, 7, 9):
+    for d in FACTS.answer(27):
         out["L1NoteDigit_%d" % d] = _pressed_digit(d)
     return out

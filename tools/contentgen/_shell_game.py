@@ -1,10 +1,8 @@
-"""The game screen's clips: the level holder `StartGameMc`, the loading panel
-`Loadpan_mc`, the end-of-level clip `nMc` with its curtain `ins`, and the placeholder
-rooms of levels 2 and 3 (their clips until those rooms are built)."""
-from kit import empty, ellipse, inst, layer, path, polygon, rect, still, symbol, text
-from _shell_art import (CREAM, HONEY, INK, INK_SOFT, MOSS, MOSS_DARK, WOOD, WOOD_DARK,
-                        WOOD_LIGHT, button_art, key_icon, slide, star)
-from _shell_pages import ROOM_THEMES
+"""The game screen's clips: the level holder `StartGameMc` (each level's clip comes with
+its level), the loading panel `Loadpan_mc` and the end-of-level clip `nMc` with its curtain
+`ins`."""
+from kit import empty, ellipse, inst, layer, rect, still, symbol, text
+from _shell_art import CREAM, HONEY, INK, WOOD, WOOD_DARK, WOOD_LIGHT, key_icon, slide, star
 
 # Loading panel at 30 fps: "a2" covers the screen for about a second while the level sets
 # up; its doors open through "a3" (within frames 2..75, where deactivation may freeze
@@ -95,57 +93,10 @@ def curtain():
     }
 
 
-# The placeholder rooms' ladder: each rail's x at the floor (y 360) and at its top (y 120).
-LADDER_LEFT, LADDER_RIGHT = (90, 140), (170, 210)
-
-
-def rail_x(rail, y):
-    """Where a ladder rail crosses the height y."""
-    floor_x, top_x = rail
-    return round(floor_x + (top_x - floor_x) * (360 - y) / 240, 1)
-
-
-def placeholder_room(n):
-    """Level n's room while it is being built: a tidy scene with a way back."""
-    wall, accent, dark, name = ROOM_THEMES[n]
-    art = still(
-        rect(0, 0, 800, 360, fill=wall),
-        rect(0, 346, 800, 14, fill=dark),
-        rect(0, 360, 800, 120, fill=accent),
-        # a ladder leaning beside the sign, its rungs between the rails, and a paint pot
-        path(f"M {LADDER_LEFT[0]} 360 L {LADDER_LEFT[1]} 120 "
-             f"M {LADDER_RIGHT[0]} 360 L {LADDER_RIGHT[1]} 120", stroke=WOOD_DARK, width=9),
-        *[path(f"M {rail_x(LADDER_LEFT, y)} {y} L {rail_x(LADDER_RIGHT, y)} {y}", stroke=WOOD,
-               width=7) for y in (330, 284, 238, 192, 146)],
-        rect(600, 300, 70, 60, fill="#d9d2ca", stroke=INK, width=3, radius=6),
-        rect(600, 300, 70, 14, fill=accent, stroke=INK, width=3, radius=6),
-        # the sign
-        rect(236, 86, 330, 170, fill="#00000030", radius=14),
-        rect(230, 80, 330, 170, fill="#f6d35a", stroke=INK, width=4, radius=14),
-        *[polygon([(246 + 44 * i, 230), (268 + 44 * i, 230), (246 + 44 * i + 36, 246),
-                   (246 + 44 * i + 14, 246)], fill=INK) for i in range(7)],
-        text(f"Room {n}: {name}", 395, 96, size=19, color=INK, align="center", bold=True),
-        text("This room is", 395, 132, size=24, color=INK, align="center", bold=True),
-        text("being built", 395, 162, size=24, color=INK, align="center", bold=True),
-        text("Come back soon!", 395, 198, size=16, color=INK_SOFT, align="center"),
-    )
-    return {
-        f"ShellBuildingRoom{n}Art": art,
-        f"Level{n}Clip": symbol([
-            layer("art", inst(1, f"ShellBuildingRoom{n}Art")),
-            layer("back", inst(1, "ShellBackToRoomsButton", "backBtn", 295, 282)),
-        ]),
-    }
-
-
 def game_symbols():
     symbols = {}
     symbols.update(loading_panel())
     symbols.update(curtain())
-    for n in (2, 3):
-        symbols.update(placeholder_room(n))
-    symbols["ShellBackToRoomsButton"] = button_art(200, 56, "Back to rooms", MOSS, MOSS_DARK,
-                                                   size=20)
     symbols["ShellLevelHolder"] = symbol([
         layer("level", *[inst(n, f"Level{n}Clip", f"MainGameMc{n}") for n in (1, 2, 3)]),
     ], frames=3, labels={"a1": 1, "a2": 2, "a3": 3})

@@ -179,8 +179,8 @@ def instruction_icon(kind, cx, cy):
 # Level cards: frame 1 the open look, frame 2 the padlocked look.
 ROOM_THEMES = {
     1: ("#e9c48f", "#b9733f", "#7e4526", "The Study"),
-    2: ("#b9dccf", "#4f8f80", "#2f5d52", "The Greenhouse"),
-    3: ("#d6c2e2", "#8a6aa5", "#574073", "The Observatory"),
+    2: ("#b9dccf", "#4f8f80", "#2f5d52", "The Kitchen"),
+    3: ("#3a4a7a", "#7a5038", "#4e2216", "The Observatory"),  # indigo plaster, oak planks
 }
 CARD_W, CARD_H = 190, 250
 

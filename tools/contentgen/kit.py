@@ -113,3 +113,26 @@ def eased(i, n):
     import math
     t = i / n if n else 1
     return 0.5 - 0.5 * math.cos(math.pi * t)
+
+
+def overshoot(t, amount=0.1):
+    """Progress from 0 to 1 that runs past 1 by about `amount` and settles back at t = 1: a
+    lid that swings open and rocks back, a drawer that bumps its stop."""
+    c = amount * 17.0
+    u = t - 1
+    return 1 + (c + 1) * u ** 3 + c * u ** 2
+
+
+def bounce(t, times=2, amount=0.18):
+    """Progress from 0 to 1 that arrives early and springs about 1 a few times, dying away:
+    a jack on its spring, a dropped lid."""
+    import math
+    if t <= 0:
+        return 0.0
+    if t >= 1:
+        return 1.0
+    arrive = 0.45
+    if t < arrive:
+        return 0.5 - 0.5 * math.cos(math.pi * t / arrive)
+    u = (t - arrive) / (1 - arrive)
+    return 1 + amount * math.sin(math.pi * times * u) * (1 - u) ** 2

@@ -1,0 +1,24 @@
+#include "platform/render/layer_plan.h"
+
+namespace kestrove {
+
+LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const IntRect& regionExtents,
+                    bool insideKeptLayer) {
+  // A kept layer is drawn whole (as far as the output reaches), so that it can be reused
+  // wherever the region lies; others only where this frame repaints.
+  const IntRect whole = coveringPixels(spec.contentBounds);
+  IntRect rect = whole.intersected(frameBounds);
+  if (!spec.keep && !insideKeptLayer) rect = rect.intersected(regionExtents);
+  return {rect, spec.keep, rect == whole};
+}
+
+bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds) {
+  const IntRect rect = coveringPixels(deviceBounds).intersected(frameBounds);
+  return !rect.empty() && kept.bytes() + static_cast<size_t>(rect.area()) * 4 <= kept.budget();
+}
+
+size_t keptBudgetFor(int width, int height) {
+  return kKeptFrames * static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
+
+}  // namespace kestrove

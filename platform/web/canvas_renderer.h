@@ -1,0 +1,44 @@
+#pragma once
+// The stage rendered on the page's canvas at the canvas's own resolution (the stage
+// stretched to it in both directions, anchored top-left), repainting only what changed
+// since the previous frame: the browser's counterpart of StageRenderer, on the same
+// walker, change tracking and layer cache.
+#include <string>
+#include <vector>
+
+#include "platform/content/model.h"
+#include "platform/display/clip.h"
+#include "platform/render/change_tracker.h"
+#include "platform/render/region.h"
+#include "platform/render/scene_painter.h"
+#include "platform/web/canvas_backend.h"
+#include "platform/web/web_fonts.h"
+
+namespace kestrove {
+
+class CanvasRenderer {
+ public:
+  CanvasRenderer(const Library& library, const std::string& fontMetricsFile);
+  ~CanvasRenderer();
+  CanvasRenderer(const CanvasRenderer&) = delete;
+  CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+  // The canvas's size in pixels; a new size repaints everything at the new scale.
+  void setOutputSize(int width, int height);
+  // Repaints what changed under `stage` and returns those rectangles (empty: nothing).
+  const std::vector<IntRect>& render(const Clip& stage);
+  // The next render repaints everything (kept rasters stay: they are still good).
+  void invalidate();
+
+ private:
+  StageInfo stage_;
+  WebFonts fonts_;
+  CanvasBackend backend_;
+  ChangeTracker tracker_;
+  ScenePainter painter_;
+  Region region_;
+  std::vector<IntRect> painted_;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace kestrove

@@ -1,0 +1,121 @@
+#include "platform/web/local_storage.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/services/stored_json.h"
+
+extern "C" {
+// The item's text (malloc'd, the caller frees it), or null when there is no such item.
+char* kst_storage_get(const char* name);
+// 0: stored; otherwise the browser's refusal, with its reason (malloc'd) in `reason`.
+int kst_storage_set(const char* name, const char* value, char** reason);
+void kst_storage_remove(const char* name);
+}
+
+namespace kestrove {
+
+namespace {
+
+std::string utcNow() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm tm{};
+  gmtime_r(&seconds, &tm);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%S", &tm);
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  char out[48];
+  std::snprintf(out, sizeof out, "%s.%03dZ", buffer, static_cast<int>(ms));
+  return out;
+}
+
+std::optional<std::string> getItem(const std::string& name) {
+  std::unique_ptr<char, decltype(&std::free)> text(kst_storage_get(name.c_str()), &std::free);
+  if (!text) return std::nullopt;
+  return std::string(text.get());
+}
+
+// Stores the item; false with the browser's reason when it refuses.
+bool setItem(const std::string& name, const std::string& value, std::string& problem) {
+  char* reason = nullptr;
+  const int status = kst_storage_set(name.c_str(), value.c_str(), &reason);
+  if (reason) {
+    problem = reason;
+    std::free(reason);
+  }
+  return status == 0;
+}
+
+// The fields of an item's text, or nullopt with the reason.
+std::optional<StoredRecord> decodeItem(const std::string& text, std::string& problem) {
+  const auto item = nlohmann::json::parse(text, nullptr, false);
+  if (item.is_discarded() || !item.is_object()) {
+    problem = "not a stored record";
+    return std::nullopt;
+  }
+  const auto fields = item.find("fields");
+  if (fields == item.end() || !fields->is_object()) {
+    problem = "no fields";
+    return std::nullopt;
+  }
+  return decodeStoredFields(fields->dump(), problem);
+}
+
+}  // namespace
+
+LocalStorage::LocalStorage(std::string gameVersion) : gameVersion_(std::move(gameVersion)) {}
+
+StoredRecord LocalStorage::read(const std::string& record) {
+  const auto text = getItem(itemName(record));
+  if (!text) return {};
+  std::string problem;
+  if (auto fields = decodeItem(*text, problem)) return *fields;
+  setAside(record, *text, problem);
+  return {};
+}
+
+bool LocalStorage::isEmpty(const std::string& record) { return read(record).empty(); }
+
+void LocalStorage::setAside(const std::string& record, const std::string& text,
+                            const std::string& problem) {
+  if (unreadable_.count(record)) return;
+  const std::string aside = itemName(record) + ".damaged-" + utcNow();
+  std::string refused;
+  if (setItem(aside, text, refused)) {
+    kst_storage_remove(itemName(record).c_str());
+    std::fprintf(stderr, "storage: record %s cannot be read (%s); kept as %s, starting afresh\n",
+                 record.c_str(), problem.c_str(), aside.c_str());
+    return;
+  }
+  unreadable_.insert(record);
+  std::fprintf(stderr,
+               "storage: record %s cannot be read (%s) nor copied aside (%s); it is left as it "
+               "is and reads as empty\n",
+               record.c_str(), problem.c_str(), refused.c_str());
+}
+
+void LocalStorage::write(const std::string& record, const StoredRecord& fields) {
+  std::string item = "{\"version\":" + nlohmann::json(gameVersion_).dump() +
+                     ",\"time\":" + nlohmann::json(utcNow()).dump() +
+                     ",\"fields\":" + encodeStoredFields(fields) + "}";
+  std::string problem;
+  if (setItem(itemName(record), item, problem)) {
+    unreadable_.erase(record);
+    return;
+  }
+  std::fprintf(stderr, "storage: record %s was not saved: %s\n", record.c_str(), problem.c_str());
+}
+
+void LocalStorage::erase(const std::string& record) {
+  kst_storage_remove(itemName(record).c_str());
+  unreadable_.erase(record);
+}
+
+}  // namespace kestrove

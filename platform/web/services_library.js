@@ -1,0 +1,132 @@
+// The page's side of the browser build's services: localStorage, tabs, the online state,
+// Web Audio, the wake lock and the closing page.
+mergeInto(LibraryManager.library, {
+  $KstText: {
+    // A JavaScript string as a malloc'd UTF-8 copy, which the C++ side frees.
+    copy: function(text) {
+      const size = lengthBytesUTF8(text) + 1;
+      const at = _malloc(size);
+      stringToUTF8(text, at, size);
+      return at;
+    },
+  },
+
+  kst_storage_get__deps: ['$KstText', 'malloc'],
+  kst_storage_get: function(name) {
+    let text = null;
+    try {
+      text = window.localStorage.getItem(UTF8ToString(name));
+    } catch (e) {
+      console.error('storage: the browser keeps no local storage here: ' + e.message);
+    }
+    return text === null ? 0 : KstText.copy(text);
+  },
+
+  kst_storage_set__deps: ['$KstText', 'malloc'],
+  kst_storage_set: function(name, value, reason) {
+    try {
+      window.localStorage.setItem(UTF8ToString(name), UTF8ToString(value));
+      return 0;
+    } catch (e) {
+      const full = e && (e.name === 'QuotaExceededError' || e.code === 22);
+      HEAP32[reason >> 2] = KstText.copy(full ? 'the browser\'s storage for this page is full'
+                                              : 'the browser refused it: ' + e.message);
+      return 1;
+    }
+  },
+
+  // Saves kept under storage pressure: the browser may grant it (an installed app, often).
+  kst_storage_persist: function() {
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(
+          (granted) => {
+            if (!granted) console.log('storage: the browser may clear saves under pressure');
+          },
+          () => {});
+    }
+  },
+
+  kst_storage_remove: function(name) {
+    try {
+      window.localStorage.removeItem(UTF8ToString(name));
+    } catch (e) {
+      console.error('storage: ' + e.message);
+    }
+  },
+
+  kst_open_tab: function(url) {
+    // noopener: the new page gets no handle on the game's.
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+    return 1;  // with noopener the browser tells nothing back, even when the tab opened
+  },
+
+  kst_online: function() { return navigator.onLine ? 1 : 0; },
+
+  $KstAudio: {
+    context: null,
+    buffers: {},
+    playing: [],  // sources still sounding
+    start: function() {
+      if (KstAudio.context) return KstAudio.context;
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return null;
+      KstAudio.context = new Context();
+      // Only a gesture may start audio: a touch's release, a click or a key (a touch's
+      // press does not count), so each tries until the context runs.
+      for (const type of ['pointerup', 'touchend', 'click', 'keydown'])
+        window.addEventListener(type, KstAudio.unlock, {capture: true, passive: true});
+      return KstAudio.context;
+    },
+    unlock: function() {
+      const context = KstAudio.context;
+      if (context && context.state === 'suspended') context.resume().catch(() => {});
+    },
+  },
+
+  kst_sound_load__deps: ['$KstAudio'],
+  kst_sound_load: function(linkage, file) {
+    const name = UTF8ToString(linkage);
+    const context = KstAudio.start();
+    if (!context) return;
+    let bytes;
+    try {
+      bytes = FS.readFile(UTF8ToString(file));
+    } catch (e) {
+      console.error('sound: no file for ' + name);
+      return;
+    }
+    context.decodeAudioData(bytes.slice().buffer).then(
+        (buffer) => { KstAudio.buffers[name] = buffer; },
+        () => console.error('sound: ' + name + ' cannot be decoded'));
+  },
+
+  kst_sound_play__deps: ['$KstAudio'],
+  kst_sound_play: function(linkage) {
+    const context = KstAudio.context;
+    const buffer = KstAudio.buffers[UTF8ToString(linkage)];
+    if (!context || !buffer || context.state !== 'running') return;
+    const source = context.createBufferSource();
+    source.buffer = buffer;
+    source.connect(context.destination);
+    KstAudio.playing.push(source);
+    source.onended = () => {
+      KstAudio.playing = KstAudio.playing.filter((s) => s !== source);
+    };
+    source.start();
+  },
+
+  kst_sound_stop_all__deps: ['$KstAudio'],
+  kst_sound_stop_all: function() {
+    for (const source of KstAudio.playing) source.stop();
+    KstAudio.playing = [];
+  },
+
+  kst_keep_awake: function() {
+    if (!navigator.wakeLock || document.visibilityState !== 'visible') return;
+    navigator.wakeLock.request('screen').catch(() => {});
+  },
+
+  kst_show_closing_page: function() {
+    if (Module.onClosing) Module.onClosing();
+  },
+});

@@ -1,0 +1,22 @@
+#include "platform/web/web_sound.h"
+
+extern "C" {
+void kst_sound_load(const char* linkage, const char* file);
+void kst_sound_play(const char* linkage);
+void kst_sound_stop_all();
+}
+
+namespace kestrove {
+
+WebAudioSound::WebAudioSound(const std::map<std::string, std::string, std::less<>>& files) {
+  for (const auto& [linkage, file] : files) kst_sound_load(linkage.c_str(), file.c_str());
+}
+
+void WebAudioSound::play(std::string_view linkage) {
+  const std::string name(linkage);
+  kst_sound_play(name.c_str());
+}
+
+void WebAudioSound::stopAll() { kst_sound_stop_all(); }
+
+}  // namespace kestrove

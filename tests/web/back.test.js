@@ -1,0 +1,50 @@
+// Back on the page: the phone's own Back button (through the page's history) and the
+// Escape key open the exit dialog; its yes saves the level and shows the closing page.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const {serve, launch, openPage, settle} = require('./browser');
+
+const kViewport = {width: 800, height: 480, deviceScaleFactor: 1, hasTouch: true};
+// Stage points: PLAY, the room select's next button, Room 1, New game, spot 9; the exit
+// dialog's yes.
+const kIntoTheRoom = [[400, 282], [583, 382], [182, 232], [396, 229], [560, 293]];
+const kExitYes = [295, 330];
+
+const kBacks = [
+  {name: 'the phone\'s Back button', press: (page) => page.goBack()},
+  {name: 'Escape', press: (page) => page.keyboard.press('Escape')},
+];
+
+for (const back of kBacks) {
+  test(`${back.name} asks to exit; yes saves and shows the closing page`, {timeout: 120000},
+       async () => {
+    const server = await serve();
+    const browser = await launch(fs.mkdtempSync(path.join(os.tmpdir(), 'kestrove-back-')));
+    const lines = [];
+    try {
+      const page = await openPage(browser, server.url + '?ads=none', kViewport,
+                                  (l) => lines.push(l));
+      await settle(page);
+      for (const [x, y] of kIntoTheRoom) {
+        await page.touchscreen.tap(x, y);
+        await settle(page);
+      }
+      await back.press(page);
+      await settle(page);
+      await page.touchscreen.tap(...kExitYes);
+      await page.waitForFunction(() => window.kestrove.closed, {timeout: 10000});
+      assert.ok(await page.$eval('#closed', (e) => !e.hidden), 'the closing page shows');
+      const saved = await page.evaluate(() => localStorage.getItem('kestrove/Kestrove_01'));
+      assert.ok(saved && JSON.parse(saved).fields, 'the level was saved');
+      assert.ok(!lines.some((l) => /^pageerror/.test(l)), lines.join('\n'));
+    } finally {
+      await browser.close();
+      server.stop();
+    }
+  });
+}

@@ -1,0 +1,207 @@
+"""Level 2's 27 items, one picture each within 60 by 60 around (0, 0). The same symbol
+"L2Item<k>" is the pick-up, the panel clip, the picture lying in the room and the drag image.
+Item 27, the spare button, has a picture though it is never offered."""
+from _level2_draw import *  # noqa: F401,F403
+import math
+
+from kit import still
+
+
+def _key(color, bow=11, length=30, ribbon=None):
+    out = [ellipse(-16, 0, bow, fill=color, stroke=INK, width=2), ellipse(-16, 0, bow * 0.38, fill="#2a2a2a"),
+           rect(-16 + bow - 2, -3, length, 6, fill=color, stroke=INK, width=2),
+           rect(-16 + bow + length - 12, 3, 4, 8, fill=color, stroke=INK, width=1.5),
+           rect(-16 + bow + length - 6, 3, 4, 10, fill=color, stroke=INK, width=1.5)]
+    if ribbon:
+        out = [polygon([(-22, -8), (-30, -22), (-20, -20), (-14, -10)], fill=ribbon, stroke=INK, width=1.5)] + out
+    return out
+
+
+def _screwdriver():
+    return [rect(-28, -9, 26, 18, fill="#3f7fd0", stroke=INK, width=2, radius=7),
+            line(-24, -3, -6, -3, stroke="#9cc2f0", width=3),
+            rect(-2, -3.5, 24, 7, fill=STEEL_LIGHT, stroke=INK, width=2),
+            polygon([(22, -3.5), (29, -1), (29, 1), (22, 3.5)], fill=STEEL, stroke=INK, width=2)]
+
+
+def _bulb():
+    return [ellipse(0, -8, 16, 17, fill="#fff3b0", stroke=INK, width=2), ellipse(-6, -13, 4, 6, fill="#ffffff"),
+            rect(-8, 8, 16, 13, fill=STEEL_LIGHT, stroke=INK, width=2, radius=2),
+            line(-8, 12, 8, 12, stroke=STEEL_DARK, width=1.5), line(-8, 16, 8, 16, stroke=STEEL_DARK, width=1.5),
+            polygon([(-4, 21), (4, 21), (0, 26)], fill=INK)]
+
+
+def _seed_packet_item():
+    parts = [rect(-19, -26, 38, 52, fill=PAPER, stroke=INK, width=2, radius=2),
+             rect(-19, -26, 38, 10, fill=THEME[20]),
+             ellipse(-5, 5, 16, 14, fill="#6a4a2a", alpha=0.85), ellipse(8, 14, 10, 8, fill="#5a3a20", alpha=0.85),
+             ellipse(10, -6, 6, 5, fill="#6a4a2a", alpha=0.7)]
+    return parts
+
+
+def _pliers():
+    return [polygon([(-4, -2), (-28, -14), (-30, -8), (-6, 4)], fill="#d8392b", stroke=INK, width=2),
+            polygon([(-4, 2), (-28, 14), (-30, 8), (-6, -4)], fill="#d8392b", stroke=INK, width=2),
+            polygon([(-2, -4), (24, -8), (26, -3), (2, 2)], fill=STEEL, stroke=INK, width=2),
+            polygon([(-2, 4), (24, 8), (26, 3), (2, -2)], fill=STEEL_LIGHT, stroke=INK, width=2),
+            ellipse(-2, 0, 4, fill=STEEL_DARK, stroke=INK, width=1)]
+
+
+def _crank():
+    return [rect(-26, -4, 40, 8, fill=STEEL, stroke=INK, width=2, radius=3),
+            rect(10, -22, 8, 26, fill=STEEL, stroke=INK, width=2, radius=3),
+            rect(7, -28, 14, 12, fill=PINE_DARK, stroke=INK, width=2, radius=4),
+            rect(-30, -7, 8, 14, fill=STEEL_DARK, stroke=INK, width=2, radius=2)]
+
+
+def _paper(color, lines=4):
+    out = [rect(-20, -26, 40, 52, fill=color, stroke=INK, width=2, radius=2),
+           polygon([(8, -26), (20, -14), (8, -14)], fill=shade(color, -0.2), stroke=INK, width=1.5)]
+    out += [line(-14, -12 + i * 9, 12, -12 + i * 9, stroke=shade(color, -0.45), width=1.5) for i in range(lines)]
+    return out
+
+
+def _fuse_diagram():
+    out = _paper("#cfe0f4", 0)
+    for i in range(4):
+        out.append(rect(-13 + i * 7, -8, 4, 12, fill=THEME[18] if i % 2 else "#555555"))
+        out.append(rect(-13 + i * 7, 8, 4, 12, fill="#555555" if i % 2 else THEME[18]))
+    return out
+
+
+def _oil_can():
+    return [polygon([(-20, 22), (14, 22), (10, -4), (-16, -4)], fill="#d6a940", stroke=INK, width=2),
+            polygon([(-16, -4), (10, -4), (2, -14), (-8, -14)], fill="#b88a2a", stroke=INK, width=2),
+            polygon([(6, -10), (28, -26), (30, -22), (10, -4)], fill=STEEL, stroke=INK, width=1.5),
+            path("M -18 2 C -30 4 -30 16 -18 18", stroke=INK, width=3),
+            ellipse(-2, 10, 6, fill="#7a5a1a")]
+
+
+def tea_tin(lid=0.0):
+    return [rect(-17, -14, 34, 38, fill="#2f7a5a", stroke=INK, width=2, radius=3),
+            rect(-17, 0, 34, 12, fill="#e8c45a", stroke=INK, width=1.5),
+            text("TEA", 0, 0, size=9, color="#2f4a2a", align="center", bold=True),
+            rect(-19 + 26 * lid, -22 - 10 * lid, 38, 9, fill="#246048", stroke=INK, width=2, radius=3)]
+
+
+def _trowel():
+    return [polygon([(-4, -6), (26, -16), (30, -4), (26, 8), (-4, 4)], fill=STEEL_LIGHT, stroke=INK, width=2),
+            line(0, -1, 26, -4, stroke=STEEL_DARK, width=1.5),
+            rect(-30, -5, 26, 10, fill=PINE, stroke=INK, width=2, radius=4)]
+
+
+def _envelope():
+    return [rect(-26, -17, 52, 34, fill="#f2e4c4", stroke=INK, width=2, radius=2),
+            polygon([(-26, -17), (0, 4), (26, -17)], fill="#e6d2a8", stroke=INK, width=2),
+            ellipse(0, 2, 6, fill=THEME[23], stroke=INK, width=1.5)]
+
+
+def _scissors():
+    return [ellipse(-18, -9, 8, stroke="#d8392b", width=4), ellipse(-18, 9, 8, stroke="#d8392b", width=4),
+            polygon([(-10, -6), (28, 4), (26, 7), (-10, 0)], fill=STEEL_LIGHT, stroke=INK, width=1.5),
+            polygon([(-10, 6), (28, -4), (26, -7), (-10, 0)], fill=STEEL, stroke=INK, width=1.5),
+            ellipse(0, 0, 2.5, fill=INK)]
+
+
+def _magnifier():
+    return [rect(8, 8, 9, 24, fill=PINE_DARK, stroke=INK, width=2, radius=3),
+            ellipse(-4, -6, 19, fill="#e4f4ff", stroke=BRASS_DARK, width=5),
+            ellipse(-10, -12, 6, 4, fill="#ffffff")]
+
+
+def door_knob(s=1.0):
+    return [rect(-5 * s, 6 * s, 10 * s, 20 * s, fill=BRASS_DARK, stroke=INK, width=2),
+            rect(-14 * s, 22 * s, 28 * s, 6 * s, fill=BRASS, stroke=INK, width=2, radius=2),
+            ellipse(0, -6 * s, 18 * s, 15 * s, fill=radial(-6 * s, -12 * s, 26 * s, (0, "#fbe6a0"), (1, BRASS)),
+                    stroke=INK, width=2),
+            ellipse(-7 * s, -11 * s, 5 * s, 3 * s, fill="#ffffff", alpha=0.7)]
+
+
+def watering_can():
+    return [rect(-18, -10, 30, 30, fill="#4f9a8a", stroke=INK, width=2, radius=4),
+            polygon([(12, 2), (30, -16), (32, -12), (14, 10)], fill="#4f9a8a", stroke=INK, width=2),
+            ellipse(31, -15, 5, 3, fill=STEEL, stroke=INK, width=1.5),
+            path("M -14 -10 C -14 -26 8 -26 8 -10", stroke=INK, width=3),
+            rect(-14, -4, 22, 4, fill="#ffffff", alpha=0.3)]
+
+
+def _rag():
+    return [path("M -24 -14 C -12 -22 8 -8 24 -16 L 20 18 C 6 10 -10 24 -22 16 Z", fill="#e8d6b4", stroke=INK,
+                 width=2),
+            line(-16, -8, 16, -10, stroke="#c8a878", width=2), line(-14, 6, 14, 4, stroke="#c8a878", width=2)]
+
+
+def _duster():
+    out = [rect(-4, 0, 8, 28, fill=PINE_DARK, stroke=INK, width=2, radius=3)]
+    for i, c in enumerate(["#e85a8a", "#f2c42a", "#5ab0e0", "#7ac05a", "#e85a8a"]):
+        a = -0.9 + i * 0.45
+        out.append(ellipse(math.sin(a) * 14, -8 - math.cos(a) * 10, 7, 14, fill=c, stroke=INK, width=1.2))
+    return out
+
+
+def _hook():
+    return [path("M 0 -26 L 0 8 C 0 24 -20 24 -20 8", stroke=STEEL_DARK, width=6),
+            path("M 0 -26 L 0 8 C 0 24 -20 24 -20 8", stroke=STEEL_LIGHT, width=2.5),
+            ellipse(0, -26, 6, stroke=STEEL_DARK, width=3), polygon([(-24, 8), (-16, 8), (-20, 0)],
+                                                                           fill=STEEL_DARK)]
+
+
+def _clock_key():
+    return [polygon([(-26, -12), (-6, -12), (-6, 12), (-26, 12), (-16, 0)], fill=BRASS, stroke=INK, width=2),
+            rect(-6, -4, 26, 8, fill=BRASS, stroke=INK, width=2), rect(18, -7, 10, 14, fill=BRASS_DARK, stroke=INK,
+                                                                        width=2, radius=2),
+            ellipse(23, 0, 2.5, fill=INK)]
+
+
+def _sponge():
+    return [rect(-24, -14, 48, 28, fill="#f2d23a", stroke=INK, width=2, radius=6),
+            rect(-24, 4, 48, 10, fill="#3fa34d", stroke=INK, width=2, radius=4)] + \
+        [ellipse(x, y, 2.2, fill="#c8a820") for x, y in [(-14, -6), (-4, -8), (8, -4), (16, -8), (0, -2)]]
+
+
+def recipe_card():
+    return [rect(-26, -19, 52, 38, fill=PAPER, stroke=INK, width=2, radius=3),
+            rect(-26, -19, 52, 8, fill=THEME[11]),
+            line(-20, -4, 18, -4, stroke="#8a7a5a", width=1.5), line(-20, 3, 12, 3, stroke="#8a7a5a", width=1.5),
+            line(-20, 10, 16, 10, stroke="#8a7a5a", width=1.5), ellipse(14, 8, 7, 5, fill="#b88a4a", alpha=0.35)]
+
+
+def _shears():
+    return [polygon([(-2, -2), (28, -12), (30, -7), (0, 3)], fill=STEEL_LIGHT, stroke=INK, width=1.5),
+            polygon([(-2, 2), (26, 12), (28, 7), (0, -3)], fill=STEEL, stroke=INK, width=1.5),
+            rect(-30, -12, 28, 8, fill="#d8392b", stroke=INK, width=2, radius=4),
+            rect(-30, 4, 28, 8, fill="#d8392b", stroke=INK, width=2, radius=4),
+            ellipse(0, 0, 3, fill=INK)]
+
+
+def _seeds():
+    return [path("M -20 -20 L 20 -20 L 16 24 L -16 24 Z", fill="#d9b98a", stroke=INK, width=2),
+            rect(-22, -24, 44, 8, fill="#b8905a", stroke=INK, width=2, radius=2)] + \
+        [ellipse(x, y, 3, 4.5, fill="#3a3a3a", stroke="#f0f0e0", width=1) for x, y in
+         [(-8, -4), (2, -6), (10, 2), (-4, 6), (6, 12), (-10, 14)]]
+
+
+def _coin():
+    return [ellipse(0, 0, 19, fill=radial(-6, -6, 24, (0, "#fde89a"), (1, "#d4a02a")), stroke=INK, width=2),
+            ellipse(0, 0, 13, stroke="#b0801c", width=1.5), text("5", 0, -10, size=16, color="#8a5a10",
+                                                                 align="center", bold=True)]
+
+
+def _spare_button():
+    return [ellipse(0, 0, 16, fill="#d8392b", stroke=INK, width=2)] + \
+        [ellipse(x, y, 2.5, fill=INK) for x, y in [(-5, -5), (5, -5), (-5, 5), (5, 5)]]
+
+
+DRAW = {1: _screwdriver, 2: lambda: _key(STEEL_LIGHT, 9, 24), 3: lambda: _key("#5a5f66", 12, 30, LEAF),
+        4: _bulb, 5: _seed_packet_item, 6: _pliers, 7: _crank, 8: _fuse_diagram, 9: _oil_can, 10: tea_tin,
+        11: _trowel, 12: _envelope, 13: _scissors, 14: _magnifier, 15: door_knob, 16: watering_can, 17: _rag,
+        18: _duster, 19: _hook, 20: lambda: _key("#d8392b", 10, 26), 21: _clock_key, 22: _sponge, 23: recipe_card,
+        24: _shears, 25: _seeds, 26: _coin, 27: _spare_button}
+
+
+def item_symbol_name(k):
+    return "L2Item%d" % k
+
+
+def symbols():
+    return {item_symbol_name(k): still(hit(-30, -30, 60, 60), *draw()) for k, draw in DRAW.items()}

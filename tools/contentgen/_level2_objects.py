@@ -1,0 +1,492 @@
+"""Level 2's objects, each drawn once in its own frame (about 240 by 180 around (0, 0)) at an
+opening progress p from 0 to 1, and placed small in the room and large in its close-up.
+
+Containers open their own way (a cupboard door swings, a lid lifts, a drawer slides, a tin's
+lid comes off); the clue objects show their lock's pictures, in the lock's colour, once
+their change has happened.
+"""
+from _level2_draw import *  # noqa: F401,F403
+from _level2_build import Inst
+import _level2_facts as facts
+from _level2_items import item_symbol_name, tea_tin, door_knob, recipe_card, watering_can
+
+# spot: (kind, body colour)
+KINDS = {
+    1: ("cupboard", "#b5472f"), 2: ("tin", "#3a6f9a"), 3: ("clock", PINE_DARK), 4: ("box", "#d9a441"),
+    5: ("drawer", PINE), 6: ("cupboard", "#7f9fa0"), 9: ("box", "#c0392b"), 10: ("drawer", PINE_DARK),
+    11: ("oven", "#e9e2d0"), 12: ("shelf", PINE), 13: ("bundle", PINE_DARK), 14: ("box", "#6a5aa8"),
+    15: ("box", "#d86a92"), 16: ("tin", "#8a9aa6"), 18: ("cupboard", "#7a8a7a"), 20: ("box", "#8aa83a"),
+    21: ("crate", PINE_LIGHT), 23: ("cupboard", "#9a6a3a"), 24: ("cage", "#8a6a4a"), 26: ("box", "#3a9a9a"),
+    27: ("panel", "#5a6578"), 28: ("feeder", PINE),
+}
+W, H = 240, 180
+
+
+def fade(p, start, end=1.0):
+    """0 before `start`, 1 after `end`, eased between."""
+    if p <= start:
+        return 0.0
+    if p >= end:
+        return 1.0
+    t = (p - start) / (end - start)
+    return 0.5 - 0.5 * math.cos(math.pi * t)
+
+
+def value_row(sets, values, cx, cy, pitch, scale, per_row=None, row_h=80, numbers=True, theme=INK, alpha=None):
+    """Parts: the pictures of `values` in rows around (cx, cy), numbered 1.. beneath."""
+    k = len(values)
+    per_row = per_row or k
+    rows = (k + per_row - 1) // per_row
+    out, nums = [], []
+    for i, v in enumerate(values):
+        r, c = divmod(i, per_row)
+        in_row = min(per_row, k - r * per_row)
+        x = cx + (c - (in_row - 1) / 2) * pitch
+        y = cy + (r - (rows - 1) / 2) * row_h
+        out.append(value(sets[i], v, x, y, scale, alpha))
+        if numbers:
+            nums.append(text(str(i + 1), x, y + 35 * scale + 1, size=max(7, round(13 * scale)), color=theme,
+                             align="center", bold=True, alpha=alpha))
+    return out + ([nums] if numbers else [])
+
+
+def answer_parts(n, cx, cy, width, alpha=None, numbers=True, theme=None):
+    """Lock n's answer in its own pictures, fitted to `width`."""
+    lk = facts.lock(n)
+    vals = lk["answer"]
+    per_row = 7 if len(vals) > 8 else len(vals)
+    pitch = min(64.0, width / per_row)
+    return value_row(facts.faces(n), vals, cx, cy, pitch, pitch / 64, per_row=per_row, row_h=pitch * 1.35,
+                     numbers=numbers, theme=theme or shade(THEME[n], -0.45), alpha=alpha)
+
+
+def _interior(x, y, w, h):
+    return [rect(x, y, w, h, fill=linear(x, y, x, y + h, (0, "#2a1c12"), (1, "#4a3424")), radius=3)]
+
+
+def _plate(n, x, y, w, h, solved=False):
+    """The lock's plate on its body, in its colour: a window per element, showing the
+    answer in the element's own pictures once the lock is open."""
+    theme = THEME.get(n, "#777777")
+    answer = facts.lock(n)["answer"]
+    sets = facts.faces(n)
+    k = len(answer)
+    out = [rect(x, y, w, h, fill=theme, stroke=INK, width=2, radius=5),
+           rect(x + 4, y + 4, w - 8, h - 8, fill=shade(theme, 0.75), radius=3)]
+    per_row = 7 if k > 8 else k
+    rows = (k + per_row - 1) // per_row
+    cw, ch = (w - 12) / per_row, (h - 12) / rows
+    pictures = []
+    for i in range(k):
+        r, c = divmod(i, per_row)
+        out.append(rect(x + 6 + c * cw + 1, y + 6 + r * ch + 1, cw - 2, ch - 2, fill="#ffffff",
+                        stroke=shade(theme, -0.4), width=1, radius=2))
+        if solved:
+            pictures.append(value(sets[i], answer[i], x + 6 + c * cw + cw / 2, y + 6 + r * ch + ch / 2,
+                                  min(cw / 58, ch / 68)))
+    return [out] + pictures
+
+
+def plate_box(n):
+    """Where lock n's plate sits on its body (in the object's frame)."""
+    kind = KINDS[n][0]
+    k = len(facts.lock(n)["answer"])
+    w = max(120, min(210, 27 * (7 if k > 8 else k) + 12))  # windows about 27 units wide
+    if kind == "cupboard":
+        return (-w / 2, -H / 2 - 50, w, 56)  # a lock panel mounted on the cupboard's top
+    if kind == "oven":
+        return (-50, -80, 100, 32)
+    return (-w / 2, -H / 2 + 80, w, 64)
+
+
+def with_plate(n, parts, p):
+    """A lock's object with its plate on top: blank windows until it opens, the answer after."""
+    if not facts.lock(n) or facts.lock(n)["kind"] != "cycle":
+        return parts
+    x, y, w, h = plate_box(n)
+    return parts + _plate(n, x, y, w, h, solved=p >= 1)
+
+
+BOX_RADIUS = {4: 26, 14: 14, 26: 3, 9: 3}
+
+
+def box_decor(n, x0, y0):
+    """What makes each box its own: lettering, paint, legs, slats, rivets (behind its plate)."""
+    top, bottom = y0 + 54, y0 + H - 4
+    if n == 4:  # the bread bin: a rounded front with its name and two ears of wheat
+        out = [text("BREAD", 0, top, size=20, color="#6a4310", align="center", bold=True)]
+        for side in (-1, 1):
+            out += [line(side * 96, bottom - 6, side * 84, top + 12, stroke="#a8761e", width=2.5)]
+            out += [ellipse(side * (84 + i * 2.4) + side * 4, top + 14 + i * 9, 5, 3, fill="#e8b54a", stroke="#a8761e",
+                            width=1) for i in range(4)]
+        return out
+    if n == 14:  # day-and-night box: its top band half day sky, half night
+        return [rect(x0 + 8, top, W / 2 - 8, 20, fill="#9fd0f0", radius=4), rect(0, top, W / 2 - 8, 20, fill="#25305e",
+                                                                              radius=4),
+                ellipse(-80, top + 10, 7, fill="#f9d23c", stroke="#c78a12", width=1.5),
+                ellipse(80, top + 10, 7, fill="#f3ecc0"), ellipse(84, top + 7, 6, fill="#25305e")] + \
+            [ellipse(x, top + 6 + (x % 3) * 3, 1.3, fill="#ffffff") for x in (30, 52, 110, 64, 96)]
+    if n == 15:  # sewing box: a tape measure round it and four short legs
+        out = [rect(x0, top, W, 14, fill="#f2d22e", stroke=INK, width=1.5)]
+        out += [line(x0 + 6 + i * 12, top, x0 + 6 + i * 12, top + (7 if i % 2 else 4), stroke=INK, width=1)
+                for i in range(20)]
+        return out + [rect(x0 + 14 + i * (W - 42) / 3, bottom, 14, 10, fill=PINE_DARK, stroke=INK, width=1.5,
+                           radius=3) for i in range(4)]
+    if n == 20:  # seed box: slatted pine with rope handles and a stencilled name
+        out = [line(x0 + i * 40, y0 + 52, x0 + i * 40, bottom, stroke=shade(KINDS[20][1], -0.3), width=2) for i in
+               range(1, 6)]
+        out += [text("SEEDS", 0, top - 2, size=17, color="#3a4a10", align="center", bold=True)]
+        return out + [path("M %g %g C %g %g %g %g %g %g" % (side * 120, top + 30, side * 140, top + 30, side * 140, top + 60,
+                                                            side * 120, top + 60), stroke="#c8a870", width=5)
+                      for side in (-1, 1)]
+    if n in (26, 9):  # metal chests: bands and rivets, corner brackets
+        out = [rect(x0, top - 2, W, 8, fill=shade(KINDS[n][1], -0.25)), rect(x0, bottom - 8, W, 8,
+                                                                         fill=shade(KINDS[n][1], -0.25))]
+        out += [ellipse(x0 + 10 + i * 22, top + 2, 2.5, fill=STEEL_LIGHT, stroke=STEEL_DARK, width=1) for i in range(11)]
+        return out + [polygon([(x0, bottom), (x0 + 22, bottom), (x0, bottom - 22)], fill=STEEL),
+                      polygon([(x0 + W, bottom), (x0 + W - 22, bottom), (x0 + W, bottom - 22)], fill=STEEL)]
+    return []
+
+
+def container(n, p, reward_visible=True, reward_name=None):
+    """Parts of a container spot at opening progress p (0 closed, 1 open)."""
+    kind, color = KINDS[n]
+    k = facts.reward(n)
+    lock = facts.lock(n)
+    x0, y0 = -W / 2, -H / 2
+    back, front, inside = [], [], []
+    reward = [Inst(item_symbol_name(k), reward_name, 0, 10, scale=1.3)] if (k and reward_visible) else []
+    if kind == "cupboard":
+        back = block(x0, y0, W, H, color, radius=6) + _interior(x0 + 14, y0 + 14, W - 28, H - 28)
+        dw = (W - 28) * (1 - 0.82 * p)
+        front = [rect(x0 + 14, y0 + 14, dw, H - 28, fill=linear(0, y0, 0, -y0, (0, shade(color, 0.15)),
+                                                                (1, shade(color, -0.15))), stroke=INK, width=2,
+                      radius=3)]
+        if p < 0.5:
+            front += [rect(x0 + 28, y0 + 28, dw - 28, H - 56, stroke=shade(color, -0.35), width=2, radius=3)]
+            front += knob(x0 + 14 + dw - 14, 0, 6)
+    elif kind in ("box", "crate"):
+        back = block(x0, y0 + 50, W, H - 50, color, radius=BOX_RADIUS.get(n, 6))
+        back += grain(x0, y0 + 50, W, H - 50, color, 3) if n not in (9, 26) else []
+        back += box_decor(n, x0, y0)
+        inside = _interior(x0 + 12, y0 + 40, W - 24, 24) if p > 0 else []
+        # the lid, hinged at the back edge: its front edge swings up past the hinge
+        hinge = y0 + 50 - 24 * p
+        front_edge = y0 + 50 - 80 * p
+        lid = [polygon([(x0 - 4, front_edge), (x0 + W + 4, front_edge), (x0 + W + 4 - 10 * (1 - p), hinge - 28 * (1 - p)),
+                        (x0 - 4 + 10 * (1 - p), hinge - 28 * (1 - p))], fill=shade(color, 0.12 - 0.2 * p), stroke=INK, width=2)]
+        front = []
+        lid_top = hinge - 28 * (1 - p)
+        if p < 0.5 and n in (9, 26):  # a carrying handle on a metal lid
+            lid += [path("M -40 %g C -40 %g 40 %g 40 %g" % (lid_top + 4, lid_top - 22, lid_top - 22, lid_top + 4),
+                         stroke=INK, width=7), path("M -40 %g C -40 %g 40 %g 40 %g" % (
+                             lid_top + 4, lid_top - 22, lid_top - 22, lid_top + 4), stroke=STEEL_LIGHT, width=3)]
+        if p < 0.5 and n == 15:  # the pin cushion on the sewing box's lid
+            lid += [ellipse(-70, lid_top + 4, 22, 11, fill="#d8392b", stroke=INK, width=2)] + \
+                [line(-76 + 6 * i, lid_top, -80 + 8 * i, lid_top - 12, stroke=STEEL_DARK, width=1.5) for i in range(3)] + \
+                [ellipse(-80 + 8 * i, lid_top - 12, 2.5, fill=["#f2c42a", "#2c6fd0", "#3fa34d"][i]) for i in range(3)]
+        if kind == "crate":
+            front += [line(x0 + 10, y0 + 60, x0 + W - 10, y0 + H - 10, stroke=PINE_DARK, width=3),
+                      line(x0 + W - 10, y0 + 60, x0 + 10, y0 + H - 10, stroke=PINE_DARK, width=3)]
+            if p < 0.5:  # the wire that holds the lid down
+                front += [line(x0 + 60, y0 + 20, x0 + 60, y0 + H, stroke=STEEL_DARK, width=3),
+                          line(x0 + W - 60, y0 + 20, x0 + W - 60, y0 + H, stroke=STEEL_DARK, width=3)]
+        if not lock:
+            front += [rect(-16, y0 + 44, 32, 16, fill=BRASS, stroke=INK, width=2, radius=3)]
+        reward = [Inst(item_symbol_name(k), reward_name, 0, y0 + 30 - 10 * (1 - p), scale=1.2)] if (k and reward_visible) else []
+        return [lid if p > 0.5 else [], back + inside, reward and reward[0], front + (lid if p <= 0.5 else [])]
+    elif kind == "drawer":
+        back = block(x0, y0 + 20, W, H - 20, color, radius=4) + grain(x0, y0 + 20, W, H - 20, color, 4)
+        out = 46 * p
+        inside = [polygon([(x0 + 22, y0 + 60), (x0 + W - 22, y0 + 60), (x0 + W - 14, y0 + 60 + out),
+                           (x0 + 14, y0 + 60 + out)], fill="#3a281a")] if p > 0 else []
+        front = block(x0 + 14 - 8 * p, y0 + 60 + out, W - 28 + 16 * p, 70, shade(color, 0.08), radius=4) + \
+            [rect(-26, y0 + 88 + out, 52, 12, fill=BRASS, stroke=INK, width=2, radius=6)]
+        if n == 10 and p < 0.5:
+            front += [ellipse(0, y0 + 76 + out, 6, fill="#2a2a2a")]
+        reward = [Inst(item_symbol_name(k), reward_name, 0, y0 + 50 + out * 0.9, scale=1.0)] if (k and reward_visible and p > 0.5) else []
+        return [back + inside, reward and reward[0], front]
+    elif kind == "tin":
+        back = [ellipse(0, H / 2 - 14, 90, 18, fill=shade(color, -0.3), stroke=INK, width=2),
+                rect(-90, -30, 180, H / 2 + 16, fill=linear(-90, 0, 90, 0, (0, shade(color, -0.1)), (0.4, shade(color, 0.3)),
+                                                            (1, shade(color, -0.25))), stroke=INK, width=2),
+                ellipse(0, -30, 90, 18, fill="#2a1c12" if p > 0 else shade(color, 0.2), stroke=INK, width=2)]
+        if n == 2:
+            back += [rect(-90, 0, 180, 28, fill="#f2d48a", stroke=INK, width=1.5),
+                     text("BISCUITS", 0, 4, size=16, color="#6a3a1a", align="center", bold=True)]
+            if p < 0.4:  # the tape that seals the lid
+                back += [rect(-12, -48, 24, 80, fill="#e8dcb0", alpha=0.9)]
+        else:
+            back += [rect(-90, 0, 180, 26, fill="#ffffff", alpha=0.8),
+                     text("PAINT", 0, 3, size=16, color="#4a5a66", align="center", bold=True),
+                     path("M -60 -30 C -60 -70 60 -70 60 -30", stroke=STEEL_DARK, width=4)]
+        # the lid lifts, then comes to rest leaning against the tin's side
+        lift = fade(p, 0, 0.5)
+        rest = fade(p, 0.5)
+        lid = [ellipse(120 * rest, -38 - 50 * lift + 90 * rest, 94 - 70 * rest, 20 + 40 * rest, fill=shade(color, 0.1),
+                       stroke=INK, width=2)]
+        reward = [Inst(item_symbol_name(k), reward_name, 0, -40 - 24 * p, scale=1.1)] if (k and reward_visible and p > 0.3) else []
+        return [back, reward and reward[0], lid]
+    return [back + inside, reward and reward[0], front]
+
+
+def clock(p, reward_visible, reward_name):
+    """The wall clock: the winding key opens its pendulum door, where the garden key hangs."""
+    k = facts.reward(3)
+    out = block(-60, -88, 120, 176, PINE_DARK, radius=10) + [ellipse(0, -40, 50, fill=CREAM, stroke=BRASS_DARK, width=5)]
+    for i in range(12):
+        a = 2 * math.pi * i / 12
+        out.append(line(math.sin(a) * 40, -40 - math.cos(a) * 40, math.sin(a) * 46, -40 - math.cos(a) * 46,
+                        stroke=INK, width=2))
+    out += [line(0, -40, 0, -74, stroke=INK, width=3), line(0, -40, 22, -40, stroke=INK, width=4),
+            ellipse(0, -40, 4, fill=BRASS), ellipse(22, -18, 4, fill="#2a2a2a")]  # the winding hole
+    win = _interior(-40, 20, 80, 60)
+    dw = 80 * (1 - 0.85 * p)
+    door = [rect(-40, 20, dw, 60, fill=glass_color(), stroke=INK, width=2, radius=3)] + knob(-40 + dw - 8, 50, 4)
+    reward = [Inst(item_symbol_name(k), reward_name, 0, 50, scale=0.9, rotation=90)] if reward_visible and k else []
+    return [out + win + [line(0, 20, 0, 70, stroke=BRASS, width=2)], reward and reward[0], door]
+
+
+def glass_color():
+    return "#cfe3dc"
+
+
+def oven(p):
+    """The oven: two knobs on its panel (the lock), its door folding down to show the oil can."""
+    out = block(-120, -90, 240, 180, "#e9e2d0", radius=8) + [rect(-110, -82, 220, 36, fill="#cfc6b0", stroke=INK, width=2,
+                                                                 radius=4)]
+    drop = 70 * p
+    out += _interior(-96, -36, 192, 110)
+    # the door folds down towards the player on its bottom hinge
+    top, bottom = lerp(-36, 70, p), lerp(76, 104, p)
+    spread = 14 * p
+    door = [polygon([(-100 - spread, top), (100 + spread, top), (100, bottom), (-100, bottom)],
+                    fill=linear(0, top, 0, bottom, (0, "#f4eee0"), (1, "#c8c0aa")), stroke=INK, width=2),
+            polygon([(-70 - spread * 0.7, lerp(-20, 76, p)), (70 + spread * 0.7, lerp(-20, 76, p)), (70, lerp(40, 96, p)),
+                     (-70, lerp(40, 96, p))], fill="#2a2420", alpha=0.8),
+            rect(-60 - spread, top + 4, 120 + 2 * spread, 7, fill=STEEL, stroke=INK, width=1.5, radius=3)]
+    return out, door
+
+
+def shelf(p, reward_visible, reward_name):
+    """The top shelf: the tea tin sits out of reach behind a rail; the hook tips it over the edge."""
+    k = facts.reward(12)
+    out = block(-120, 20, 240, 14, PINE, radius=2) + [polygon([(-100, 34), (-90, 34), (-100, 60)], fill=PINE_DARK),
+                                                      polygon([(100, 34), (90, 34), (100, 60)], fill=PINE_DARK)]
+    jars = [rect(-104, -30, 36, 50, fill="#e8dcc0", stroke=INK, width=2, radius=6), rect(-106, -38, 40, 10, fill=COPPER, stroke=INK,
+                                                                                       width=1.5, radius=3),
+            rect(60, -20, 44, 40, fill="#cfe3dc", stroke=INK, width=2, radius=8)]
+    # the hook pulls the tin from behind the rail to the shelf's front edge
+    x, y = lerp(14, -8, p), lerp(-14, -4, p)
+    tin = Inst(item_symbol_name(k), reward_name, x, y, scale=lerp(1.1, 1.45, p), rotation=-12 * fade(p, 0.6))
+    rail = [rect(-118, 0, 236, 6, fill=COPPER, stroke=INK, width=1.5, radius=3)]
+    return [out + jars, tin if p < 0.5 else None, rail, tin if p >= 0.5 else None]
+
+
+def bundle(p, reward_visible, reward_name):
+    """Garden tools tied with twine: the shears cut it and the trowel comes free."""
+    k = facts.reward(13)
+    out = [rect(-110, 60, 220, 16, fill=PINE_DARK, stroke=INK, width=2, radius=3)]
+    spread = 30 * p
+    tools = [rect(-70 - spread, -80, 10, 140, fill=PINE, stroke=INK, width=2, radius=3),
+             polygon([(-80 - spread, -80), (-50 - spread, -80), (-56 - spread, -100), (-74 - spread, -100)], fill=STEEL, stroke=INK,
+                     width=2),
+             rect(50 + spread, -90, 10, 150, fill=PINE, stroke=INK, width=2, radius=3),
+             polygon([(40 + spread, -90), (70 + spread, -90), (64 + spread, -112), (46 + spread, -112)], fill=STEEL_LIGHT,
+                     stroke=INK, width=2)]
+    twine = [rect(-80, -6, 160, 10, fill="#d9b97a", stroke=INK, width=1.5, radius=4)] if p < 0.3 else \
+        [rect(-80, 40, 30, 8, fill="#d9b97a", radius=4), rect(50, 44, 30, 8, fill="#d9b97a", radius=4)]
+    tr = [Inst(item_symbol_name(k), reward_name, 0, -10 + 30 * p, scale=2.2, rotation=-80)] if reward_visible else []
+    return [out + tools, tr and tr[0], twine]
+
+
+def cage(p, reward_visible, reward_name):
+    """A rusty birdcage hanging from its hook; oiled, its little door swings open."""
+    k = facts.reward(24)
+    rust = "#9a5a2a"
+    out = [line(0, -100, 0, -80, stroke=STEEL_DARK, width=3), ellipse(0, -80, 12, 8, stroke=rust, width=4),
+           path("M -70 80 L -70 -20 C -70 -80 70 -80 70 -20 L 70 80 Z", fill="#f0ead8", stroke=rust, width=4, alpha=0.9)]
+    out += [line(x, -40 if abs(x) < 50 else -20, x, 80, stroke=rust, width=2.5) for x in range(-56, 70, 16)]
+    out += [rect(-80, 76, 160, 12, fill=rust, stroke=INK, width=2, radius=3)]
+    out += [ellipse(x, y, 5, 3, fill="#c07a30", alpha=1 - p) for x, y in [(-40, 20), (30, -10), (10, 60), (-20, -30)]]
+    dw = 50 * (1 - 0.85 * p)
+    door = [rect(-25, 10, dw, 60, stroke=rust, width=4)] + [line(-25 + i * dw / 3, 10, -25 + i * dw / 3, 70, stroke=rust, width=2)
+                                                             for i in range(1, 3)]
+    hk = [Inst(item_symbol_name(k), reward_name, 0, 40, scale=1.1)] if reward_visible else []
+    return [out, hk and hk[0], door]
+
+
+def feeder(p, reward_visible, reward_name):
+    """The bird feeder on its post: seeds poured in, the robin hops off the sponge it sat on."""
+    k = facts.reward(28)
+    out = [rect(-8, 40, 16, 60, fill=PINE_DARK, stroke=INK, width=2),
+           polygon([(-110, -40), (0, -100), (110, -40)], fill=TERRACOTTA, stroke=INK, width=2),
+           rect(-90, -40, 180, 70, fill=PINE_LIGHT, stroke=INK, width=2),
+           rect(-100, 30, 200, 14, fill=PINE, stroke=INK, width=2, radius=3)]
+    seeds = [ellipse(-40 + i * 9, 24 - (i % 3) * 3, 3, 4, fill="#3a3a3a") for i in range(10)] if p > 0.2 else []
+    sp = [Inst(item_symbol_name(k), reward_name, 40, 20, scale=0.9)] if reward_visible else []
+    bx = 40 + 100 * fade(p, 0.3)
+    by = 0 - 60 * fade(p, 0.3)
+    bird = [ellipse(bx, by, 22, 17, fill="#8a5a3a", stroke=INK, width=2), ellipse(bx + 8, by + 4, 11, 10, fill="#e0602a"),
+            ellipse(bx + 14, by - 10, 10, fill="#8a5a3a", stroke=INK, width=2), ellipse(bx + 17, by - 12, 2, fill=INK),
+            polygon([(bx + 23, by - 10), (bx + 31, by - 8), (bx + 23, by - 6)], fill="#f2c42a")]
+    return [out + seeds, sp and sp[0], bird]
+
+
+def sprinkler(p):
+    """The sprinkler panel on the bench: three buttons under a hinged cover that lifts open."""
+    out = block(-120, -80, 240, 160, KINDS[27][1], radius=10) + [rect(-100, -60, 200, 110, fill="#2a3040", radius=6)]
+    out += [ellipse(-40 + i * 40, -70, 6, fill=ORDER_BUTTONS[c]) for i, c in enumerate(ORDER_BUTTONS)]
+    # the tray behind the screen slides down once the order is right, the green lamp lit
+    drop = 40 * p
+    out += [rect(-60, -30 + drop, 120, 60, fill="#1a1e28", stroke=STEEL_DARK, width=2, radius=4),
+            ellipse(90, -60, 7, fill="#3fd05a" if p > 0.5 else "#1f3a24", stroke=INK, width=1.5)]
+    out += [rect(-56 + i * 14, -20 + drop + (i % 2) * 6, 8, 8, fill="#3a5a8a", alpha=1 - p) for i in range(8)]
+    return out
+
+
+def fuse_box(p):
+    return None
+
+
+# -- the clue objects: each shows its lock's answer in the lock's own pictures -----------------
+
+def blind(p_up, p_sun):
+    """The kitchen window: the blind rolls up, then the sun lights four stained-glass spools."""
+    theme = THEME[15]
+    out = [rect(-110, -90, 220, 180, fill=PINE_LIGHT, stroke=INK, width=3, radius=4),
+           rect(-98, -78, 196, 150, fill=linear(0, -78, 0, 72, (0, "#9fd0f0"), (1, "#e8f4ff")))]
+    out += [ellipse(60, -40, 20, fill="#fff2a0", alpha=0.4 + 0.6 * p_sun)]
+    parts = [out]
+    parts += [[rect(-92, -14, 184, 76, fill=theme, stroke=INK, width=2, radius=6, alpha=max(0.05, p_sun)),
+               rect(-86, -8, 172, 64, fill=CREAM, radius=4, alpha=max(0.05, p_sun))]]
+    parts += answer_parts(15, 0, 20, 168, alpha=max(0.05, p_sun))
+    parts.append([rect(-98, -78, 196, 150, fill="#1a1a2a", alpha=0.35 * (1 - p_sun))] if p_sun < 1 else [])
+    parts.append([line(0, -78, 0, 72, stroke=PINE_LIGHT, width=6), line(-98, -4, 98, -4, stroke=PINE_LIGHT, width=4),
+                  rect(-114, 86, 228, 10, fill=PINE, stroke=INK, width=2, radius=2)])
+    blind_h = 150 * (1 - p_up) + 6
+    parts.append([rect(-102, -82, 204, blind_h, fill=linear(0, -82, 0, -82 + blind_h, (0, "#f2dcb0"), (1, "#e2c48a")),
+                       stroke=INK, width=2)] + [line(-102, -82 + y, 102, -82 + y, stroke="#c8a870", width=1.5)
+                                                for y in range(12, int(blind_h), 14)] +
+                 [rect(-30, -82 + blind_h - 4, 60, 10, fill=PINE_DARK, stroke=INK, width=1.5, radius=4),
+                  ellipse(104, -70, 10, fill=STEEL, stroke=INK, width=2), ellipse(104, -70, 4, fill="#2a2a2a")])
+    return parts
+
+
+def slate(p):
+    """The slate board: the sponge wipes the chalk dust off the sprinkler panel's order."""
+    theme = THEME[27]
+    seq = facts.lock(27)["sequence"][:facts.lock(27)["required"]]
+    names = facts.lock(27)["buttons"]
+    out = [rect(-120, -86, 240, 172, fill=PINE, stroke=INK, width=3, radius=6),
+           rect(-108, -74, 216, 148, fill="#2e3a34", radius=3),
+           rect(-100, -68, 200, 16, fill=theme, radius=4),
+           text("PRESS IN THIS ORDER", 0, -68, size=11, color="#ffffff", align="center", bold=True)]
+    marks = []
+    for i, b in enumerate(seq):
+        r, c = divmod(i, 6)
+        x, y = -85 + c * 34, -22 + r * 58
+        marks.append(Inst("L2ButtonUp_%s" % names[b - 1], None, x, y, scale=0.42))
+    nums = [text(str(i + 1), -85 + (i % 6) * 34, -22 + (i // 6) * 58 + 17, size=10, color="#f4f1e0", align="center",
+                 bold=True) for i in range(len(seq))]
+    nums += [text("→", -85 + 5 * 34 + 16, -30, size=14, color="#f4f1e0"), text("→", -85 + 5 * 34 + 16, 28, size=14, color="#f4f1e0")]
+    dust = [rect(-108, -74, 216, 148, fill="#d8d8cc", alpha=0.92 * (1 - p), radius=3)] + \
+        [ellipse(-60 + i * 30, -20 + (i % 3) * 30, 26, 14, fill="#f4f4ea", alpha=0.6 * (1 - p)) for i in range(5)]
+    return [out] + marks + [nums, dust]
+
+
+def mirror(p):
+    """The dusty mirror: dusted, the tool chest's numerals show on its glass."""
+    theme = THEME[26]
+    out = [ellipse(0, 0, 112, 92, fill=COPPER, stroke=INK, width=3),
+           ellipse(0, 0, 100, 80, fill=linear(-80, -60, 80, 60, (0, "#eaf6f4"), (1, "#a8c8c4")), stroke=INK, width=2),
+           polygon([(-60, 50), (-30, 50), (40, -60), (10, -60)], fill="#ffffff", alpha=0.25)]
+    parts = [out, [rect(-88, -34, 176, 78, fill=theme, stroke=INK, width=2, radius=6, alpha=max(0.05, p)),
+                   rect(-82, -28, 164, 66, fill=CREAM, radius=4, alpha=max(0.05, p))]]
+    parts += answer_parts(26, 0, 0, 160, alpha=max(0.05, p))
+    parts.append([ellipse(0, 0, 100, 80, fill="#bdb6a0", alpha=0.95 * (1 - p))] +
+                 [ellipse(x, y, 20, 12, fill="#d8d2bc", alpha=0.8 * (1 - p)) for x, y in [(-40, -30), (30, 20), (50, -40), (-20, 40)]])
+    return parts
+
+
+def flower_pot(p):
+    """The big flower pot: the trowel digs, and the plant label buried in it comes up."""
+    theme = THEME[4]
+    rise = 110 * p
+    out = [polygon([(-90, -20), (90, -20), (70, 90), (-70, 90)], fill=TERRACOTTA, stroke=INK, width=3),
+           rect(-100, -34, 200, 22, fill=shade(TERRACOTTA, 0.15), stroke=INK, width=3, radius=4),
+           ellipse(0, -24, 88, 10, fill=SOIL)]
+    # the label lies buried, behind the pot's front, until the trowel digs it up
+    label = [rect(-6, 56 - rise, 12, 30, fill="#d8c8a0", stroke=INK, width=1.5),
+             rect(-80, -rise, 160, 56, fill=theme, stroke=INK, width=2, radius=6),
+             rect(-75, 5 - rise, 150, 46, fill=CREAM, radius=4)] if p > 0 else []
+    vals = answer_parts(4, 0, 28 - rise, 150, numbers=False) if p > 0 else []
+    plant = [path("M 40 -24 C 50 -80 90 -90 110 -120", stroke=LEAF_DARK, width=4),
+             ellipse(100, -110, 18, 9, fill=LEAF, stroke=LEAF_DARK, width=1.5),
+             ellipse(62, -70, 16, 8, fill=LEAF, stroke=LEAF_DARK, width=1.5)]
+    soil_front = [ellipse(-60, -30, 20, 8, fill=SOIL), ellipse(60, -30, 16, 7, fill=SOIL)] if p > 0 else []
+    return ([label] + vals + [out + plant] if p < 0.6 else [out + plant, label] + vals) + [soil_front]
+
+
+def planter(p):
+    """The fruit planter: three numbered pots; watered, each grows its fruit, in the cupboard's order."""
+    theme = THEME[1]
+    out = block(-120, 20, 240, 70, theme, radius=6) + [rect(-112, 28, 224, 54, fill=shade(theme, 0.1), radius=4)]
+    names = facts.VALUE_SETS[facts.faces(1)[0]]
+    answer = facts.lock(1)["answer"]
+    parts = [out]
+    for i, v in enumerate(answer):
+        x = -76 + i * 76
+        grow = fade(p, 0.1 * i, 0.6 + 0.1 * i)
+        stem = [path("M %g 20 C %g %g %g %g %g %g" % (x, x - 10, 20 - 40 * grow, x + 10, 10 - 60 * grow, x, 10 - 80 * grow),
+                     stroke=LEAF_DARK, width=3)] if grow > 0 else []
+        leaves = [ellipse(x - 14, 0 - 40 * grow, 14 * grow + 1, 6 * grow + 1, fill=LEAF),
+                  ellipse(x + 14, -10 - 50 * grow, 14 * grow + 1, 6 * grow + 1, fill=LEAF)] if grow > 0 else []
+        parts.append([polygon([(x - 30, -6), (x + 30, -6), (x + 24, 36), (x - 24, 36)], fill=TERRACOTTA, stroke=INK, width=2),
+                      rect(x - 34, -12, 68, 10, fill=shade(TERRACOTTA, 0.15), stroke=INK, width=2, radius=3),
+                      ellipse(x, 52, 13, fill=CREAM, stroke=INK, width=1.5),
+                      text(str(i + 1), x, 44, size=14, color=shade(theme, -0.45), align="center", bold=True)] + stem + leaves)
+        if fade(p, 0.5 + 0.1 * i) > 0:
+            parts.append(value(facts.faces(1)[i], v, x, -92, 0.8, alpha=fade(p, 0.5 + 0.1 * i)))
+    return parts
+
+
+def lantern(p):
+    """The wall lantern: with its bulb it lights, and its glow shows the day-and-night box's row."""
+    theme = THEME[14]
+    lit = p
+    out = [rect(-6, -110, 12, 30, fill=INK), polygon([(-30, -80), (30, -80), (20, -96), (-20, -96)], fill=STEEL_DARK, stroke=INK,
+                                                       width=2),
+           rect(-26, -80, 52, 66, fill="#fff6c8" if lit > 0.5 else "#7a8a88", stroke=INK, width=3, radius=4, alpha=0.9),
+           line(0, -80, 0, -14, stroke=STEEL_DARK, width=2), rect(-30, -16, 60, 10, fill=STEEL_DARK, stroke=INK, width=2)]
+    glow = [ellipse(0, -46, 60, 50, fill="#fff3a0", alpha=0.45 * lit)]
+    if lit == 0:
+        return [glow, out]
+    card_parts = [[rect(-150, 8, 300, 84, fill=theme, stroke=INK, width=2, radius=8, alpha=lit),
+                   rect(-144, 14, 288, 72, fill=CREAM, radius=6, alpha=lit)]]
+    card_parts += answer_parts(14, 0, 44, 286, alpha=lit)
+    return [glow, out] + card_parts
+
+
+# -- doors ---------------------------------------------------------------------------------------
+
+def glass_door(p, frame_color="#f4f4ee", through="greenhouse"):
+    """A glazed door swinging open on its left hinge; behind it, the space it leads to."""
+    w, h = 130, 250
+    behind = [rect(0, 0, w, h, fill=linear(0, 0, 0, h, (0, "#bfe6c8") if through == "greenhouse" else (0, "#bfe3ff"),
+                                           (1, "#5a9a4a")))]
+    if through == "greenhouse":
+        behind += [ellipse(30, 190, 30, 40, fill=LEAF), ellipse(100, 200, 26, 34, fill=LEAF_DARK),
+                   rect(0, 60, w, 6, fill="#f4f4ee", alpha=0.7)]
+    else:
+        behind += [ellipse(65, 240, 90, 30, fill="#6aa84f"), ellipse(40, 170, 26, 36, fill=LEAF_DARK),
+                   ellipse(110, 60, 24, fill="#fff6c0")]
+    behind.append(ellipse(w / 2, h / 2, 90 * p + 1, 130 * p + 1, fill="#ffffff", alpha=0.25 * p))
+    dw = w * (1 - 0.82 * p)
+    door = [rect(0, 0, dw, h, fill=frame_color, stroke=INK, width=3, radius=3)]
+    if dw > 30:
+        door += glass(12 * dw / w, 14, dw - 24 * dw / w, 100) + glass(12 * dw / w, 126, dw - 24 * dw / w, 100)
+        door += [rect(12 * dw / w, 14, dw - 24 * dw / w, 100, stroke=shade(frame_color, -0.3), width=2),
+                 rect(12 * dw / w, 126, dw - 24 * dw / w, 100, stroke=shade(frame_color, -0.3), width=2)]
+    door += [rect(dw, -2, 10 * p + 1, h + 4, fill=shade(frame_color, -0.35), stroke=INK, width=1.5)]
+    return behind, door

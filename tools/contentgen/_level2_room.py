@@ -1,0 +1,134 @@
+"""Level 2's three views: the sink wall and the dresser wall of the kitchen, and the
+greenhouse behind the dresser wall's glass door. Each view clip "L2View<v>" (`Clip<v>`)
+stacks its spots `m<n>` and its loose pick-up over the wall, the floor and the furniture."""
+from _level2_draw import *  # noqa: F401,F403
+from _level2_build import Inst, build
+from _level2_items import item_symbol_name
+import _level2_facts as facts
+
+COUNTER_Y = 282
+FLOOR_Y = 366
+
+# where each view's loose item lies: item -> (x, y, scale)
+PICKUPS = {23: (410, 286, 0.75), 26: (178, 420, 0.75), 24: (292, 270, 0.8)}
+
+
+def _kitchen_wall():
+    out = [rect(0, 0, 800, FLOOR_Y, fill=linear(0, 0, 0, FLOOR_Y, (0, "#f6ead0"), (1, PLASTER)))]
+    out += [rect(0, 196, 800, 90, fill=SAGE)]  # the tiled splashback
+    for x in range(0, 800, 30):
+        out.append(line(x, 196, x, 286, stroke="#ffffff", width=1.5, alpha=0.7))
+    for y in range(196, 286, 30):
+        out.append(line(0, y, 800, y, stroke="#ffffff", width=1.5, alpha=0.7))
+    out += [rect(0, 192, 800, 6, fill=SAGE_DARK),
+            rect(0, FLOOR_Y - 12, 800, 12, fill=PINE_DARK, stroke=INK, width=1.5)]
+    floor = [rect(0, FLOOR_Y, 800, 480 - FLOOR_Y, fill="#d8c8a8")]
+    for i, x in enumerate(range(-60, 860, 60)):  # chequered floor in perspective
+        for j, y in enumerate(range(FLOOR_Y, 480, 38)):
+            if (i + j) % 2 == 0:
+                floor.append(polygon([(x, y), (x + 60, y), (x + 60, y + 38), (x, y + 38)],
+                                     fill="#9c8468", alpha=0.55))
+    return out + floor
+
+
+def _pendant(x, drop=26):
+    """A copper pendant lamp and the pool of warm light it throws on the wall below."""
+    return [ellipse(x, 150, 150, 120, fill=radial(x, 150, 150, (0, "#fff4c880"), (1, "#fff4c800"))),
+            line(x, 0, x, drop + 30, stroke=INK, width=2),
+            polygon([(x - 26, drop + 52), (x + 26, drop + 52), (x + 14, drop + 30), (x - 14, drop + 30)],
+                    fill=COPPER, stroke=INK, width=2),
+            rect(x - 12, drop + 30, 24, 4, fill=COPPER_LIGHT),
+            ellipse(x, drop + 54, 10, 5, fill="#fff6c8")]
+
+
+def _kettle(x, y):
+    return [ellipse(x, y - 16, 22, 18, fill=STEEL_LIGHT, stroke=INK, width=2),
+            rect(x - 22, y - 16, 44, 16, fill=STEEL_LIGHT),
+            line(x - 22, y, x + 22, y, stroke=INK, width=2),
+            polygon([(x + 18, y - 14), (x + 36, y - 28), (x + 38, y - 24), (x + 22, y - 8)], fill=STEEL, stroke=INK,
+                    width=1.5),
+            path("M %g %g C %g %g %g %g %g %g" % (x - 14, y - 30, x - 12, y - 46, x + 12, y - 46, x + 14, y - 30),
+                 stroke=INK, width=3),
+            ellipse(x - 8, y - 22, 5, 7, fill="#ffffff", alpha=0.6)]
+
+
+def _herb_pot(x, y):
+    return [ellipse(x - 10, y - 30, 10, 16, fill=LEAF), ellipse(x + 8, y - 34, 9, 18, fill=LEAF_DARK),
+            ellipse(x, y - 42, 8, 12, fill=LEAF),
+            polygon([(x - 16, y - 20), (x + 16, y - 20), (x + 12, y), (x - 12, y)], fill=TERRACOTTA, stroke=INK,
+                    width=2)]
+
+
+def _counter(x0, x1, y=COUNTER_Y):
+    return block(x0, y + 14, x1 - x0, FLOOR_Y - 12 - y - 14, PINE, radius=2) + \
+        [rect(x0 - 6, y, x1 - x0 + 12, 16, fill="#ece6da", stroke=INK, width=2, radius=3)] + \
+        [rect(x, y + 22, 4, FLOOR_Y - y - 40, fill=PINE_DARK, alpha=0.6) for x in range(x0 + 90, x1 - 10, 120)]
+
+
+def _view1():
+    out = _kitchen_wall() + _counter(110, 610)
+    out += [rect(255, 270, 150, 14, fill=STEEL_LIGHT, stroke=INK, width=2, radius=4),  # the sink and its tap
+            path("M 330 270 L 330 240 C 330 226 352 226 352 240", stroke=STEEL_DARK, width=6),
+            rect(40, 80, 40, 6, fill=COPPER)]
+    out += [line(x, 60, x, 78, stroke=INK, width=1.5) for x in (48, 62, 74)]  # hanging utensils
+    out += [ellipse(48, 92, 8, fill=COPPER, stroke=INK, width=1.5), rect(60, 78, 4, 30, fill=STEEL_DARK),
+            ellipse(74, 100, 6, 12, fill=PINE, stroke=INK, width=1.5)]
+    out += _kettle(130, 282) + _herb_pot(596, 282)
+    out += [rect(356, 300, 26, 40, fill="#d8e8f0", stroke=INK, width=1.5, radius=2)] + \
+        [line(356, y, 382, y, stroke="#5a8ab0", width=2) for y in (308, 316, 324)]  # a tea towel
+    return out[:1] + _pendant(232) + out[1:]
+
+
+def _view2():
+    out = _kitchen_wall()
+    out += block(214, 60, 212, 220, PINE, radius=4) + [rect(226, 110, 188, 140, fill="#8e6230")]  # the dresser
+    out += [rect(226, 150, 188, 8, fill=PINE_LIGHT, stroke=INK, width=1.5), rect(226, 206, 188, 8, fill=PINE_LIGHT, stroke=INK,
+                                                                             width=1.5)]
+    out += [ellipse(244 + i * 38, 130, 15, fill="#f4f0e6", stroke=SAGE_DARK, width=3) for i in range(5)]  # plates
+    out += _counter(200, 440, 250)
+    out += [rect(440, 360, 190, 6, fill=PINE_DARK)]
+    out += [ellipse(330, 402, 150, 22, fill="#b8483c", stroke=INK, width=2),
+            ellipse(330, 402, 124, 15, fill="#d8a24a"), ellipse(330, 402, 90, 8, fill="#b8483c")]  # the rug
+    return out[:1] + _pendant(560, 20) + out[1:]
+
+
+def _view3():
+    out = [rect(0, 0, 800, 300, fill=linear(0, 0, 0, 300, (0, "#d2eef2"), (1, "#e6f4e4")))]
+    for x in range(0, 800, 95):  # the glazing bars
+        out.append(rect(x, 0, 8, 300, fill="#f6f6ef", stroke="#b8c0b0", width=1))
+    out += [rect(0, 100, 800, 6, fill="#f6f6ef"), rect(0, 200, 800, 6, fill="#f6f6ef")]
+    out += [ellipse(700, 60, 60, 40, fill="#ffffff", alpha=0.6), ellipse(150, 80, 90, 30, fill="#ffffff", alpha=0.4)]
+    out += [rect(0, 290, 800, FLOOR_Y - 290, fill=BRICK)]  # the low brick wall
+    for y in range(296, FLOOR_Y, 14):
+        off = 0 if (y // 14) % 2 else 20
+        out += [line(x + off, y, x + off, y + 12, stroke="#7a3a22", width=1.5) for x in range(0, 800, 40)]
+        out.append(line(0, y, 800, y, stroke="#7a3a22", width=1.5))
+    out += [rect(0, FLOOR_Y, 800, 114, fill=linear(0, FLOOR_Y, 0, 480, (0, "#b8a88a"), (1, "#8a7a5a")))]
+    for x in range(0, 800, 70):
+        out.append(line(x, FLOOR_Y, x - 40, 480, stroke="#7a6a4a", width=1.5))
+    out += block(300, 278, 340, 12, PINE, radius=2)  # the potting bench
+    out += [rect(310, 290, 10, 76, fill=PINE_DARK, stroke=INK, width=1.5), rect(620, 290, 10, 76, fill=PINE_DARK, stroke=INK,
+                                                                             width=1.5)]
+    out += [ellipse(660, 250, 30, 40, fill=LEAF), ellipse(690, 230, 20, 30, fill=LEAF_DARK),
+            polygon([(640, 270), (690, 270), (684, 300), (646, 300)], fill=TERRACOTTA, stroke=INK, width=2)]
+    out += [path("M 0 20 C 60 40 120 10 200 40", stroke=LEAF_DARK, width=3)] + \
+        [ellipse(30 + i * 40, 28 + (i % 2) * 10, 10, 6, fill=LEAF) for i in range(5)]  # ivy along the glass
+    out += [polygon([(700 - i * 150, 0), (760 - i * 150, 0), (560 - i * 150, 366), (480 - i * 150, 366)],
+                    fill="#fffbe0", alpha=0.18) for i in range(3)]  # sunbeams through the glass
+    return out
+
+
+ROOMS = {1: _view1, 2: _view2, 3: _view3}
+
+
+def view_symbol(v):
+    """`Clip<v>`: the room, then the spots in ascending order (later on top), then its pick-up."""
+    frame = [ROOMS[v]()] + [Inst("L2Spot%d" % n, "m%d" % n) for n in facts.spots_of_view(v)]
+    for k in facts.VIEWS[v].get("pickups", []):
+        x, y, s = PICKUPS[k]
+        frame.append(Inst(item_symbol_name(k), "obj%d_0" % k, x, y, scale=s))
+    return build([frame])
+
+
+def symbols():
+    return {"L2View%d" % v: view_symbol(v) for v in ROOMS}

@@ -1,0 +1,282 @@
+"""Level 2's 29 zoom spots and the lantern `m30`: the spot clips `m<n>` with their room looks
+("a1", and "a3" once changed), their close-ups `m<n>_1` in the forms the hotspot scripts
+drive, and the two doors' room-view clips `m19_2` and `m29_2`.
+
+Every spot clip stands at (0, 0) in its view clip and draws in view coordinates, so its
+close-up ("a2") covers the room area when the spot is brought to the front.
+"""
+from _level2_draw import *  # noqa: F401,F403
+from _level2_build import Inst, build, hit_zone, place
+from _level2_items import item_symbol_name, door_knob
+import _level2_facts as facts
+import _level2_objects as o
+from _level2_objects import fade
+
+ANIM = 8  # eased frames of every opening, slide, growth and reveal
+CLOSE_Y = 234  # the object's centre: its 180-unit height spans y 108 to 360 at 1.4
+
+# spot: (room x, room y, room scale, close-up scale, close-up backdrop)
+PLACES = {
+    1: (140, 128, 0.5, 1.2, "tiles"), 2: (200, 258, 0.3, 1.35, "counter"), 3: (548, 138, 0.5, 1.2, "wall"),
+    4: (522, 250, 0.42, 1.4, "counter"), 5: (190, 326, 0.32, 1.4, "counter"), 6: (340, 331, 0.34, 1.2, "tiles"),
+    7: (330, 142, 0.6, 1.35, "tiles"), 8: (452, 150, 0.36, 1.4, "wall"), 9: (612, 396, 0.34, 1.4, "counter"),
+    10: (320, 292, 0.4, 1.4, "wall"), 11: (130, 292, 0.5, 1.2, "tiles"), 12: (320, 92, 0.42, 1.4, "wall"),
+    13: (418, 318, 0.32, 1.15, "wall"), 14: (262, 186, 0.3, 1.4, "wall"), 15: (374, 186, 0.3, 1.3, "wall"),
+    16: (252, 232, 0.24, 1.3, "counter"), 17: (124, 118, 0.45, 1.4, "wall"), 18: (418, 96, 0.28, 1.2, "wall"),
+    20: (362, 258, 0.3, 1.4, "counter"), 21: (612, 398, 0.32, 1.4, "greenhouse"),
+    22: (296, 352, 0.42, 1.1, "greenhouse"), 23: (560, 330, 0.36, 1.2, "greenhouse"),
+    24: (508, 112, 0.4, 1.22, "greenhouse"), 25: (468, 246, 0.42, 1.3, "counter"),
+    26: (190, 398, 0.34, 1.4, "greenhouse"), 27: (568, 160, 0.34, 1.4, "greenhouse"),
+    28: (406, 334, 0.36, 1.2, "greenhouse"),
+}
+DOORS = {19: (470, 108), 29: (112, 108)}  # top-left of each glazed door in its view
+
+
+def _reward_named(parts, k):
+    """The reward's picture in a rest frame becomes the named pick-up `obj<k>_0`."""
+    for part in parts:
+        if isinstance(part, Inst) and part.symbol_name == item_symbol_name(k):
+            part.name = "obj%d_0" % k
+    return parts
+
+
+def _object(n, p, reward_visible=True, reward_name=None):
+    return o.with_plate(n, _bare_object(n, p, reward_visible, reward_name), p)
+
+
+def _bare_object(n, p, reward_visible=True, reward_name=None):
+    kind = o.KINDS.get(n, (None,))[0]
+    if n == 3:
+        return o.clock(p, reward_visible, reward_name)
+    if n == 11:
+        body, door = o.oven(p)
+        k = facts.reward(11)
+        reward = Inst(item_symbol_name(k), reward_name, 0, 40, scale=1.2) if reward_visible else None
+        return [body, reward, door]
+    if kind == "shelf":
+        return o.shelf(p, reward_visible, reward_name)
+    if kind == "bundle":
+        return o.bundle(p, reward_visible, reward_name)
+    if kind == "cage":
+        return o.cage(p, reward_visible, reward_name)
+    if kind == "feeder":
+        return o.feeder(p, reward_visible, reward_name)
+    if kind == "panel":
+        return [o.sprinkler(p)] + ([Inst(item_symbol_name(21), reward_name, 0, -4, scale=1.3)] if reward_visible else [])
+    if n == 8:
+        return o.slate(p)
+    if n == 17:
+        return o.mirror(p)
+    if n == 22:
+        return o.flower_pot(p)
+    if n == 25:
+        return o.planter(p)
+    return o.container(n, p, reward_visible, reward_name)
+
+
+def _close(n, parts):
+    _, _, _, cs, where = PLACES[n]
+    return [backdrop(where)] + place(parts, CLOSE_CX, CLOSE_Y, cs)
+
+
+def _zone(n, name, box=(-120, -90, 240, 180)):
+    _, _, _, cs, _ = PLACES[n]
+    zx, zy, zw, zh = box
+    return Inst(hit_zone(zw * cs, zh * cs), name, CLOSE_CX + zx * cs, CLOSE_Y + zy * cs)
+
+
+def _room(n, parts):
+    rx, ry, rs = PLACES[n][:3]
+    return place(parts, rx, ry, rs)
+
+
+def _room_hit(n):
+    rx, ry, rs = PLACES[n][:3]
+    return [hit_box(rx - 120 * rs, ry - 90 * rs, 240 * rs, 180 * rs)]
+
+
+def _flat(parts):
+    """The shapes of parts (instances kept as they are), as separate layers."""
+    return [p for p in parts if p is not None]
+
+
+def spot_clip(n, a1_parts, close_symbol, a3_parts=None):
+    """`m<n>`: "a1" the room look with its tap area, "a2" the close-up, "a3" the changed look."""
+    hit_part = _room_hit(n)
+    frames = [_flat(a1_parts) + [hit_part], [Inst(close_symbol, "m%d_1" % n)]]
+    labels = {"a1": 1, "a2": 2}
+    if a3_parts is not None:
+        frames.append(_flat(a3_parts) + [hit_part])
+        labels["a3"] = 3
+    return build(frames, labels=labels)
+
+
+def one_shot(n, tap=False):
+    """Close-up "a1" rest (drop or tap zone), "a2" the change, "a3" the final rest."""
+    k = facts.reward(n)
+    # Some rewards are in sight from the start: the tin on the shelf, the trowel in the bundle,
+    # the hook in the cage, the sponge under the robin.
+    seen = o.KINDS.get(n, (None,))[0] in ("shelf", "bundle", "cage", "feeder")
+    first = _close(n, _object(n, 0, seen)) + [_zone(n, "clickmc" if tap else "hitMc")]
+    anim = [_close(n, _object(n, p, seen or p > 0.6)) for p in steps(ANIM)]
+    last = _close(n, _object(n, 1, True, "obj%d_0" % k if k else None))
+    close = build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    room_done = _room(n, _object(n, 1, True, "obj%d_0" % k if k else None))
+    return close, spot_clip(n, _room(n, _object(n, 0, seen)), "L2Close%d" % n, room_done)
+
+
+def chained_7():
+    """"a1" the blind down (the crank goes in), "a2" it rolls up, "a3", "a4" the sun lights the
+    panes, "a5" the clue."""
+    def at(up, sun):
+        return _close(7, o.blind(up, sun))
+    frames = [at(0, 0) + [_zone(7, "hitMc")]] + [at(p, 0) for p in steps(ANIM)] + [at(1, 0)]
+    frames += [at(1, q) for q in steps(ANIM)] + [at(1, 1)]
+    close = build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM, "a5": 3 + 2 * ANIM})
+    return close, spot_clip(7, _room(7, o.blind(0, 0)), "L2Close7", _room(7, o.blind(1, 1)))
+
+
+def lock_face(n):
+    lk = facts.lock(n)
+    theme = THEME[n]
+    name = facts.SPOTS[n]["name"].upper()
+    parts = [backdrop(PLACES[n][4]), card(92, 62, 490, 284, theme) +
+             [text(name, CLOSE_CX, 66, size=15, color=shade(theme, -0.5), align="center", bold=True)]]
+    if lk["kind"] == "order":
+        parts.append([text("press the buttons in the right order", CLOSE_CX, 300, size=14, color=shade(theme, -0.4),
+                           align="center")])
+        for i, colour in enumerate(lk["buttons"]):
+            parts.append(Inst("L2Button_%s" % colour, "c%d" % (i + 1), CLOSE_CX + (i - 1) * 130, CLOSE_CY + 6,
+                              scale=1.3))
+        return parts
+    sets = facts.faces(n)
+    k = len(sets)
+    per_row = 7 if k > 8 else k
+    rows = (k + per_row - 1) // per_row
+    sc = 1.45 if k <= 3 else 1.25 if k <= 4 else 1.05 if k <= 6 else 0.92 if k <= 8 else 0.95
+    pitch = 62 * sc + 4
+    row_h = 70 * sc + 26
+    numbers = []
+    for i in range(k):
+        r, c = divmod(i, per_row)
+        in_row = min(per_row, k - r * per_row)
+        x = CLOSE_CX + (c - (in_row - 1) / 2) * pitch
+        y = CLOSE_CY + 8 + (r - (rows - 1) / 2) * row_h
+        parts.append(Inst(element_name(sets[i]), "c%d" % (i + 1), x, y, scale=sc))
+        numbers.append(text(str(i + 1), x, y + 34 * sc + 3, size=12, color=shade(theme, -0.5), align="center",
+                            bold=True))
+    parts.append(numbers)
+    return parts
+
+
+def lock(n):
+    """`m<n>_1` of a lock: "a1" closed (tap the plate), "a2" the lock face, "a3" the opening,
+    "a4" open with the reward and the solution."""
+    k = facts.reward(n)
+    px, py, pw, ph = o.plate_box(n) if facts.lock(n)["kind"] == "cycle" else (-80, -60, 160, 120)
+    closed = _close(n, _object(n, 0, False)) + [_zone(n, "clickmc", (px - 10, py - 10, pw + 20, ph + 20))]
+    opening = [_close(n, _object(n, p, p > 0.7)) for p in steps(ANIM)]
+    opened = _close(n, _object(n, 1, True, "obj%d_0" % k))
+    close = build([closed, lock_face(n)] + opening + [opened], labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + ANIM})
+    return close, spot_clip(n, _room(n, _object(n, 0, False)), "L2Close%d" % n,
+                            _room(n, _object(n, 1, True, "obj%d_0" % k)))
+
+
+# -- the doors -----------------------------------------------------------------------------------
+
+def _door_frame(x, y, color):
+    return [rect(x - 12, y - 12, 154, 262, fill=color, stroke=INK, width=3, radius=4),
+            rect(x - 4, y - 4, 138, 254, fill="#1f2a22")]
+
+
+def door_symbol(n, through):
+    """`door1` / `door`: "a1" shut, "a2" swinging open, "a3" and "a4" open."""
+    x, y = DOORS[n]
+
+    def at(p):
+        behind, door = o.glass_door(p, "#f4f4ee" if n == 19 else "#5f8a5a", through)
+        knob_parts = door_knob(0.5) if n == 19 else knob(0, 0, 6)
+        kx = x + 130 * (1 - 0.82 * p) - 18
+        return [place([behind], x, y, 1)[0], place([door], x, y, 1)[0] +
+                (place([knob_parts], kx, y + 140, 1)[0] if p < 0.6 else [])]
+    frames = [at(0)] + [at(p) for p in steps(ANIM)] + [at(1), at(1)]
+    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM})
+
+
+def door_room_clip(n, through):
+    """`m<n>_2`: "a1" the door shut, "a2" the door that opens by itself."""
+    x, y = DOORS[n]
+    frame_color = PINE if n == 19 else "#8a6a4a"
+    behind, door = o.glass_door(0, "#f4f4ee" if n == 19 else "#5f8a5a", through)
+    shut = _door_frame(x, y, frame_color) + place([door], x, y, 1)[0]
+    if n == 19:
+        shut += [ellipse(x + 112, y + 140, 5, fill="#1a1a1a", stroke=INK, width=1)]  # no knob yet
+    else:
+        shut += knob(x + 112, y + 140, 6) + [rect(x + 106, y + 150, 12, 18, fill="#1a1a1a", radius=3)]
+    name = "door1" if n == 19 else "door"
+    return build([[shut], [_door_frame(x, y, frame_color), Inst("L2Door%d" % n, name)]], labels={"a1": 1, "a2": 2})
+
+
+def door_close_up(n):
+    """The lock of a door, close: "a1" waits for its item, "a2" it goes in and turns, "a3"."""
+    theme = "#f4f4ee" if n == 19 else "#5f8a5a"
+    item = facts.SPOTS[n]["item"]
+
+    def at(p):
+        out = [backdrop("wall" if n == 19 else "greenhouse"),
+               [rect(160, 60, 360, 300, fill=linear(0, 60, 0, 360, (0, shade(theme, 0.1)), (1, shade(theme, -0.15))),
+                     stroke=INK, width=3, radius=6)] + glass(190, 76, 300, 110, 0.8) +
+               [rect(190, 76, 300, 110, stroke=shade(theme, -0.3), width=3),
+                rect(390, 210, 60, 120, fill=BRASS, stroke=INK, width=2, radius=10),
+                ellipse(420, 250, 14, fill="#1a1a1a"), rect(414, 256, 12, 30 if n == 29 else 0, fill="#1a1a1a")]]
+        if p > 0:
+            turn = fade(p, 0.5)
+            if n == 19:
+                out.append(place([door_knob(1.4)], 420 + 60 * (1 - fade(p, 0, 0.5)), 236, 1.0)[0] +
+                           [line(404, 226, 404 + 32 * turn, 214, stroke="#ffffff", width=3, alpha=0.6 * turn)])
+            else:
+                out.append(Inst(item_symbol_name(item), None, 440 + 40 * (1 - fade(p, 0, 0.5)), 262, scale=1.6,
+                                rotation=-90 + 90 * turn))
+        return out
+    frames = [at(0) + [Inst(hit_zone(180, 200), "hitMc", 330, 160)]] + [at(p) for p in steps(ANIM)] + [at(1)]
+    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+
+
+def door_spot(n, through):
+    x, y = DOORS[n]
+    return build([[Inst("L2Room%d" % n, "m%d_2" % n), [hit_box(x, y, 130, 250)]],
+                  [None, None, Inst("L2Close%d" % n, "m%d_1" % n)]], labels={"a1": 1, "a2": 2})
+
+
+# -- the lantern, a view object --------------------------------------------------------------------
+
+LANTERN = (350, 128, 0.78)
+
+
+def lantern_symbol():
+    """`m30`: "a1" dark (the bulb is dropped on `hitMc`), "a2" it lights, "a3", "a4" lit."""
+    x, y, s = LANTERN
+    frames = [place(o.lantern(0), x, y, s) + [Inst(hit_zone(80, 90), "hitMc", x - 40, y - 90)]]
+    frames += [place(o.lantern(p), x, y, s) for p in steps(ANIM)] + [place(o.lantern(1), x, y, s)] * 2
+    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM})
+
+
+def symbols():
+    out = {"L2Spot30": lantern_symbol()}
+    for n, row in facts.SPOTS.items():
+        form = row["form"]
+        if form == "viewObject":
+            continue
+        if form in ("innerDoor", "exitLock"):
+            through = "greenhouse" if n == 19 else "garden"
+            out["L2Door%d" % n] = door_symbol(n, through)
+            out["L2Room%d" % n] = door_room_clip(n, through)
+            out["L2Close%d" % n] = door_close_up(n)
+            out["L2Spot%d" % n] = door_spot(n, through)
+        elif form == "lock":
+            out["L2Close%d" % n], out["L2Spot%d" % n] = lock(n)
+        elif form == "chainedAnimation":
+            out["L2Close%d" % n], out["L2Spot%d" % n] = chained_7()
+        else:
+            out["L2Close%d" % n], out["L2Spot%d" % n] = one_shot(n, tap=form == "tapOneShot")
+    return out

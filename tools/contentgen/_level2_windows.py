@@ -1,0 +1,125 @@
+"""Level 2's five close-up windows (`in_1` .. `in_5`), each drawn in the 500 by 360 box that
+the chrome puts on its window card.
+
+1 the recipe card (the magnifying glass brings out its small print: the oven's knobs), 2 the
+tea tin (tap the lid; the seeds inside can be taken), 3 the muddy seed packet (the rag wipes
+it: the seed box's flowers), 4 the fuse diagram, 5 the envelope (tap: the letter with the
+potting cabinet's pips).
+"""
+from _level2_draw import *  # noqa: F401,F403
+from _level2_build import Inst, build, hit_zone, place
+from _level2_items import item_symbol_name, tea_tin
+from _level2_objects import answer_parts, fade
+import _level2_facts as facts
+
+ANIM = 8
+CX, CY = 250, 185
+
+
+def _titled_card(n, title, x=70, y=40, w=360, h=280):
+    theme = THEME[n]
+    return card(x, y, w, h, theme) + [rect(x, y, w, 26, fill=shade(theme, 0.2), radius=10),
+                                      text(title, x + w / 2, y + 4, size=14, color="#ffffff", align="center",
+                                           bold=True)]
+
+
+def _recipe(p):
+    """Window 1: the recipe card; the glass shows the small print, two oven knobs."""
+    n = facts.clue_of("window", 1)
+    grow = fade(p, 0.2)
+    out = [[rect(40, 30, 420, 300, fill=PAPER, stroke=INK, width=3, radius=4), rect(40, 30, 420, 16, fill=THEME[n]),
+            text("Grandma's Seed Cake", 250, 58, size=22, color="#6a3a1a", align="center", bold=True)] +
+           [line(70, 110 + i * 22, 430 - (i * 53) % 120, 110 + i * 22, stroke="#a08a6a", width=2) for i in range(5)] +
+           [text("Bake on the oven's knobs as shown:", 70, 226, size=13, color="#6a4a2a"),
+            rect(150, 252, 200, 30, fill="#8a7a5a", alpha=0.25, radius=3)] +
+           [rect(156 + i * 12, 262, 6, 3, fill="#6a5a3a") for i in range(16)]]
+    if grow > 0:
+        out.append([ellipse(250, 262, 30 + 110 * grow, 20 + 58 * grow, fill="#f6f1de", stroke=BRASS_DARK,
+                            width=6 * grow + 1)])
+        out += answer_parts(n, 250, 254, 160 * grow + 1, alpha=grow)
+    return out
+
+
+def _tea_tin(p):
+    """Window 2: the tea tin; its lid comes off and the seeds inside can be taken."""
+    out = [[rect(0, 0, 500, 360, fill=linear(0, 0, 0, 360, (0, PLASTER), (1, shade(PINE, 0.1))), radius=8)]]
+    body = place([tea_tin(fade(p, 0))], CX, CY + 40, 4.4)[0]
+    out.append(body)
+    return out
+
+
+def _seed_packet(p):
+    """Window 3: the seed packet; wiped clean, its picture shows the seed box's three flowers."""
+    n = facts.clue_of("window", 3)
+    theme = THEME[n]
+    out = [[rect(110, 20, 280, 320, fill=PAPER, stroke=INK, width=3, radius=4), rect(110, 20, 280, 44, fill=theme),
+            text("MIXED FLOWER SEEDS", 250, 30, size=16, color="#ffffff", align="center", bold=True),
+            text("sow in this order", 250, 290, size=14, color=shade(theme, -0.4), align="center")]]
+    out += answer_parts(n, 250, 180, 240)
+    mud = 1 - p
+    out.append([ellipse(230, 170, 120, 90, fill="#6a4a2a", alpha=0.92 * mud), ellipse(300, 220, 70, 50, fill="#5a3a20",
+                                                                                    alpha=0.9 * mud),
+                ellipse(180, 130, 50, 30, fill="#7a5a32", alpha=0.9 * mud), ellipse(260, 120, 60, 40, fill="#6a4a2a",
+                                                                                   alpha=0.9 * mud)])
+    return out
+
+
+def _fuse_diagram():
+    """Window 4: the electrician's fuse diagram, the fuse box's fourteen levers."""
+    n = facts.clue_of("window", 4)
+    theme = THEME[n]
+    out = [[rect(20, 20, 460, 320, fill="#d6e6f6", stroke=INK, width=3, radius=4)] +
+           [line(20, y, 480, y, stroke="#b8cce0", width=1) for y in range(40, 340, 20)] +
+           [line(x, 20, x, 340, stroke="#b8cce0", width=1) for x in range(40, 480, 20)] +
+           [rect(40, 34, 420, 30, fill=theme, radius=6),
+            text("FUSE BOX: SET THE LEVERS SO", 250, 40, size=15, color="#ffffff", align="center", bold=True)]]
+    out += answer_parts(n, 250, 200, 430, theme=shade(theme, -0.5))
+    return out
+
+
+def _envelope(p):
+    """Window 5: the envelope; tapped, its flap opens and the letter slides up."""
+    n = facts.clue_of("window", 5)
+    theme = THEME[n]
+    rise = 130 * fade(p, 0.3)
+    flap = fade(p, 0, 0.4)
+    tip = 150 + 110 * (1 - 2 * flap)
+    flap_part = [polygon([(60, 150), (250, tip), (440, 150)], fill="#d8c090", stroke=INK, width=3)] + \
+        ([ellipse(250, tip - 10, 14, fill=theme, stroke=INK, width=2)] if flap < 0.5 else [])
+    out = [[rect(60, 150, 380, 190, fill="#e6d2a8", stroke=INK, width=3, radius=4)],
+           flap_part if flap >= 0.5 else []]
+    if p > 0.3:  # the letter, inside until the flap is open
+        out.append([rect(90, 150 - rise, 320, 180, fill=PAPER, stroke=INK, width=2, radius=3),
+                    rect(90, 150 - rise, 320, 20, fill=theme),
+                    text("for the potting cabinet", 250, 152 - rise, size=13, color="#ffffff", align="center",
+                         bold=True)])
+        out += answer_parts(n, 250, 222 - rise, 300)
+    out.append([polygon([(60, 220), (250, 300), (440, 220), (440, 340), (60, 340)], fill="#eedcb4", stroke=INK,
+                        width=3)] + (flap_part if flap < 0.5 else []))
+    return out
+
+
+def _with_zone(frames, name, box):
+    x, y, w, h = box
+    frames[0] = frames[0] + [Inst(hit_zone(w, h), name, x, y)]
+    return frames
+
+
+def one_shot(draw, zone_name, box, reward=None, reward_at=None):
+    frames = [draw(0)] + [draw(p) for p in steps(ANIM)] + [draw(1)]
+    _with_zone(frames, zone_name, box)
+    if reward:
+        x, y, s = reward_at
+        frames[-1] = frames[-1] + [Inst(item_symbol_name(reward), "obj%d_0" % reward, x, y, scale=s)]
+    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+
+
+def symbols():
+    return {
+        "L2Window1": one_shot(_recipe, "hitMc", (60, 40, 380, 280)),
+        "L2Window2": one_shot(_tea_tin, "clickmc", (150, 40, 200, 110), reward=facts.WINDOWS[2]["reward"][0],
+                              reward_at=(CX, CY + 10, 1.6)),
+        "L2Window3": one_shot(_seed_packet, "hitMc", (110, 20, 280, 320)),
+        "L2Window4": build([_fuse_diagram()], labels={"a1": 1}),
+        "L2Window5": one_shot(_envelope, "clickmc", (60, 150, 380, 190)),
+    }

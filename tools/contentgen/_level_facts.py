@@ -1,0 +1,90 @@
+"""A level's facts (content/level<N>_facts.json, described in docs/level-facts.md), read for
+the generators: the answers, value sets, rewards, views and names that the clues, the locks
+and the replay scripts are made from. Every fact is written in the facts file only; the art
+holds only how things look.
+"""
+import functools
+import json
+import pathlib
+
+CONTENT = pathlib.Path(__file__).resolve().parent.parent.parent / "content"
+
+
+def _without_comments(text):
+    """The JSON text with its // and /* */ comments blanked, strings left as they are."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == '"':
+            j = i + 1
+            while j < n and text[j] != '"':
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif text.startswith("//", i):
+            while i < n and text[i] != "\n":
+                i += 1
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            i = n if end < 0 else end + 2
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+class LevelFacts:
+    def __init__(self, level, content=CONTENT):
+        path = pathlib.Path(content) / ("level%d_facts.json" % level)
+        self.data = json.loads(_without_comments(path.read_text()))
+        self.value_sets = self.data.get("valueSets", {})
+
+    def spot(self, n):
+        return self.data["spots"][n - 1]
+
+    def spots(self):
+        return [row["spot"] for row in self.data["spots"]]
+
+    def view_of(self, n):
+        return self.spot(n)["view"]
+
+    def spots_of_view(self, v):
+        return [n for n in self.spots() if self.view_of(n) == v]
+
+    def reward(self, n):
+        return self.spot(n).get("reward", [])
+
+    def name(self, n):
+        return self.spot(n)["name"]
+
+    def item_name(self, k):
+        return self.data["items"][k - 1]["name"]
+
+    def lock(self, n):
+        return self.spot(n)["lock"]
+
+    def answer(self, n):
+        return self.lock(n)["answer"]
+
+    def faces(self, n):
+        """The value set of each dial of lock n, dial 1 first."""
+        lock = self.lock(n)
+        faces = lock["faces"]
+        return faces if isinstance(faces, list) else [faces] * len(lock.get("answer", [0]))
+
+    def dial_sets(self):
+        """The value sets that some lock's dials show, in the order the file lists them."""
+        used = {f for n in self.spots() if "lock" in self.spot(n) and self.lock(n)["kind"] == "dials"
+                for f in self.faces(n)}
+        return {name: values for name, values in self.value_sets.items() if name in used}
+
+    def locks(self, kind):
+        return [n for n in self.spots() if self.spot(n).get("lock", {}).get("kind") == kind]
+
+    def window(self, k):
+        return self.data["windows"][k - 1]
+
+
+@functools.lru_cache(maxsize=None)
+def level_facts(level):
+    return LevelFacts(level)

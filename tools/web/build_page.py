@@ -1,0 +1,198 @@
+#!/usr/bin/python3
+"""Lays out the browser build's page in one folder, ready for any static web host.
+
+  build_page.py --program DIR --content DIR --page DIR --out DIR
+
+--program holds kestrove.js and kestrove.wasm (the web build), --content the game's
+content folder, --page the page's own files (app/web/page). The folder written:
+
+  index.html, page.js, sw.js, manifest.webmanifest, icons, kestrove.js, kestrove.wasm
+  content/        content.pack (the library as the loader reads it from the JSON, written by
+                  kestrove-pack.js), every other content file (settings, level facts,
+                  sounds, walkthroughs), the fonts cut down to the characters the content
+                  uses and font-metrics.json (the full fonts' advances and line metrics, as
+                  the desktop renderer measures)
+  files.json      the content files the page loads into the game's file system (all but the
+                  JSON the pack holds and the walkthroughs' pictures)
+
+Each file also gets .gz and .br beside it, for hosts that serve precompressed files.
+"""
+import argparse
+import gzip
+import hashlib
+import json
+import pathlib
+import shutil
+import subprocess
+import sys
+
+import brotli
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+PACK = "content.pack"
+PACKAGING = pathlib.Path(__file__).resolve().parent.parent.parent / "packaging"
+# Always in the fonts, whatever the content says: the digits and signs of the score and the
+# countdown, and the rest of printable ASCII for texts made at run time.
+ALWAYS = {chr(c) for c in range(0x20, 0x7F)}
+COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg",
+                       ".pack"}
+
+
+def strip_comments(text):
+    """JSON with // and /* */ comments, as the game's loader reads it, without them."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == '"':
+            j = i + 1
+            while j < n and text[j] != '"':
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif text.startswith("//", i):
+            while i < n and text[i] != "\n":
+                i += 1
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            i = n if end < 0 else end + 2
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def strings_in(value, found):
+    if isinstance(value, str):
+        found.update(value)
+    elif isinstance(value, list):
+        for v in value:
+            strings_in(v, found)
+    elif isinstance(value, dict):
+        for k, v in value.items():
+            strings_in(v, found)
+
+
+def font_metrics(path, characters):
+    """Line metrics and advances in font units, as FreeType reports them unhinted."""
+    font = TTFont(path)
+    cmap = font.getBestCmap()
+    hmtx = font["hmtx"]
+    hhea = font["hhea"]
+    advances = {str(ord(c)): hmtx[cmap[ord(c)]][0] for c in sorted(characters) if ord(c) in cmap}
+    return {
+        "unitsPerEm": font["head"].unitsPerEm,
+        "ascent": hhea.ascent,
+        "height": hhea.ascent - hhea.descent + hhea.lineGap,
+        "missingAdvance": hmtx[".notdef"][0],
+        "advances": advances,
+    }
+
+
+def subset_font(source, target, characters):
+    options = subset.Options()
+    options.layout_features = []  # the game draws without kerning or ligatures
+    options.name_IDs = ["*"]      # keep the licence and names
+    options.notdef_outline = True
+    options.drop_tables += ["FFTM"]  # FontForge's own timestamps
+    font = subset.load_font(str(source), options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text="".join(sorted(characters)))
+    subsetter.subset(font)
+    subset.save_font(font, str(target), options)
+
+
+def compress(path):
+    data = path.read_bytes()
+    (path.parent / (path.name + ".gz")).write_bytes(gzip.compress(data, 9, mtime=0))
+    (path.parent / (path.name + ".br")).write_bytes(brotli.compress(data, quality=11, lgwin=24))
+
+
+def served_size(path):
+    compressed = path.parent / (path.name + ".br")
+    return (compressed if compressed.exists() else path).stat().st_size
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    for name in ("program", "content", "page", "out"):
+        parser.add_argument("--" + name, required=True, type=pathlib.Path)
+    args = parser.parse_args()
+    out = args.out
+    if out.exists():
+        shutil.rmtree(out)
+    (out / "content").mkdir(parents=True)
+
+    manifest = json.loads(strip_comments((args.content / "manifest.json").read_text()))
+    characters = set(ALWAYS)
+    content_files = []
+    for source in sorted(args.content.rglob("*")):
+        if not source.is_file():
+            continue
+        relative = source.relative_to(args.content)
+        target = out / "content" / relative
+        target.parent.mkdir(parents=True, exist_ok=True)
+        if source.suffix == ".json":
+            data = json.loads(strip_comments(source.read_text()))
+            strings_in(data, characters)
+            target.write_text(json.dumps(data, ensure_ascii=False, separators=(",", ":")))
+        elif source.suffix != ".ttf":
+            shutil.copyfile(source, target)
+        content_files.append(relative.as_posix())
+
+    fonts = manifest.get("font", {})
+    metrics = {}
+    for weight in ("regular", "bold"):
+        if weight not in fonts:
+            continue
+        source = args.content / fonts[weight]
+        metrics[weight] = font_metrics(source, characters)
+        metrics[weight]["file"] = fonts[weight]
+        subset_font(source, out / "content" / fonts[weight], characters)
+    (out / "content" / "font-metrics.json").write_text(json.dumps(metrics, separators=(",", ":")))
+    content_files.append("font-metrics.json")
+
+    # The library as the loader reads it from the JSON, packed: the page reads the pack, and
+    # needs of the JSON only settings.json (the pack's writer validates the content first).
+    subprocess.run(["node", "--no-experimental-fetch", str(args.program / "kestrove-pack.js"),
+                    str(out / "content"), str(out / "content" / PACK)], check=True)
+    library_files = set(manifest["files"]) | {"manifest.json"}
+    for name in library_files:
+        (out / "content" / name).unlink()
+    # The walkthroughs open in a tab of their own: the game's file system needs only their
+    # pages, to know they are there; their pictures stay on the host.
+    content_files = [f for f in content_files if f not in library_files and
+                     not (f.startswith("walkthrough/") and not f.endswith(".html"))] + [PACK]
+    (out / "files.json").write_text(json.dumps(sorted(content_files)))
+
+    for name in ("kestrove.js", "kestrove.wasm"):
+        shutil.copyfile(args.program / name, out / name)
+    for icon in ("kestrove.svg", "kestrove-256.png"):
+        shutil.copyfile(PACKAGING / icon, out / icon)
+    for source in sorted(args.page.iterdir()):
+        if source.name != "sw.js":
+            shutil.copyfile(source, out / source.name)
+
+    # The service worker caches every file of this build; a new build is a new cache.
+    files = sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode() + b"\0" + (out / name).read_bytes())
+    worker = (args.page / "sw.js").read_text()
+    worker = worker.replace("@CACHE@", "kestrove-" + digest.hexdigest()[:16])
+    worker = worker.replace("@FILES@", json.dumps(["./"] + files))
+    (out / "sw.js").write_text(worker)
+
+    for path in sorted(out.rglob("*")):
+        if path.is_file() and path.suffix in COMPRESSED_SUFFIXES:
+            compress(path)
+    # What a first visit downloads before the first frame, as a host serving the .br sends it.
+    first_visit = ["index.html", "page.js", "kestrove.js", "kestrove.wasm", "files.json"]
+    first_visit += ["content/" + name for name in content_files]
+    size = sum(served_size(out / name) for name in first_visit)
+    print(f"page: {out} ({size // 1024} KB to download before the first frame)", file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
