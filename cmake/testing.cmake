@@ -15,10 +15,11 @@ function(kestrove_gtest name)
 endfunction()
 
 #   kestrove_fuzzer(NAME SOURCE LIBS lib ...)
-# A libFuzzer target, only when configured with clang and -DKESTROVE_FUZZ=ON.
+# A libFuzzer target, built when configured with -DKESTROVE_FUZZ=ON (clang only);
+# scripts/fuzz.sh runs each on its corpus.
 function(kestrove_fuzzer name source)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LIBS")
-  if(NOT KESTROVE_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(NOT KESTROVE_FUZZ)
     return()
   endif()
   add_executable(${name} ${source})
@@ -29,15 +30,10 @@ function(kestrove_fuzzer name source)
 endfunction()
 
 #   kestrove_benchmark(NAME SOURCES a.cpp ... LIBS lib ...)
-# A Google Benchmark program, run by hand and never a test; only with KESTROVE_BENCHMARKS
-# and the benchmark library installed.
+# A Google Benchmark program, run by hand and never a test; built with KESTROVE_BENCHMARKS.
 function(kestrove_benchmark name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
   if(NOT KESTROVE_BENCHMARKS)
-    return()
-  endif()
-  find_package(benchmark QUIET)
-  if(NOT benchmark_FOUND)
     return()
   endif()
   add_executable(${name} ${arg_SOURCES})

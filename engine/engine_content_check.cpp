@@ -1,19 +1,15 @@
 #include "engine/engine_content_check.h"
 
 #include <string>
+#include <string_view>
+
+#include "engine/level_clip_names.h"
 
 namespace kestrove {
 
 namespace {
 
 std::string num(int n) { return std::to_string(n); }
-
-// The chrome every room view carries (docs/level-chrome.md).
-const char* const kViewChrome[] = {
-    "RightBtn", "LeftBtn",   "UpBtn",     "DownBtn",     "IN_WIN_PAN",       "CloseBtn",
-    "Scoretxt", "TimeTxt",   "HINT_BTN",  "HOME_BTN",    "watch_vid",        "PAN_MC/CONT_MC",
-    "called",   "HomeMc/hmeYesBtn", "HomeMc/hmeNoBtn", "popUp/okBtn", "PAN_MC/Up_Arr",
-    "PAN_MC/Down_Arr"};
 
 void checkRuleTargets(ContentCheck& check, const LevelDefinition& level, const std::string& clip) {
   for (int n = 1; n <= level.OBJECT_PROC_ARR.size(); ++n) {
@@ -46,7 +42,9 @@ void checkRuleTargets(ContentCheck& check, const LevelDefinition& level, const s
         case RuleKind::None:
           continue;
       }
-      if (check.requireLabels(target, {label})) check.requireClip(target + "@" + label + "/hitMc");
+      if (check.requireLabels(target, {label})) {
+        check.requireClip(target + "@" + label + "/" + std::string(level_clip::hitMc));
+      }
     }
   }
 }
@@ -62,13 +60,17 @@ void checkLevelChrome(ContentCheck& check, const LevelDefinition& level) {
   check.requireLabels(clip, {"FinalPage"});
 
   const std::string play = clip + "@PLAYPAGE/";
-  check.requireClip(play + "Play_level");
-  check.requireMinFrames(play + "LOADBTN", 2);
-  check.requireClip(play + "rateBtn");
+  for (std::string_view name : level_clip::kPlayPage) {
+    if (name == level_clip::LOADBTN) {
+      check.requireMinFrames(play + std::string(name), 2);  // New game / Continue
+    } else {
+      check.requireClip(play + std::string(name));
+    }
+  }
 
   for (int v = 1; v <= level.viewCount(); ++v) {
     const std::string at = clip + "@a" + num(v) + "/";
-    for (const char* name : kViewChrome) check.requireClip(at + name);
+    for (std::string_view name : level_clip::kViewChrome) check.requireClip(at + std::string(name));
     const ViewDef& view = level.views[static_cast<size_t>(v - 1)];
     const std::string viewClip = at + "Clip" + num(v);
     if (!check.requireClip(viewClip)) continue;
@@ -98,10 +100,7 @@ void checkLevelChrome(ContentCheck& check, const LevelDefinition& level) {
   }
 
   const std::string final = clip + "@FinalPage/";
-  // The no-connection popup also comes up over the final page.
-  for (const char* name : {"total_txt", "again_btn", "NextLevel", "rateBtn", "popUp/okBtn"}) {
-    check.requireClip(final + name);
-  }
+  for (std::string_view name : level_clip::kFinalPage) check.requireClip(final + std::string(name));
 
   check.requireLabels("nMc", {"a1"});  // the shell's end-of-level clip, reset on the final page
   check.requireSound("Button");

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/level_clip_names.h"
 #include "engine/save_record.h"
 
 namespace kestrove {
@@ -34,7 +35,7 @@ LevelEngine::LevelEngine(Shell& shell, ClipPtr levelClip, LevelDefinition defini
   if (!GAME_LEVEL_) throw std::invalid_argument("level " + std::to_string(def_.level) + ": no level clip");
   state_ = initialLevelState(def_);
   takeChromeClips();
-  if (auto load = child("LOADBTN")) load->gotoAndStop(saveRecordEmpty() ? 1 : 2);
+  if (auto load = findChild(level_clip::LOADBTN)) load->gotoAndStop(saveRecordEmpty() ? 1 : 2);
   CLIP_PROCESS_FUN();  // the clip shows "PLAYPAGE": its action runs when this callback ends
 }
 
@@ -42,22 +43,23 @@ LevelEngine::~LevelEngine() { cancelTimers(); }
 
 // Helpers --------------------------------------------------------------------------------------
 
-ClipPtr LevelEngine::child(std::string_view path) const { return GAME_LEVEL_->findChild(path); }
+ClipPtr LevelEngine::findChild(std::string_view path) const { return GAME_LEVEL_->findChild(path); }
 
-ClipPtr LevelEngine::viewClip(int frame) const {
-  return child("Clip" + std::to_string(frame - 1));
+ClipPtr LevelEngine::findViewClip(int frame) const {
+  return findChild("Clip" + std::to_string(frame - 1));
 }
 
-ClipPtr LevelEngine::itemClip(int item) const {
+ClipPtr LevelEngine::findItemClip(int item) const {
   return state_.GME_PAN_CLIP ? state_.GME_PAN_CLIP->findChild("md" + std::to_string(item)) : nullptr;
 }
 
 void LevelEngine::takeChromeClips() {
-  static const char* const kButtons[] = {"RightBtn", "LeftBtn", "UpBtn", "DownBtn"};
-  for (int i = 1; i <= 4; ++i) state_.GME_VIS_BTNARR[i] = child(kButtons[i - 1]);
-  state_.GME_PAN_CLIP = child("PAN_MC/CONT_MC");
-  state_.GME_CAL_CLIP = child("called");
-  state_.GME_IW_CLIP = child("IN_WIN_PAN");
+  for (int i = 1; i <= 4; ++i) {
+    state_.GME_VIS_BTNARR[i] = findChild(level_clip::kDirectionButtons[i - 1]);
+  }
+  state_.GME_PAN_CLIP = findChild(level_clip::PAN_MC_CONT_MC);
+  state_.GME_CAL_CLIP = findChild(level_clip::called);
+  state_.GME_IW_CLIP = findChild(level_clip::IN_WIN_PAN);
 }
 
 std::function<void()> LevelEngine::guarded(std::function<void()> fn) const {
@@ -98,8 +100,8 @@ bool LevelEngine::saveRecordEmpty() const {
 void LevelEngine::eraseRecord() { shell_.services().storage.erase(def_.recordName); }
 
 void LevelEngine::hidePrompts() {
-  for (const char* name : {"watch_vid", "HomeMc", "popUp"}) {
-    if (auto c = child(name)) c->setVisible(false);
+  for (std::string_view name : {level_clip::watch_vid, level_clip::HomeMc, level_clip::popUp}) {
+    if (auto c = findChild(name)) c->setVisible(false);
   }
 }
 
@@ -131,7 +133,7 @@ void LevelEngine::CLIP_PLAY_FUN() {
   GAME_LEVEL_->gotoAndStop("PLAYPAGE");
   // A record that does not fit the level counts as empty (LOAD_FUN has set it aside).
   const bool saved = !saveRecordEmpty() && LOAD_FUN();
-  auto load = child("LOADBTN");
+  auto load = findChild(level_clip::LOADBTN);
   if (saved && !state_.GameComplete) {
     if (load) load->gotoAndStop(2);
     armButton(load, "LOADBTN_Fun", [this] { LOADBTN_Fun(); });
@@ -141,14 +143,14 @@ void LevelEngine::CLIP_PLAY_FUN() {
     eraseRecord();
     GAME_RESET_FUN();
   }
-  armButton(child("Play_level"), "Play_level_Fun", [this] { Play_level_Fun(); });
-  armButton(child("rateBtn"), "rateBtnFun", [this] { shell_.rateBtnFun(); });
+  armButton(findChild(level_clip::Play_level), "Play_level_Fun", [this] { Play_level_Fun(); });
+  armButton(findChild(level_clip::rateBtn), "rateBtnFun", [this] { shell_.rateBtnFun(); });
 }
 
 void LevelEngine::Play_level_Fun() {
   shell_.playSound("Button");
   shell_.flags().LevelCompletbg = false;
-  disarmButton(child("Play_level"), "Play_level_Fun");
+  disarmButton(findChild(level_clip::Play_level), "Play_level_Fun");
   eraseRecord();
   GAME_RESET_FUN();
   GAME_LEVEL_->gotoAndStop("a1");
@@ -158,7 +160,7 @@ void LevelEngine::Play_level_Fun() {
 
 void LevelEngine::LOADBTN_Fun() {
   shell_.playSound("Button");
-  disarmButton(child("LOADBTN"), "LOADBTN_Fun");
+  disarmButton(findChild(level_clip::LOADBTN), "LOADBTN_Fun");
   if (def_.scripts && def_.scripts->continueEndsOnFinalPage(state_)) {
     REMOVE_LIST();
     GAME_LEVEL_->gotoAndStop("FinalPage");  // its action is FINAL_PAGE_FUN
@@ -174,7 +176,7 @@ void LevelEngine::LOADBTN_Fun() {
 void LevelEngine::INIT_FUN() {
   shell_.flags().GAME_STARTED = true;
   hidePrompts();
-  if (auto window = child("IN_WIN_PAN")) window->gotoAndStop("empty");
+  if (auto window = findChild(level_clip::IN_WIN_PAN)) window->gotoAndStop("empty");
   state_.GME_STARTED = true;
   takeChromeClips();
   IN_WIN_PAN_FUN();
@@ -200,7 +202,7 @@ bool LevelEngine::timersMayCount() const {
 void LevelEngine::gametimer() {
   if (!timersMayCount()) return;
   state_.Score = std::min(state_.Score, kMaxScore - kScorePerSecond) + kScorePerSecond;
-  if (auto t = child("Scoretxt")) t->setText(std::to_string(state_.Score));
+  if (auto t = findChild(level_clip::Scoretxt)) t->setText(std::to_string(state_.Score));
 }
 
 void LevelEngine::timerFun() {
@@ -212,14 +214,14 @@ void LevelEngine::timerFun() {
     tInt_.cancel();
     tInt_ = runtime().every(kSecond, guarded([this] { timerFun(); }), lifetime_.weak());
   }
-  if (auto t = child("TimeTxt")) t->setText(std::to_string(state_.TIMECNT));
+  if (auto t = findChild(level_clip::TimeTxt)) t->setText(std::to_string(state_.TIMECNT));
 }
 
 void LevelEngine::REMOVE_LIST() {
   cancelTimers();
   shell_.flags().GAME_STARTED = false;
   for (int n = 1; n <= def_.GME_TOTAL; ++n) {
-    if (auto md = itemClip(n)) {
+    if (auto md = findItemClip(n)) {
       md->setButtonMode(false);
       md->off(PointerEventType::Press, "PAN_DOWN_FUN");
     }
@@ -231,7 +233,7 @@ void LevelEngine::REMOVE_LIST() {
 void LevelEngine::FINAL_PAGE_FUN() {
   GAME_LEVEL_->gotoAndStop("FinalPage");
   hidePrompts();  // reached from the play page by a continue, they were never hidden
-  if (auto t = child("total_txt")) t->setText(std::to_string(state_.Score));
+  if (auto t = findChild(level_clip::total_txt)) t->setText(std::to_string(state_.Score));
   EnabledFunc();
   GAME_RESET_FUN();
   if (auto ads = shell_.GAME_MC()->findChild("nMc")) {
@@ -240,9 +242,9 @@ void LevelEngine::FINAL_PAGE_FUN() {
   }
   state_.TIMECNT = kCountdownStart;
   eraseRecord();
-  armButton(child("again_btn"), "AGAINBTN_FUN", [this] { AGAINBTN_FUN(); });
-  armButton(child("rateBtn"), "rateBtnFun", [this] { shell_.rateBtnFun(); });
-  armButton(child("NextLevel"), "NextLevelFun", [this] { NextLevelFun(); });
+  armButton(findChild(level_clip::again_btn), "AGAINBTN_FUN", [this] { AGAINBTN_FUN(); });
+  armButton(findChild(level_clip::rateBtn), "rateBtnFun", [this] { shell_.rateBtnFun(); });
+  armButton(findChild(level_clip::NextLevel), "NextLevelFun", [this] { NextLevelFun(); });
 }
 
 void LevelEngine::AGAINBTN_FUN() {

@@ -40,7 +40,7 @@ class LevelEngine : public LevelController {
   const ClipPtr& levelClip() const { return GAME_LEVEL_; }  // GAME_LEVEL_<n>
   // The open close-up window, 0 when `IN_WIN_PAN` shows "empty".
   int openWindow() const;
-  ClipPtr itemClip(int item) const;  // `PAN_MC/CONT_MC/md<n>`, or null
+  ClipPtr findItemClip(int item) const;  // `PAN_MC/CONT_MC/md<n>`, or null
   bool saveRecordEmpty() const;
 
   // For scripts -------------------------------------------------------------------------------
@@ -120,8 +120,8 @@ class LevelEngine : public LevelController {
   bool hasWifi() const { return hasWifi_; }
 
  private:
-  ClipPtr child(std::string_view path) const;  // in the level clip; null if absent
-  ClipPtr viewClip(int frame) const;           // `Clip<frame - 1>` of the view shown
+  ClipPtr findChild(std::string_view path) const;  // in the level clip; null if absent
+  ClipPtr findViewClip(int frame) const;           // `Clip<frame - 1>` of the view shown
   void takeChromeClips();                      // refreshes the transient clip references
   // Handlers and actions given to clips and the clock run only while this engine lives.
   std::function<void()> guarded(std::function<void()> fn) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/level_clip_names.h"
 #include "engine/level_engine.h"
 
 namespace kestrove {
@@ -25,7 +26,7 @@ double nearestPage(double y) { return std::clamp(std::round(y / kPage) * kPage, 
 
 void LevelEngine::OBJECT_DRAG_FUN() {
   for (int n = 1; n <= def_.GME_TOTAL; ++n) {
-    const ClipPtr md = itemClip(n);
+    const ClipPtr md = findItemClip(n);
     if (!md) continue;
     md->fields.num = n;
     md->setButtonMode(true);
@@ -37,7 +38,7 @@ void LevelEngine::OBJECT_DRAG_FUN() {
 
 void LevelEngine::OBJECT_INIT_FUN() {
   for (int n = 1; n <= def_.GME_TOTAL; ++n) {
-    if (const ClipPtr md = itemClip(n)) {
+    if (const ClipPtr md = findItemClip(n)) {
       md->fields.dx = md->x();
       md->fields.dy = md->y();
     }
@@ -45,8 +46,8 @@ void LevelEngine::OBJECT_INIT_FUN() {
 }
 
 void LevelEngine::SCROLL_FUN() {
-  armButton(child("PAN_MC/Up_Arr"), "Up_Arr_FUN", [this] { Up_Arr_FUN(); });
-  armButton(child("PAN_MC/Down_Arr"), "Down_Arr_FUN", [this] { Down_Arr_FUN(); });
+  armButton(findChild(level_clip::PAN_MC_Up_Arr), "Up_Arr_FUN", [this] { Up_Arr_FUN(); });
+  armButton(findChild(level_clip::PAN_MC_Down_Arr), "Down_Arr_FUN", [this] { Down_Arr_FUN(); });
 }
 
 void LevelEngine::OBJECT_PROC_FUN() {
@@ -60,7 +61,7 @@ void LevelEngine::OBJECT_PROC_FUN() {
 void LevelEngine::OBJ_ARRANGE_FUN() {
   if (!state_.GME_PAN_CLIP) return;
   for (size_t k = 0; k < state_.GME_ARRAY.size(); ++k) {
-    const ClipPtr md = itemClip(state_.GME_ARRAY[k]);
+    const ClipPtr md = findItemClip(state_.GME_ARRAY[k]);
     const ClipPtr slot = state_.GME_PAN_CLIP->findChild("nn" + std::to_string(k));
     if (md && slot) md->setPosition(slot->x(), slot->y());
   }
@@ -112,7 +113,7 @@ void LevelEngine::OBJECT_SPLICE_FUN(int item) {
   auto& inv = state_.GME_ARRAY;
   const auto it = std::find(inv.begin(), inv.end(), item);
   if (it == inv.end()) return;
-  if (const ClipPtr md = itemClip(item)) md->setPosition(md->fields.dx, md->fields.dy);
+  if (const ClipPtr md = findItemClip(item)) md->setPosition(md->fields.dx, md->fields.dy);
   inv.erase(it);
   OBJ_ARRANGE_FUN();
 }

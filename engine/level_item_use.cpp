@@ -2,6 +2,7 @@
 // drag image following the finger, and on release the rule interpreter: the rule's kind
 // selects a handler, which tries the rule's target entries in order; the first whose guard
 // holds sets its flag and starts its target's animation.
+#include "engine/level_clip_names.h"
 #include "engine/level_engine.h"
 
 namespace kestrove {
@@ -40,7 +41,7 @@ void LevelEngine::PAN_DOWN_FUN(const ClipPtr& md) {
   }
   if (state_.GME_IN_WIN_PRESSED) {
     window->gotoAndStop(state_.GME_IN_WIN_NUM);  // runs the window's action
-    if (auto close = child("CloseBtn")) close->setVisible(true);
+    if (auto close = findChild(level_clip::CloseBtn)) close->setVisible(true);
     return;
   }
 
@@ -92,7 +93,7 @@ void LevelEngine::parkDragImage() {
 
 bool LevelEngine::overlapsHitZone(const ClipPtr& target) const {
   if (!target || !state_.GME_CAL_CLIP) return false;
-  const ClipPtr zone = target->findChild("hitMc");
+  const ClipPtr zone = target->findChild(level_clip::hitMc);
   return zone && state_.GME_CAL_CLIP->hitTestObject(*zone);
 }
 
@@ -107,7 +108,7 @@ bool LevelEngine::sceneGuard(const UseRule& rule, int i) const {
 
 bool LevelEngine::viewGuard(const UseRule& rule, int i) const {
   if (GAME_LEVEL_->currentFrame() != rule.V[i] || state_.GME_TOPCOUNT != 0) return false;
-  const ClipPtr view = viewClip(rule.V[i]);
+  const ClipPtr view = findViewClip(rule.V[i]);
   const ClipPtr spot = view ? view->findChild("m" + std::to_string(rule.targets[i])) : nullptr;
   return spot && spot->currentLabel() == rule.L[i] && overlapsHitZone(spot) && openWindow() == 0 &&
          state_.HIT_ID_ARR[rule.F[i]] == 0;
@@ -137,7 +138,7 @@ void LevelEngine::MC_HIT_FUN() {
     state_.HIT_ID_ARR[rule.F[i]] = 1;
     if (view) {
       DisabledFunc();
-      const ClipPtr spot = viewClip(rule.V[i])->findChild("m" + std::to_string(rule.targets[i]));
+      const ClipPtr spot = findViewClip(rule.V[i])->findChild("m" + std::to_string(rule.targets[i]));
       spot->gotoAndPlay(spot->currentFrame() + 1);
       useUp(rule);
       return;

@@ -1,5 +1,6 @@
 // Beside the room: the hint (a walkthrough in the browser), home (leave, saving) and the
 // no-connection popup that pauses play while no network interface is active.
+#include "engine/level_clip_names.h"
 #include "engine/level_engine.h"
 
 namespace kestrove {
@@ -9,10 +10,10 @@ constexpr double kPopupDelayMs = 1000;
 }  // namespace
 
 void LevelEngine::HINT_HOME_FUN() {
-  armButton(child("HOME_BTN"), "HOME_CLICK_FUN", [this] { HOME_CLICK_FUN(); });
-  armButton(child("HomeMc/hmeYesBtn"), "HOME_YES_FUN", [this] { HOME_YES_FUN(); });
-  armButton(child("HomeMc/hmeNoBtn"), "HOME_NO_FUN", [this] { HOME_NO_FUN(); });
-  armButton(child("HINT_BTN"), "HINT_CLICK_FUN", [this] { HINT_CLICK_FUN(); });
+  armButton(findChild(level_clip::HOME_BTN), "HOME_CLICK_FUN", [this] { HOME_CLICK_FUN(); });
+  armButton(findChild(level_clip::HomeMc_hmeYesBtn), "HOME_YES_FUN", [this] { HOME_YES_FUN(); });
+  armButton(findChild(level_clip::HomeMc_hmeNoBtn), "HOME_NO_FUN", [this] { HOME_NO_FUN(); });
+  armButton(findChild(level_clip::HINT_BTN), "HINT_CLICK_FUN", [this] { HINT_CLICK_FUN(); });
   INTERNETCHECKFUN();
   isConnectionOn();
 }
@@ -23,19 +24,19 @@ void LevelEngine::HINT_CLICK_FUN() {
   // deactivates the app, which pauses and saves.
   shell_.flags().HINT_PRESSED = true;
   shell_.HINT_CHECK_FUN();
-  if (auto tip = child("watch_vid")) tip->setVisible(false);
+  if (auto tip = findChild(level_clip::watch_vid)) tip->setVisible(false);
 }
 
 void LevelEngine::HOME_CLICK_FUN() {
   shell_.playSound("Button");
   shell_.flags().HOME_PRESSED = true;  // stops both timers and every press on an item
-  if (auto dialog = child("HomeMc")) dialog->setVisible(true);
+  if (auto dialog = findChild(level_clip::HomeMc)) dialog->setVisible(true);
 }
 
 void LevelEngine::HOME_YES_FUN() {
   shell_.playSound("Button");
   SAVE_FUN();
-  if (auto dialog = child("HomeMc")) dialog->setVisible(false);
+  if (auto dialog = findChild(level_clip::HomeMc)) dialog->setVisible(false);
   release();
   shell_.flags().HOME_PRESSED = false;
   shell_.flags().GAME_STARTED = false;
@@ -45,12 +46,12 @@ void LevelEngine::HOME_YES_FUN() {
 void LevelEngine::HOME_NO_FUN() {
   shell_.playSound("Button");
   shell_.flags().HOME_PRESSED = false;
-  if (auto dialog = child("HomeMc")) dialog->setVisible(false);
+  if (auto dialog = findChild(level_clip::HomeMc)) dialog->setVisible(false);
 }
 
 void LevelEngine::INTERNETCHECKFUN() {
-  if (auto popup = child("popUp")) popup->setVisible(false);
-  armButton(child("popUp/okBtn"), "okBtnFun", [this] { okBtnFun(); });
+  if (auto popup = findChild(level_clip::popUp)) popup->setVisible(false);
+  armButton(findChild(level_clip::popUp_okBtn), "okBtnFun", [this] { okBtnFun(); });
   if (!listeningForNetwork_) {
     shell_.services().network.setChangeListener(guarded([this] { onNetwork_ChangeHandler(); }));
     listeningForNetwork_ = true;
@@ -69,7 +70,7 @@ void LevelEngine::isConnectionOn() {
   }
   ShellFlags& flags = shell_.flags();
   if (hasWifi_) {
-    if (auto popup = child("popUp")) popup->setVisible(false);
+    if (auto popup = findChild(level_clip::popUp)) popup->setVisible(false);
     if (flags.gameInterPause) {
       flags.gameInterPause = false;
       shell_.destroyAd();
@@ -82,7 +83,7 @@ void LevelEngine::isConnectionOn() {
     delay(kPopupDelayMs, [this] {
       if (!shell_.flags().gameInterPause) return;
       shell_.services().sound.stopAll();
-      if (auto popup = child("popUp")) popup->setVisible(true);
+      if (auto popup = findChild(level_clip::popUp)) popup->setVisible(true);
     });
   }
 }

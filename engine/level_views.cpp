@@ -2,6 +2,7 @@
 // view's spots, zooming in, re-zooming after a continue and deciding when a spot is done.
 #include <algorithm>
 
+#include "engine/level_clip_names.h"
 #include "engine/level_engine.h"
 
 namespace kestrove {
@@ -20,7 +21,7 @@ void LevelEngine::CLIP_FUN(int view) {
   takeChromeClips();
   BTN_VISIBLE_FUN();
   const ViewDef& def = def_.view(state_.GME_FRAME);
-  const ClipPtr clip = viewClip(state_.GME_FRAME);
+  const ClipPtr clip = findViewClip(state_.GME_FRAME);
   if (state_.GME_TOPCOUNT > 0) {
     // A game saved while zoomed: that spot comes back zoomed; the others wait for Down.
     state_.GME_CLIP = spotIn(clip, state_.GME_TOPCOUNT);
@@ -75,7 +76,7 @@ void LevelEngine::BTN_VISIBLE_FUN() {
   if (const ClipPtr& down = state_.GME_VIS_BTNARR[4]) down->setVisible(zoomed);
   // The close button shows exactly while a window is open, so every open window can be
   // closed, whatever the player did since opening it.
-  if (auto close = child("CloseBtn")) {
+  if (auto close = findChild(level_clip::CloseBtn)) {
     close->setVisible(openWindow() != 0);
     armButton(close, "CLOSE_BTN_FUN", [this] { CLOSE_BTN_FUN(); });
   }

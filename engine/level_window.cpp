@@ -1,6 +1,7 @@
 // The close-up window `IN_WIN_PAN`: frame k shows window k, "empty" none. It opens from a
 // press on its item (PAN_DOWN_FUN), closes with `CloseBtn`, and uses its item up once
 // everything it waits for has been taken.
+#include "engine/level_clip_names.h"
 #include "engine/level_engine.h"
 
 namespace kestrove {
@@ -29,7 +30,7 @@ void LevelEngine::IN_WIN_PAN_FUN() {
 void LevelEngine::CLOSE_BTN_FUN() {
   state_.GME_IN_WIN_PRESSED = false;
   state_.GME_IN_WIN_NUM = 0;
-  if (auto close = child("CloseBtn")) close->setVisible(false);
+  if (auto close = findChild(level_clip::CloseBtn)) close->setVisible(false);
   if (state_.GME_IW_CLIP) state_.GME_IW_CLIP->gotoAndStop("empty");
 }
 

@@ -1,12 +1,7 @@
 # `cmake --install`: the game, its content, a desktop entry and an icon. The installed binary
 # finds share/kestrove/content next to its prefix, so it runs from any working directory.
 include(GNUInstallDirs)
-if(TARGET kestrove)
-  install(TARGETS kestrove RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-if(TARGET kestrove-snapshot)
-  install(TARGETS kestrove-snapshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS kestrove kestrove-snapshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kestrove/content)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/kestrove.desktop

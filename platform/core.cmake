@@ -7,6 +7,3 @@ add_library(kestrove_platform STATIC ${KESTROVE_PLATFORM_SOURCES})
 target_include_directories(kestrove_platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(kestrove_platform PUBLIC nlohmann_json::nlohmann_json)
 kestrove_warnings(kestrove_platform)
-if(KESTROVE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  target_compile_options(kestrove_platform PRIVATE -fsanitize=fuzzer-no-link)  # coverage for the fuzzer
-endif()

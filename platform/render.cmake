@@ -3,21 +3,18 @@
 # on it.
 # kestrove_render: the cairo backend on it, for the desktop and headless. The browser build's
 # Canvas 2D backend is in web/.
-if(TARGET kestrove_platform)
-  add_library(kestrove_render_core STATIC
-    render/region.cpp
-    render/shape_bounds.cpp
-    render/change_tracker.cpp
-    render/scene_painter.cpp
-    render/text_layout.cpp
-    render/glow.cpp
-    render/layer_cache.cpp
-    render/layer_plan.cpp)
-  target_link_libraries(kestrove_render_core PUBLIC kestrove_platform)
-  kestrove_warnings(kestrove_render_core)
-endif()
-if(TARGET kestrove_render_core AND NOT KESTROVE_WEB)
-  pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2 fontconfig)
+add_library(kestrove_render_core STATIC
+  render/region.cpp
+  render/shape_bounds.cpp
+  render/change_tracker.cpp
+  render/scene_painter.cpp
+  render/text_layout.cpp
+  render/glow.cpp
+  render/layer_cache.cpp
+  render/layer_plan.cpp)
+target_link_libraries(kestrove_render_core PUBLIC kestrove_platform)
+kestrove_warnings(kestrove_render_core)
+if(NOT KESTROVE_WEB)
   add_library(kestrove_render STATIC
     render/cairo_fonts.cpp
     render/cairo_glow.cpp

@@ -1,6 +1,5 @@
 # kestrove_sdl: what the game needs of SDL outside the window: sound through SDL_mixer and
 # the desktop host (screen saver, quitting). The window itself is app/frontend.
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 add_library(kestrove_sdl STATIC
   sdl/sdl_sound.cpp
   sdl/sound_file_check.cpp

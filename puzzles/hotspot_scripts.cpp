@@ -34,7 +34,7 @@ void settleSharedItem(const ScriptEnv& env, const SharedItem& shared) {
   if (allDone && !env.flagSet(shared.guardFlag)) {
     env.setFlag(shared.guardFlag);
     env.engine().OBJECT_SPLICE_FUN(shared.item);
-  } else if (ClipPtr panelClip = env.engine().itemClip(shared.item)) {
+  } else if (ClipPtr panelClip = env.engine().findItemClip(shared.item)) {
     panelClip->setVisible(true);
   }
 }

@@ -4,11 +4,15 @@
 # does nothing.
 set -eu
 
-PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev clang-format-14 pkg-config
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev libsqlite3-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   python3 xvfb xdotool fonts-dejavu-core xdg-utils
-  emscripten nodejs npm chromium python3-fonttools python3-brotli"
+  emscripten chromium python3-fonttools python3-brotli"
+# Node.js may come from elsewhere than Debian, with npm inside it: any node and npm will do.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  PACKAGES="$PACKAGES nodejs npm"
+fi
 
 missing=""
 for package in $PACKAGES; do

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/display/geometry.h"
+#include "platform/base/geometry.h"
 
 namespace kestrove {
 

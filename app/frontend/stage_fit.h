@@ -1,7 +1,7 @@
 #pragma once
 // How the stage meets the window: its default size, and window points mapped back to the
 // stage (the stage is stretched exactly to the window in both directions, top-left).
-#include "platform/display/geometry.h"
+#include "platform/base/geometry.h"
 
 namespace kestrove {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/replay/query.h"
-#include "platform/display/geometry.h"
+#include "platform/base/geometry.h"
 #include "platform/services/app_platform.h"
 
 namespace kestrove::replay {

@@ -5,31 +5,19 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "app/save_storage.h"
 
 namespace kestrove::replay {
 
-// The services of one run: the doubles, the session's storage and the content's settings.
+// The services of one run: the doubles on the session's storage and the content's settings.
 class ReplaySession::Doubles : public RunServices {
  public:
-  Doubles(Runtime& runtime, Storage& storage, const GameContent& content, AdMode adMode,
-          bool online)
-      : browser(content.dir),
-        network(online),
-        ads(runtime, adMode),
-        services_{storage, sound, browser, network, ads, host, content.settings} {}
+  Doubles(Runtime& runtime, ServiceDoublesSetup setup) : doubles(runtime, std::move(setup)) {}
+  const Services& services() const override { return doubles.services; }
 
-  const Services& services() const override { return services_; }
-
-  CountingSound sound;
-  RecordingBrowser browser;
-  SwitchableNetwork network;
-  ScriptedAdService ads;
-  RecordingAppPlatform host;
-
- private:
-  Services services_;
+  ServiceDoubles doubles;
 };
 
 namespace {
@@ -66,20 +54,24 @@ ReplaySession::~ReplaySession() {
 
 void ReplaySession::setAdMode(AdMode mode) {
   adMode_ = mode;
-  if (game_) runtime().run([&] { doubles_->ads.setMode(mode); });
+  if (game_) runtime().run([&] { doubles_->doubles.ads.setMode(mode); });
 }
 
 void ReplaySession::setOnline(bool online) {
   online_ = online;
-  if (game_) runtime().run([&] { doubles_->network.setOnline(online); });
+  if (game_) runtime().run([&] { doubles_->doubles.network.setOnline(online); });
 }
 
 void ReplaySession::start() {
   game_ = std::make_unique<Game>(
       config_.content,
       [this](Runtime& runtime) {
-        auto doubles = std::make_unique<Doubles>(runtime, *storage_, config_.content,
-                                                 adMode_, online_);
+        auto doubles = std::make_unique<Doubles>(
+            runtime, ServiceDoublesSetup{.adMode = adMode_,
+                                         .online = online_,
+                                         .storage = storage_.get(),
+                                         .contentDir = config_.content.dir,
+                                         .settings = config_.content.settings});
         doubles_ = doubles.get();
         return doubles;
       },
@@ -92,11 +84,11 @@ void ReplaySession::restart() {
   start();
 }
 
-CountingSound& ReplaySession::sound() { return doubles_->sound; }
-RecordingBrowser& ReplaySession::browser() { return doubles_->browser; }
-SwitchableNetwork& ReplaySession::network() { return doubles_->network; }
-ScriptedAdService& ReplaySession::ads() { return doubles_->ads; }
-RecordingAppPlatform& ReplaySession::host() { return doubles_->host; }
-bool ReplaySession::quit() { return doubles_ && doubles_->host.quitRequested(); }
+CountingSound& ReplaySession::sound() { return doubles_->doubles.sound; }
+RecordingBrowser& ReplaySession::browser() { return doubles_->doubles.browser; }
+SwitchableNetwork& ReplaySession::network() { return doubles_->doubles.network; }
+ScriptedAdService& ReplaySession::ads() { return doubles_->doubles.ads; }
+RecordingAppPlatform& ReplaySession::host() { return doubles_->doubles.app; }
+bool ReplaySession::quit() { return doubles_ && doubles_->doubles.app.quitRequested(); }
 
 }  // namespace kestrove::replay

@@ -8,11 +8,7 @@
 #include <optional>
 
 #include "app/game.h"
-#include "platform/services/doubles/counting_sound.h"
-#include "platform/services/doubles/recording_app_platform.h"
-#include "platform/services/doubles/recording_browser.h"
-#include "platform/services/doubles/scripted_ads.h"
-#include "platform/services/doubles/switchable_network.h"
+#include "platform/services/doubles/service_doubles.h"
 #include "platform/services/storage.h"
 
 namespace kestrove::replay {

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/display/geometry.h"
+#include "platform/base/geometry.h"
 
 namespace kestrove {
 

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/geometry.h"
 #include "platform/content/model.h"
-#include "platform/display/geometry.h"
 
 namespace kestrove {
 

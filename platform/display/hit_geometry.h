@@ -1,9 +1,9 @@
 #pragma once
 // Geometry of the display tree for input and overlap tests: which shapes contain a point,
 // which clip takes a pointer event, and the stage bounds of a subtree.
+#include "platform/base/geometry.h"
 #include "platform/content/model.h"
 #include "platform/display/clip.h"
-#include "platform/display/geometry.h"
 
 namespace kestrove {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/geometry.h"
 #include "platform/content/model.h"
 #include "platform/display/clip.h"
-#include "platform/display/geometry.h"
 #include "platform/render/region.h"
 
 namespace kestrove {

@@ -4,7 +4,7 @@
 // union, so the painter never walks the tree once per tiny rectangle.
 #include <vector>
 
-#include "platform/display/geometry.h"
+#include "platform/base/geometry.h"
 
 namespace kestrove {
 

@@ -96,13 +96,7 @@ void EngineHarness::down() {
   settle();
 }
 
-void EngineHarness::give(int n) {
-  run([&] {
-    state().OBJECTTAKE_ARR[n][1] = 1;
-    state().GME_ARRAY.insert(state().GME_ARRAY.begin(), n);
-    engine_->OBJ_ARRANGE_FUN();
-  });
-}
+void EngineHarness::give(int n) { giveItem(*engine_, n); }
 
 void EngineHarness::drag(int n, Point to, bool release) {
   const ClipPtr md = item(n);

@@ -9,8 +9,8 @@
 
 #include "engine/level_engine.h"
 #include "platform/display/runtime.h"
+#include "platform/services/doubles/service_doubles.h"
 #include "tests/support/fake_shell.h"
-#include "tests/support/service_doubles.h"
 
 namespace kestrove {
 
@@ -72,7 +72,7 @@ class EngineHarness {
   ClipPtr child(const std::string& path) const { return level_->findChild(path); }
   ClipPtr spot(int n) const;  // `m<n>` in the view shown
   ClipPtr closeUp(int n) const { return spot(n) ? spot(n)->findChild("m" + std::to_string(n) + "_1") : nullptr; }
-  ClipPtr item(int n) const { return engine_->itemClip(n); }
+  ClipPtr item(int n) const { return engine_->findItemClip(n); }
 
   template <class F>
   void run(F fn) { runtime_->run(fn); }

@@ -13,7 +13,7 @@ import math
 import re
 import sys
 
-from check_tap_targets import load_symbols
+from check_tap_targets import load_symbols, union
 
 LEVELS = (1, 2, 3)
 CHROME = ("top bar", "RightBtn", "LeftBtn", "DownBtn", "PAN_MC")
@@ -70,12 +70,6 @@ def drawn_box(shape):
     else:
         return None
     return box[0] - half, box[1] - half, box[2] + half, box[3] + half
-
-
-def union(a, b):
-    if a is None or b is None:
-        return a or b
-    return min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3])
 
 
 def placed(box, inst):

@@ -10,10 +10,8 @@ import collections
 import sys
 
 import replay_writer
-from replay_writer import ROOT
-
-sys.path.insert(0, str(ROOT / "tools" / "contentgen"))
-import _level3_facts as facts  # noqa: E402
+import _level3_facts as facts
+from _level_facts import level_facts
 
 SPOTS, WINDOWS = facts.SPOTS, facts.WINDOWS
 
@@ -55,6 +53,8 @@ def board_moves(n):
 class Script(replay_writer.Script):
     """Level 3's forms, written from its facts."""
 
+    FACTS = level_facts(3)
+
     # -- moving about --------------------------------------------------------------------------
     def unlock(self):
         """From the start to the level-select page, and level 3 opened by its rewarded video."""
@@ -70,18 +70,6 @@ class Script(replay_writer.Script):
     def continue_after_restart(self):
         self.unlock()
         self("tap L3", "settle", "expect frame ~/LOADBTN = 2", "tap ~/LOADBTN")
-
-    def zoom(self, spot):
-        self.go(facts.view_of(spot))
-        self("tap ~/Clip%d/m%d" % (facts.view_of(spot), spot), "settle", "expect zoom = %d" % spot)
-
-    @staticmethod
-    def close_up(spot):
-        return "~/Clip%d/m%d/m%d_1" % (facts.view_of(spot), spot, spot)
-
-    @staticmethod
-    def room(spot):
-        return "~/Clip%d/m%d" % (facts.view_of(spot), spot)
 
     def take_rewards(self, spot, where=None):
         for k in facts.reward(spot):

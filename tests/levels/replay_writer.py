@@ -1,18 +1,21 @@
 """What every level's replay generator shares: a script being written (commands, comments,
 screenshots, moving between views, playing a solving order step by step) and the writing or
 checking of the generated files. A level's generator subclasses `Script` with its forms and
-passes its scripts to `main`."""
+passes its scripts to `main`. The generators read their levels' facts with the content
+generators' reader (tools/contentgen/_level_facts.py), on the path once this is imported."""
 import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
+sys.path.insert(0, str(ROOT / "tools" / "contentgen"))
 
 
 class Script:
     """A replay script being written, with the view the game shows and the step of the
     solving order (`ORDER`, a list of (name, play) pairs) reached so far. A level's subclass
-    gives `close_up(spot)`, the path of a spot's close-up clip."""
+    gives its facts (`FACTS`, from _level_facts.level_facts) and its forms."""
 
+    FACTS = None
     ORDER = []
 
     def __init__(self, shots=False):
@@ -38,6 +41,20 @@ class Script:
 
     def down(self):
         self("tap ~/DownBtn", "settle")
+
+    def zoom(self, spot):
+        """Goes to the spot's view and zooms in on the spot."""
+        view = self.FACTS.view_of(spot)
+        self.go(view)
+        self("tap ~/Clip%d/m%d" % (view, spot), "settle", "expect zoom = %d" % spot)
+
+    def room(self, spot):
+        """The path of the spot's clip in its view."""
+        return "~/Clip%d/m%d" % (self.FACTS.view_of(spot), spot)
+
+    def close_up(self, spot):
+        """The path of the spot's close-up clip."""
+        return "%s/m%d_1" % (self.room(spot), spot)
 
     def enter_all_but_last(self, spot, answer):
         """Sets every element to its answer except one tap on the last one that moves; returns

@@ -113,17 +113,11 @@ void PuzzleHarness::useItemAndPlayOn(int f, const std::function<ClipPtr()>& targ
 }
 
 void PuzzleHarness::openWindow(int k) {
-  run([&] { engine_->PAN_DOWN_FUN(engine_->itemClip(fixture::kWindowItems[k])); });
+  run([&] { engine_->PAN_DOWN_FUN(engine_->findItemClip(fixture::kWindowItems[k])); });
   settle();
 }
 
-void PuzzleHarness::give(int item) {
-  run([&] {
-    state().OBJECTTAKE_ARR[item][1] = 1;
-    state().GME_ARRAY.insert(state().GME_ARRAY.begin(), item);
-    engine_->OBJ_ARRANGE_FUN();
-  });
-}
+void PuzzleHarness::give(int item) { giveItem(*engine_, item); }
 
 void PuzzleHarness::continueSaved() {
   run([&] { engine_->SAVE_FUN(); });

@@ -8,8 +8,8 @@
 
 #include "engine/level_engine.h"
 #include "platform/display/runtime.h"
+#include "platform/services/doubles/service_doubles.h"
 #include "tests/support/fake_shell.h"
-#include "tests/support/service_doubles.h"
 
 namespace kestrove {
 

@@ -166,7 +166,7 @@ TEST(SharedItem, KeptAfterTheFirstTargetAndUsedUpAfterTheSecond) {
   PuzzleHarness h;
   h.give(29);
   h.view(3);
-  ClipPtr panelClip = h.engine().itemClip(29);
+  ClipPtr panelClip = h.engine().findItemClip(29);
   panelClip->setVisible(false);  // hidden by the rule while its target animates
   h.zoom(15);
   h.useItemOn(15, 26);

@@ -51,7 +51,7 @@ TEST(WindowScripts, TwoStageChainWaitsForTheSecondItem) {
 
 TEST(WindowScripts, ARevealPlaysByItselfOnlyTheFirstTime) {
   PuzzleHarness h;
-  h.rt().run([&] { h.engine().PAN_DOWN_FUN(h.engine().itemClip(30)); });
+  h.rt().run([&] { h.engine().PAN_DOWN_FUN(h.engine().findItemClip(30)); });
   EXPECT_TRUE(h.flag(42));
   EXPECT_TRUE(h.rt().inputLocked());
   EXPECT_TRUE(h.window(4)->isPlaying());
@@ -59,7 +59,7 @@ TEST(WindowScripts, ARevealPlaysByItselfOnlyTheFirstTime) {
   EXPECT_EQ(h.window(4)->currentLabel(), "a3");
   EXPECT_FALSE(h.rt().inputLocked());
   closeWindow(h);
-  h.rt().run([&] { h.engine().PAN_DOWN_FUN(h.engine().itemClip(30)); });
+  h.rt().run([&] { h.engine().PAN_DOWN_FUN(h.engine().findItemClip(30)); });
   EXPECT_FALSE(h.window(4)->isPlaying());
   EXPECT_EQ(h.window(4)->currentLabel(), "a3");
 }

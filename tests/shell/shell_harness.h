@@ -13,12 +13,7 @@
 
 #include "platform/content/loader.h"
 #include "platform/display/runtime.h"
-#include "platform/services/doubles/counting_sound.h"
-#include "platform/services/doubles/memory_storage.h"
-#include "platform/services/doubles/recording_app_platform.h"
-#include "platform/services/doubles/recording_browser.h"
-#include "platform/services/doubles/scripted_ads.h"
-#include "platform/services/doubles/switchable_network.h"
+#include "platform/services/doubles/service_doubles.h"
 #include "shell/main_class.h"
 
 namespace kestrove::testing {
@@ -72,18 +67,30 @@ struct RecordingController : LevelController {
   }
 };
 
-class ShellHarness {
+inline Settings harnessSettings() {
+  Settings settings;
+  settings.bannerAdUnit = "banner-unit";
+  settings.interstitialAdUnit = "interstitial-unit";
+  settings.rewardedAdUnit = "rewarded-unit";
+  settings.privacyPolicyUrl = "https://example.org/privacy";
+  settings.walkthroughUrls = {"", "https://example.org/1", "https://example.org/2",
+                              "https://example.org/3"};
+  return settings;
+}
+
+// The runtime is made before the service doubles, which are made on it: a base class of
+// the harness, so the harness can have the doubles' members (`h.ads`, `h.storage`) as its own.
+struct ShellRuntime {
+  Runtime runtime{shellLibrary()};
+};
+
+class ShellHarness : public ShellRuntime, public ServiceDoubles {
  public:
-  explicit ShellHarness(AdMode mode = AdMode::None) : runtime(shellLibrary()), ads(runtime, mode) {
+  explicit ShellHarness(AdMode mode = AdMode::None)
+      : ServiceDoubles(runtime, {.adMode = mode, .settings = harnessSettings()}) {
     runtime.start();
-    settings.bannerAdUnit = "banner-unit";
-    settings.interstitialAdUnit = "interstitial-unit";
-    settings.rewardedAdUnit = "rewarded-unit";
-    settings.privacyPolicyUrl = "https://example.org/privacy";
-    settings.walkthroughUrls = {"", "https://example.org/1", "https://example.org/2",
-                                "https://example.org/3"};
     shell = std::make_unique<MainClass>(
-        runtime, Services{storage, sound, browser, network, ads, app, settings},
+        runtime, services,
         [this](int level, Shell&, ClipPtr) -> std::shared_ptr<LevelController> {
           if (level == 2 || level == 3) return nullptr;  // these tests play in level 1
           auto made = std::make_shared<RecordingController>();
@@ -163,14 +170,6 @@ class ShellHarness {
     return std::static_pointer_cast<RecordingController>(shell->controller(1));
   }
 
-  Runtime runtime;
-  MemoryStorage storage;
-  CountingSound sound;
-  RecordingBrowser browser;
-  SwitchableNetwork network;
-  ScriptedAdService ads;
-  RecordingAppPlatform app;
-  Settings settings;
   std::vector<std::shared_ptr<RecordingController>> controllers;
   std::unique_ptr<MainClass> shell;
 };

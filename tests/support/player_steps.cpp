@@ -41,4 +41,13 @@ void settleWithin(Runtime& runtime, int maxTicks) {
   if (!runtime.busyReasons().empty()) throw std::runtime_error("the fixture level never settles");
 }
 
+void giveItem(LevelEngine& engine, int item) {
+  engine.runtime().run([&] {
+    LevelState& state = engine.state();
+    state.OBJECTTAKE_ARR[item][1] = 1;
+    state.GME_ARRAY.insert(state.GME_ARRAY.begin(), item);
+    engine.OBJ_ARRANGE_FUN();
+  });
+}
+
 }  // namespace kestrove

@@ -6,7 +6,7 @@ A backdrop is a shared still symbol ("L1Backdrop_<kind>_<y>") placed on a close-
 layer; it fills the room area and alone may run under the chrome.
 """
 from _level1_draw import *  # noqa: F401,F403
-from _level1_build import Inst, register
+from _frames import Inst
 from _level1_materials import grain
 from kit import still
 

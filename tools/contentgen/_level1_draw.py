@@ -1,9 +1,12 @@
-"""Level 1's palette and the drawing helpers its art is made of.
+"""Level 1's palette, the drawing helpers of its own look and its library of symbols made on
+demand; the helpers every level draws with come from _drawing.
 
 The room is an old study: honey wallpaper, walnut furniture, brass fittings. Every surface
 gets a base tone, a lighter face and a darker outline, so the flat shapes read as objects.
 """
-from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial, eased
+from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial, eased  # noqa: F401
+from _drawing import ROOM_W, STAGE_H, CLOSE_CX, CLOSE_CY, shade, steps, lerp, hit_box, arc_points, wedge  # noqa: F401
+from _library import Library
 
 INK = "#3a2618"          # outlines
 WALNUT = "#7a4a2a"
@@ -21,11 +24,9 @@ PAPER = "#f4ead2"
 PAPER_DARK = "#d9c9a3"
 CREAM = "#fff6e0"
 
-# The room area: the stage left of the inventory panel (x 675), below the top bar (y 48).
-ROOM_W = 675
-STAGE_H = 480
-CLOSE_CX = 337           # centre of a close-up: the room area between the top bar and Down
-CLOSE_CY = 205
+LIBRARY = Library(1)  # the level's zones and art pieces made on demand
+hit_zone, register = LIBRARY.hit_zone, LIBRARY.register
+
 CLOSE_AREA = (68, 52, 608, 362)  # what a close-up may draw on: below the top bar, between the
                                  # Left and Right arrows, above Down
 
@@ -49,18 +50,6 @@ THEME = {
 }
 
 
-def shade(color, f):
-    """The colour lightened (f > 0) or darkened (f < 0) by fraction f."""
-    c = color.lstrip("#")
-    alpha = c[6:8]
-    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
-    if f >= 0:
-        r, g, b = (round(v + (255 - v) * f) for v in (r, g, b))
-    else:
-        r, g, b = (round(v * (1 + f)) for v in (r, g, b))
-    return "#%02x%02x%02x%s" % (r, g, b, alpha)
-
-
 def knob(cx, cy, r=5, color=BRASS):
     return [ellipse(cx, cy, r, fill=color, stroke=shade(color, -0.45), width=1.5),
             ellipse(cx - r * 0.3, cy - r * 0.3, r * 0.35, fill=shade(color, 0.5))]
@@ -76,36 +65,3 @@ def tag_frame(x, y, w, h, theme, radius=10):
     """A clue card or lock plate in a lock's theme colour: the sign that ties clue and lock."""
     return [rect(x - 12, y - 12, w + 24, h + 24, fill=theme, stroke=INK, width=3, radius=radius + 8),
             rect(x, y, w, h, fill=CREAM, stroke=shade(theme, -0.4), width=2, radius=radius)]
-
-
-def steps(n):
-    """Eased progress values for an animation of n frames, ending at 1."""
-    return [eased(i, n) for i in range(1, n + 1)]
-
-
-def lerp(a, b, t):
-    return a + (b - a) * t
-
-
-def hit_box(x, y, w, h):
-    """A tap area of at least 44 by 44 pixels, centred on the given box."""
-    if w < 44:
-        x -= (44 - w) / 2
-        w = 44
-    if h < 44:
-        y -= (44 - h) / 2
-        h = 44
-    return hit(x, y, w, h)
-
-
-
-
-def arc_points(cx, cy, r, a0, a1, n=16):
-    """Points along a circle from angle a0 to a1 (radians), for wedges and crescents."""
-    import math
-    return [(round(cx + r * math.cos(a0 + (a1 - a0) * i / n), 2), round(cy + r * math.sin(a0 + (a1 - a0) * i / n), 2))
-            for i in range(n + 1)]
-
-
-def wedge(cx, cy, r, a0, a1, **style):
-    return polygon([(cx, cy)] + arc_points(cx, cy, r, a0, a1), **style)

@@ -6,8 +6,8 @@ room, its panel clip and its frame of the drag image, so the player sees one obj
 everywhere.
 """
 from _level1_draw import *  # noqa: F401,F403
-from kit import still, inst
-from _level1_parts import extent, shapes_at
+from kit import still
+from _parts import extent, shapes_at
 
 
 def _bulb():

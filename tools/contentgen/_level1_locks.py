@@ -6,8 +6,8 @@ container opening over eight eased frames, "a4" the open container with the rewa
 The room shows the same container small, closed or open.
 """
 from _level1_draw import *  # noqa: F401,F403
-from _level1_build import Inst, build, hit_zone
-from _level1_parts import shapes_at, fit
+from _frames import Inst, build
+from _parts import shapes_at, fit
 from _level1_items import item_symbol_name
 from _level1_values import dial_name, value_name
 from _level1_backdrops import backdrop_inst, standing

@@ -161,12 +161,3 @@ def hinge(x, y, h, color=BRASS):
     return [rect(x - 3, y, 6, h, fill=linear(x - 3, 0, x + 3, 0, (0, shade(color, 0.4)), (1, shade(color, -0.35))),
                  stroke=INK, width=1.2, radius=2),
             line(x - 3, y + h / 2, x + 3, y + h / 2, stroke=shade(color, -0.5), width=1)]
-
-
-def soft_shadow(cx, cy, rx, ry, strength=0.35):
-    """A contact shadow, dark under the object and fading out, cast down and to the right."""
-    return [ellipse(cx + rx * 0.06, cy, rx * 1.08, ry * 1.3,
-                    fill=radial(cx + rx * 0.06, cy, rx * 1.1, (0, "#000000%02x" % int(255 * strength)),
-                                (1, "#00000000"))),
-            ellipse(cx + rx * 0.04, cy, rx * 0.9, ry * 0.75, fill="#00000030")]
-

@@ -8,7 +8,7 @@ shows come from clue_<n>(p), in stage coordinates.
 import math
 
 from _level1_draw import *  # noqa: F401,F403
-from _level1_build import Inst
+from _frames import Inst
 from _level1_items import item_symbol_name
 from _level1_values import value_name, shape_glyph, COLOURS
 from _level1_materials import wood, metal, glass, felt, screws

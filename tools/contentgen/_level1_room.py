@@ -4,7 +4,7 @@ view clip "L1View<v>" (`Clip<v>`) stacks its spots `m<n>` over its furniture."""
 import math
 
 from _level1_draw import *  # noqa: F401,F403
-from _level1_build import Inst, build
+from _frames import view_clip
 from _level1_spots import spots_of_view
 from _level1_backdrops import wallpaper
 from _level1_materials import wood, metal, glass, paper
@@ -196,11 +196,5 @@ def _view4():
 ROOMS = {1: _view1, 2: _view2, 3: _view3, 4: _view4}
 
 
-def view_symbol(v):
-    """`Clip<v>`: the wall and furniture, then the spots in ascending order (later on top)."""
-    frame = [ROOMS[v]()] + [Inst("L1Spot%d" % n, "m%d" % n) for n in spots_of_view(v)]
-    return build([frame])
-
-
 def symbols():
-    return {"L1View%d" % v: view_symbol(v) for v in ROOMS}
+    return {"L1View%d" % v: view_clip(1, ROOMS[v](), spots_of_view(v)) for v in ROOMS}

@@ -5,8 +5,8 @@ Every spot clip stands at (0, 0) in its view clip and draws in view coordinates,
 close-up (frame "a2") covers the room area when the spot is brought to the front.
 """
 from _level1_draw import *  # noqa: F401,F403
-from _level1_build import Inst, build, hit_zone
-from _level1_parts import place, fit
+from _frames import Inst, build
+from _parts import place, fit
 from _level1_items import item_symbol_name
 from _level1_backdrops import backdrop_inst, standing
 from _level1_materials import wood

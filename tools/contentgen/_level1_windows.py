@@ -6,7 +6,7 @@ the chrome puts on its window card.
 pressed-in digits), 5 the film canister (tap the lid; the slide inside can be taken).
 """
 from _level1_draw import *  # noqa: F401,F403
-from _level1_build import Inst, build, hit_zone
+from _frames import Inst, build
 from _level1_items import item_symbol_name
 from _level1_locks import BOARD_GOAL
 from _level1_objects import value_row, fade, FACTS

@@ -9,7 +9,9 @@ clue can only be read in its lock's own pictures.
 import math
 
 from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial, still, symbol, layer, inst
-from _level1_draw import shade, steps, lerp, hit_box, arc_points  # noqa: F401  (shared helpers)
+from _drawing import ROOM_W, STAGE_H, CLOSE_CX, shade, steps, lerp, hit_box, arc_points  # noqa: F401
+from _frames import Inst
+from _library import Library
 
 INK = "#33261c"
 PINE = "#c4904f"
@@ -35,10 +37,10 @@ SOIL = "#5a3b25"
 GLASS = "#d7efe9"
 PAPER = "#f6eed8"
 
-ROOM_W = 675
-STAGE_H = 480
-CLOSE_CX = 337           # the close-up area: right of the Left arrow, left of the Right one,
-CLOSE_CY = 206           # below the top bar, above Down
+CLOSE_CY = 206           # centre of a close-up: a pixel below the other rooms' (_drawing)
+
+LIBRARY = Library(2)  # the level's zones made on demand
+hit_zone = LIBRARY.hit_zone
 
 # The colour that ties each lock to its clue.
 THEME = {
@@ -357,7 +359,6 @@ def element_name(set_name):
 
 def value(set_name, v, x, y, scale=1.0, alpha=None):
     """Value v of a set placed at (x, y) as a part, for clues and open faces."""
-    from _level2_build import Inst
     extra = {} if alpha is None or alpha >= 1 else {"alpha": round(alpha, 3)}
     return Inst(value_name(set_name, v), None, x, y, scale=scale, **extra)
 

@@ -1,44 +1,24 @@
-"""Level 2's facts, read from content/level2_facts.json: the one place that holds its answers,
-numbers and names. The art draws every lock, clue and label from what is read here."""
-import json
-import pathlib
-import re
+"""Level 2's facts (content/level2_facts.json, read by _level_facts): the one place that holds
+its answers, numbers and names, in the terms the art and the replay generator use. The art
+draws every lock, clue and label from what is read here."""
+from _level_facts import by_number, level_facts
 
-FILE = pathlib.Path(__file__).resolve().parents[2] / "content" / "level2_facts.json"
+_facts = level_facts(2)
+SPOTS, WINDOWS, VIEWS, ITEMS = by_number(_facts)
+VALUE_SETS = _facts.value_sets
 
-
-def _strip_comments(text):
-    """The file's // and /* */ comments, outside strings, removed."""
-    pattern = re.compile(r'"(?:\\.|[^"\\])*"|//[^\n]*|/\*.*?\*/', re.S)
-    return pattern.sub(lambda m: m.group(0) if m.group(0).startswith('"') else "", text)
-
-
-FACTS = json.loads(_strip_comments(FILE.read_text()))
-SPOTS = {row["spot"]: row for row in FACTS["spots"]}
-WINDOWS = {row["window"]: row for row in FACTS["windows"]}
-ITEMS = {row["item"]: row["name"] for row in FACTS["items"]}
-VALUE_SETS = FACTS["valueSets"]
-VIEWS = {row["view"]: row for row in FACTS["views"]}
-
-
-def spots_of_view(v):
-    return sorted(n for n, row in SPOTS.items() if row["view"] == v)
+spots_of_view = _facts.spots_of_view
+faces = _facts.faces
 
 
 def lock(n):
+    """Spot n's lock, or None for a spot without one."""
     return SPOTS[n].get("lock")
 
 
 def reward(n):
     rewards = SPOTS[n].get("reward", [])
     return rewards[0] if rewards else None
-
-
-def faces(n):
-    """The value set of each element of lock n, element 1 first."""
-    lk = lock(n)
-    f = lk["faces"]
-    return f if isinstance(f, list) else [f] * len(lk["answer"])
 
 
 def gate_source(n):

@@ -6,9 +6,9 @@ lid comes off); the clue objects show their lock's pictures, in the lock's colou
 their change has happened.
 """
 from _level2_draw import *  # noqa: F401,F403
-from _level2_build import Inst
+from _frames import Inst
 import _level2_facts as facts
-from _level2_items import item_symbol_name, tea_tin, door_knob, recipe_card, watering_can
+from _level2_items import item_symbol_name
 
 # spot: (kind, body colour)
 KINDS = {
@@ -343,10 +343,6 @@ def sprinkler(p):
             ellipse(90, -60, 7, fill="#3fd05a" if p > 0.5 else "#1f3a24", stroke=INK, width=1.5)]
     out += [rect(-56 + i * 14, -20 + drop + (i % 2) * 6, 8, 8, fill="#3a5a8a", alpha=1 - p) for i in range(8)]
     return out
-
-
-def fuse_box(p):
-    return None
 
 
 # -- the clue objects: each shows its lock's answer in the lock's own pictures -----------------

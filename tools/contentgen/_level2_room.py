@@ -2,7 +2,7 @@
 greenhouse behind the dresser wall's glass door. Each view clip "L2View<v>" (`Clip<v>`)
 stacks its spots `m<n>` and its loose pick-up over the wall, the floor and the furniture."""
 from _level2_draw import *  # noqa: F401,F403
-from _level2_build import Inst, build
+from _frames import Inst, view_clip
 from _level2_items import item_symbol_name
 import _level2_facts as facts
 
@@ -121,14 +121,11 @@ def _view3():
 ROOMS = {1: _view1, 2: _view2, 3: _view3}
 
 
-def view_symbol(v):
-    """`Clip<v>`: the room, then the spots in ascending order (later on top), then its pick-up."""
-    frame = [ROOMS[v]()] + [Inst("L2Spot%d" % n, "m%d" % n) for n in facts.spots_of_view(v)]
-    for k in facts.VIEWS[v].get("pickups", []):
-        x, y, s = PICKUPS[k]
-        frame.append(Inst(item_symbol_name(k), "obj%d_0" % k, x, y, scale=s))
-    return build([frame])
+def _pickup(k):
+    x, y, s = PICKUPS[k]
+    return Inst(item_symbol_name(k), "obj%d_0" % k, x, y, scale=s)
 
 
 def symbols():
-    return {"L2View%d" % v: view_symbol(v) for v in ROOMS}
+    return {"L2View%d" % v: view_clip(2, ROOMS[v](), facts.spots_of_view(v),
+                                      *[_pickup(k) for k in facts.VIEWS[v].get("pickups", [])]) for v in ROOMS}

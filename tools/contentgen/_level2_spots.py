@@ -6,7 +6,8 @@ Every spot clip stands at (0, 0) in its view clip and draws in view coordinates,
 close-up ("a2") covers the room area when the spot is brought to the front.
 """
 from _level2_draw import *  # noqa: F401,F403
-from _level2_build import Inst, build, hit_zone, place
+from _frames import Inst, build
+from _parts import place
 from _level2_items import item_symbol_name, door_knob
 import _level2_facts as facts
 import _level2_objects as o
@@ -30,14 +31,6 @@ PLACES = {
     28: (406, 334, 0.36, 1.2, "greenhouse"),
 }
 DOORS = {19: (470, 108), 29: (112, 108)}  # top-left of each glazed door in its view
-
-
-def _reward_named(parts, k):
-    """The reward's picture in a rest frame becomes the named pick-up `obj<k>_0`."""
-    for part in parts:
-        if isinstance(part, Inst) and part.symbol_name == item_symbol_name(k):
-            part.name = "obj%d_0" % k
-    return parts
 
 
 def _object(n, p, reward_visible=True, reward_name=None):

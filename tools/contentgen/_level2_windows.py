@@ -7,20 +7,14 @@ it: the seed box's flowers), 4 the fuse diagram, 5 the envelope (tap: the letter
 potting cabinet's pips).
 """
 from _level2_draw import *  # noqa: F401,F403
-from _level2_build import Inst, build, hit_zone, place
+from _frames import Inst, build
+from _parts import place
 from _level2_items import item_symbol_name, tea_tin
 from _level2_objects import answer_parts, fade
 import _level2_facts as facts
 
 ANIM = 8
 CX, CY = 250, 185
-
-
-def _titled_card(n, title, x=70, y=40, w=360, h=280):
-    theme = THEME[n]
-    return card(x, y, w, h, theme) + [rect(x, y, w, 26, fill=shade(theme, 0.2), radius=10),
-                                      text(title, x + w / 2, y + 4, size=14, color="#ffffff", align="center",
-                                           bold=True)]
 
 
 def _recipe(p):

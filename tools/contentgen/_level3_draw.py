@@ -5,7 +5,8 @@ from the upper left (shadows fall down and right), dark ink outlines.
 import math
 
 from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial  # noqa: F401
-from _level1_draw import shade, steps, lerp, hit_box, arc_points, wedge  # noqa: F401
+from _drawing import ROOM_W, STAGE_H, CLOSE_CX, CLOSE_CY, shade, steps, lerp, hit_box, arc_points, wedge  # noqa: F401
+from _library import Library
 
 INK = "#1b1626"
 WALL = "#2f3d66"
@@ -27,10 +28,9 @@ GLASS = "#bfe3f2"
 LAMP = "#ffd98a"
 SHADOW = "#00000055"
 
-ROOM_W = 675
-STAGE_H = 480
-CLOSE_CX = 337   # centre of a close-up: the room area between the top bar and Down
-CLOSE_CY = 205
+LIBRARY = Library(3)  # the level's zones made on demand
+hit_zone = LIBRARY.hit_zone
+
 ANIM = 8         # frames of every opening, sliding or reveal
 
 

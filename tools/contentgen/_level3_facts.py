@@ -1,12 +1,10 @@
 """Level 3's facts (content/level3_facts.json, read by _level_facts), in the terms the art and
 the replay generator use: spots, windows and items by number, each lock's answer and board."""
-from _level_facts import level_facts
+from _level_facts import by_number, level_facts
 
 _facts = level_facts(3)
 FACTS = _facts.data
-SPOTS = {row["spot"]: row for row in FACTS["spots"]}
-WINDOWS = {row["window"]: row for row in FACTS["windows"]}
-ITEMS = {row["item"]: row["name"] for row in FACTS["items"]}
+SPOTS, WINDOWS, VIEWS, ITEMS = by_number(_facts)
 VALUE_SETS = _facts.value_sets
 
 view_of = _facts.view_of

@@ -1,8 +1,6 @@
 """Level 3's 20 items, one picture each, centred on (0, 0) within 60 by 60 pixels. The same
 symbol "L3Item<k>" is the pick-up in a close-up, the picture in the room, the panel clip and
 the frame of the drag image. Their names are the facts file's."""
-import math
-
 from _level3_draw import *  # noqa: F401,F403
 from _level3_values import sky_shape, star_shape
 from kit import still

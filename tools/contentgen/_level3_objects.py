@@ -406,16 +406,6 @@ def constellation_chart(p):
     return out
 
 
-def shelf_board(p):
-    out = [rect(-180, 20, 360, 22, fill=linear(0, 20, 0, 42, (0, WOOD_LIGHT), (1, WOOD_DARK)), stroke=INK, width=2.5),
-           polygon([(-150, 42), (-130, 42), (-150, 80)], fill=WOOD, stroke=INK, width=2),
-           polygon([(150, 42), (130, 42), (150, 80)], fill=WOOD, stroke=INK, width=2)]
-    out += [rect(-160, -40, 24, 60, fill="#6a2a2a", stroke=INK, width=2), rect(-134, -30, 20, 50, fill="#2a4a6a",
-                                                                               stroke=INK, width=2),
-            rect(-112, -46, 22, 66, fill="#2a5a3a", stroke=INK, width=2)]
-    return out
-
-
 def trinket_box(p):
     """A silver trinket box with a keyhole; its domed lid lifts."""
     out = bevel(-90, -10, 180, 80, SILVER_DARK, 8)

@@ -5,7 +5,7 @@ in ascending order, over its wall."""
 import math
 
 from _level3_draw import *  # noqa: F401,F403
-from _level1_build import Inst, build
+from _frames import view_clip
 from _level3_facts import spots_of_view
 
 WAINSCOT_Y = 300
@@ -49,11 +49,6 @@ def _rug(cx, w):
     return [ellipse(cx, 424, w / 2, 36, fill="#3a2a5a", stroke=INK, width=2),
             ellipse(cx, 424, w / 2 - 14, 26, fill="#4f3a7a"),
             star_shape(cx, 424, 22, points=8, inner=0.4, fill=BRASS, alpha=0.8)]
-
-
-def _legs(x, y, w, to_y, color=WOOD):
-    return [rect(x + 8, y, 12, to_y - y, fill=shade(color, -0.2), stroke=INK, width=2),
-            rect(x + w - 20, y, 12, to_y - y, fill=shade(color, -0.2), stroke=INK, width=2)]
 
 
 def _window(x, y, w, h):
@@ -173,10 +168,5 @@ def _view4():
 ROOMS = {1: _view1, 2: _view2, 3: _view3, 4: _view4}
 
 
-def view_symbol(v):
-    frame = [ROOMS[v]()] + [Inst("L3Spot%d" % n, "m%d" % n) for n in spots_of_view(v)]
-    return build([frame])
-
-
 def symbols():
-    return {"L3View%d" % v: view_symbol(v) for v in ROOMS}
+    return {"L3View%d" % v: view_clip(3, ROOMS[v](), spots_of_view(v)) for v in ROOMS}

@@ -7,11 +7,10 @@ Answers, boards, rewards and forms come from the facts file; the clue spots draw
 answer with the lock's own pictures.
 """
 from _level3_draw import *  # noqa: F401,F403
-from _level1_build import Inst, build
-from _level1_parts import place
+from _frames import Inst, build
+from _parts import place
 from _level3_items import item_symbol_name
 from _level3_values import dial_name, key_button_name, value
-from _level3_zones import hit_zone
 import _level3_facts as facts
 import _level3_objects as o
 

@@ -7,6 +7,7 @@ import math
 
 from _level3_draw import *  # noqa: F401,F403
 from kit import symbol, layer, still, inst
+from _frames import Inst
 from _level3_facts import VALUE_SETS
 
 # The three order-click keys of the planetarium: a coloured ivory key with its shape.
@@ -220,7 +221,6 @@ def key_button_name(v):
 
 def value(set_name, v, x, y, scale=1.0):
     """A part: value v of a set drawn at (x, y), for clues and solved faces."""
-    from _level1_build import Inst
     return Inst(value_name(set_name, v), None, x, y, scale=scale)
 
 

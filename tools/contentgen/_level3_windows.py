@@ -6,10 +6,9 @@ origin on the window card:
    the star crystal.
 """
 from _level3_draw import *  # noqa: F401,F403
-from _level1_build import Inst, build
+from _frames import Inst, build
 from _level3_items import item_symbol_name
 from _level3_values import value
-from _level3_zones import hit_zone
 from _level3_objects import hinged_lid
 import _level3_facts as facts
 

@@ -85,6 +85,15 @@ class LevelFacts:
         return self.data["windows"][k - 1]
 
 
+def by_number(facts):
+    """The spots, windows and views of a level's facts, each {number: row}, and its items,
+    {number: name}: the tables as the art modules look things up."""
+    return ({row["spot"]: row for row in facts.data["spots"]},
+            {row["window"]: row for row in facts.data["windows"]},
+            {row["view"]: row for row in facts.data["views"]},
+            {row["item"]: row["name"] for row in facts.data["items"]})
+
+
 @functools.lru_cache(maxsize=None)
 def level_facts(level):
     return LevelFacts(level)

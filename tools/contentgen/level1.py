@@ -6,7 +6,7 @@ _level1_objects (the zoom spots), _level1_locks and _level1_values (lock faces, 
 the tile board), _level1_items (the 25 items), _level1_windows (the close-up windows).
 """
 import chrome
-import _level1_build
+import _level1_draw
 import _level1_items
 import _level1_locks  # noqa: F401  (its close-ups come in through _level1_spots)
 import _level1_room
@@ -25,7 +25,7 @@ def build():
     syms.update(_level1_spots.symbols())
     syms.update(_level1_room.symbols())
     syms.update(_level1_windows.symbols())
-    syms.update(_level1_build.registered())
+    syms.update(_level1_draw.LIBRARY.symbols())
     syms.update(chrome.level_symbols(1, "Room 1", "The Study",
                                      views=["L1View%d" % v for v in range(1, 5)],
                                      items=[_level1_items.item_symbol_name(k) for k in range(1, ITEMS + 1)],

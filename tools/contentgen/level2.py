@@ -7,7 +7,6 @@ clips in their forms) and _level2_objects (the objects and clues they show), _le
 (palette and the lock elements' pictures), _level2_items (the 27 items), _level2_windows.
 """
 import chrome
-import _level2_build
 import _level2_draw
 import _level2_facts as facts
 import _level2_items
@@ -33,7 +32,7 @@ def build():
     syms.update(_level2_spots.symbols())
     syms.update(_level2_room.symbols())
     syms.update(_level2_windows.symbols())
-    syms.update(_level2_build.registered())
+    syms.update(_level2_draw.LIBRARY.symbols())
     syms.update(chrome.level_symbols(2, "Room 2", "The Kitchen",
                                      views=["L2View%d" % v for v in sorted(facts.VIEWS)],
                                      items=[_level2_items.item_symbol_name(k) for k in sorted(facts.ITEMS)],

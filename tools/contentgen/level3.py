@@ -7,13 +7,13 @@ things the spots are) and _level3_spots (their clips and lock faces), _level3_va
 pictures of the value sets), _level3_items (the 20 items), _level3_windows (the windows).
 """
 import chrome
+import _level3_draw
 import _level3_facts as facts
 import _level3_items
 import _level3_room
 import _level3_spots
 import _level3_values
 import _level3_windows
-import _level3_zones
 
 
 def build():
@@ -23,7 +23,7 @@ def build():
     syms.update(_level3_spots.symbols())
     syms.update(_level3_room.symbols())
     syms.update(_level3_windows.symbols())
-    syms.update(_level3_zones.symbols())
+    syms.update(_level3_draw.LIBRARY.symbols())
     syms.update(chrome.level_symbols(3, "Room 3", facts.FACTS["name"].title(),
                                      views=["L3View%d" % v for v in range(1, len(facts.FACTS["views"]) + 1)],
                                      items=[_level3_items.item_symbol_name(k) for k in sorted(facts.ITEMS)],

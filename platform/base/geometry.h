@@ -1,5 +1,6 @@
 #pragma once
-// Small value types shared by the display tree, the renderer and hit testing.
+// Small value types shared by the content model, the display tree, the renderer and hit
+// testing; platform/base stands below every other part of the platform.
 #include <algorithm>
 
 namespace kestrove {

@@ -2,7 +2,7 @@
 serves both its small look in the room and its large look in the close-up."""
 import copy
 
-from _level1_build import Inst
+from _frames import Inst
 
 
 def _shape(sh, x, y, s):

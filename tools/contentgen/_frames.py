@@ -1,4 +1,4 @@
-"""Turns frame-by-frame descriptions into symbols, and keeps the symbols made on demand.
+"""Turns frame-by-frame descriptions into symbols, for every level's art.
 
 A frame is a list of parts, bottom first; a part is a list of shapes or one instance
 (`Inst`). Part i of every frame goes to layer i, so a clip that lasts several frames is one
@@ -7,8 +7,6 @@ live instance (one span) and a named child stays the same clip while it is shown
 import json
 
 from kit import symbol, layer, shapes, empty
-
-_extra = {}
 
 
 class Inst:
@@ -62,20 +60,7 @@ def build(frames, labels=None, plays_by_itself=False):
     return symbol(layers, frames=max(1, len(frames)), labels=labels, plays_by_itself=plays_by_itself)
 
 
-def register(name, sym):
-    """Adds a symbol made on demand (hit zones, art pieces) to the level's library."""
-    _extra[name] = sym
-    return name
-
-
-def hit_zone(w, h):
-    """The symbol of a tap or drop zone: an invisible rectangle of w by h from its origin."""
-    from kit import still, hit
-    name = "L1Zone_%dx%d" % (round(w), round(h))
-    if name not in _extra:
-        register(name, still(hit(0, 0, round(w), round(h))))
-    return name
-
-
-def registered():
-    return dict(_extra)
+def view_clip(level, room, spots, *more):
+    """`Clip<v>` of a level: the room's walls and furniture, then its spots `m<n>` in ascending
+    order (later on top), then what more lies in the room (pick-ups)."""
+    return build([[room] + [Inst("L%dSpot%d" % (level, n), "m%d" % n) for n in spots] + list(more)])

@@ -1,0 +1,54 @@
+"""Drawing helpers that every level's art is made of, whatever its palette: the room area of
+the stage, colours shaded lighter or darker, eased animation steps, arcs and wedges, and tap
+areas a finger can hit."""
+import math
+
+from kit import polygon, hit, eased
+
+# The room area: the stage left of the inventory panel (x 675), below the top bar (y 48).
+ROOM_W = 675
+STAGE_H = 480
+CLOSE_CX = 337           # centre of a close-up: the room area between the top bar and Down
+CLOSE_CY = 205
+
+
+def shade(color, f):
+    """The colour lightened (f > 0) or darkened (f < 0) by fraction f."""
+    c = color.lstrip("#")
+    alpha = c[6:8]
+    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
+    if f >= 0:
+        r, g, b = (round(v + (255 - v) * f) for v in (r, g, b))
+    else:
+        r, g, b = (round(v * (1 + f)) for v in (r, g, b))
+    return "#%02x%02x%02x%s" % (r, g, b, alpha)
+
+
+def steps(n):
+    """Eased progress values for an animation of n frames, ending at 1."""
+    return [eased(i, n) for i in range(1, n + 1)]
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def hit_box(x, y, w, h):
+    """A tap area of at least 44 by 44 pixels, centred on the given box."""
+    if w < 44:
+        x -= (44 - w) / 2
+        w = 44
+    if h < 44:
+        y -= (44 - h) / 2
+        h = 44
+    return hit(x, y, w, h)
+
+
+def arc_points(cx, cy, r, a0, a1, n=16):
+    """Points along a circle from angle a0 to a1 (radians), for wedges and crescents."""
+    return [(round(cx + r * math.cos(a0 + (a1 - a0) * i / n), 2), round(cy + r * math.sin(a0 + (a1 - a0) * i / n), 2))
+            for i in range(n + 1)]
+
+
+def wedge(cx, cy, r, a0, a1, **style):
+    return polygon([(cx, cy)] + arc_points(cx, cy, r, a0, a1), **style)

@@ -1,0 +1,26 @@
+"""A level's symbols made on demand: a tap or drop zone of each size, and art pieces that
+several clips show. The level's generator adds them to its content with `symbols()`."""
+from kit import still, hit
+
+LEAST_ZONE = 44  # a zone is never narrower or shorter than a fingertip
+
+
+class Library:
+    def __init__(self, level):
+        self.level, self._symbols = level, {}
+
+    def register(self, name, sym):
+        """Adds a symbol made on demand; returns its name."""
+        self._symbols[name] = sym
+        return name
+
+    def hit_zone(self, w, h):
+        """The symbol of a tap or drop zone: an invisible rectangle of w by h from its origin."""
+        w, h = max(LEAST_ZONE, round(w)), max(LEAST_ZONE, round(h))
+        name = "L%dZone_%dx%d" % (self.level, w, h)
+        if name not in self._symbols:
+            self.register(name, still(hit(0, 0, w, h)))
+        return name
+
+    def symbols(self):
+        return dict(self._symbols)
