@@ -102,8 +102,8 @@ long long SdlWindow::showOnSurface(const StageRenderer& image, const std::vector
   if (!target) return 0;
   // The image as an SDL surface, without a copy.
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<unsigned char*>(image.pixels()), image.width(), image.height(), 32,
-      image.stride(), SDL_PIXELFORMAT_RGB888);
+      const_cast<unsigned char*>(image.pixels()), image.width(), image.height(), 32, image.stride(),
+      SDL_PIXELFORMAT_RGB888);
   if (!source) return 0;
   std::vector<SDL_Rect> areas;
   long long pixels = 0;

@@ -164,8 +164,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // coordinates, hidden parts included and masks ignored: a point outside hits nothing
   // inside. Worked out again only after the subtree changes.
   const Rect& hitExtent() const;
-  bool hitTestPoint(Point stage) const;         // shape geometry, masks and visibility
-  Point pointerPosition() const;                // the pointer in this clip's coordinates
+  bool hitTestPoint(Point stage) const;  // shape geometry, masks and visibility
+  Point pointerPosition() const;         // the pointer in this clip's coordinates
   Point globalToLocal(Point stage) const;
   Point localToGlobal(Point local) const;
 

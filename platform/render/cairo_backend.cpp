@@ -46,8 +46,9 @@ int gradientStep(const Fill& fill, double scale) {
   for (size_t i = 1; i < fill.stops.size(); ++i) {
     const GradientStop &a = fill.stops[i - 1], &b = fill.stops[i];
     const double span = b.offset - a.offset;
-    const double change = std::max({std::abs(b.color.r - a.color.r), std::abs(b.color.g - a.color.g),
-                                    std::abs(b.color.b - a.color.b), std::abs(b.color.a - a.color.a)});
+    const double change =
+        std::max({std::abs(b.color.r - a.color.r), std::abs(b.color.g - a.color.g),
+                  std::abs(b.color.b - a.color.b), std::abs(b.color.a - a.color.a)});
     if (change > 0) steepest = std::max(steepest, span > 0 ? 255 * change / span : 1e9);
   }
   if (steepest <= 0) return 8;

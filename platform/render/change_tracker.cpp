@@ -46,7 +46,8 @@ Rect opaqueArea(const Shape& shape) {
   if (shape.fill.kind == Fill::Kind::None) return {};
   for (const PathSegment& s : shape.path)
     if (s.op == PathSegment::Op::Cubic) return {};
-  if (shape.fill.kind == Fill::Kind::Solid) return opaqueColor(shape.fill.color) ? shape.bounds : Rect{};
+  if (shape.fill.kind == Fill::Kind::Solid)
+    return opaqueColor(shape.fill.color) ? shape.bounds : Rect{};
   if (shape.fill.stops.empty()) return {};
   for (const GradientStop& stop : shape.fill.stops)
     if (!opaqueColor(stop.color)) return {};

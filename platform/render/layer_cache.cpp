@@ -1,15 +1,17 @@
 #include "platform/render/layer_cache.h"
 
-#include "platform/render/render_keys.h"
-
 #include <cmath>
+
+#include "platform/render/render_keys.h"
 
 namespace kestrove {
 
 namespace {
 
 // Where a raster sits within a pixel, to a thousandth: rasters at other fractions differ.
-uint64_t fractionOf(double v) { return static_cast<uint64_t>(std::llround((v - std::floor(v)) * 1000)); }
+uint64_t fractionOf(double v) {
+  return static_cast<uint64_t>(std::llround((v - std::floor(v)) * 1000));
+}
 
 // Everything a reusable raster must share with the layer, but its whole-pixel position.
 uint64_t lookupKey(const LayerSpec& spec) {

@@ -97,8 +97,7 @@ bool ScenePainter::hidden(const Rect& bounds, Mode mode) const {
   return true;
 }
 
-void ScenePainter::paintClip(const Clip& clip, double inheritedAlpha, Mode mode,
-                             bool makeRaster) {
+void ScenePainter::paintClip(const Clip& clip, double inheritedAlpha, Mode mode, bool makeRaster) {
   const ClipRecord* record = tracker_.find(clip.id());
   if (!record || !record->drawn || hidden(record->bounds, mode)) return;
 
@@ -143,8 +142,7 @@ void ScenePainter::paintClip(const Clip& clip, double inheritedAlpha, Mode mode,
   if (masked) backend_.restore();
 }
 
-void ScenePainter::paintItems(const Clip& clip, const ClipRecord& record, double alpha,
-                              Mode mode) {
+void ScenePainter::paintItems(const Clip& clip, const ClipRecord& record, double alpha, Mode mode) {
   const std::vector<DisplayItem>& items = clip.displayList();
   // Each item is hidden where a later one paints opaque; under alpha nothing is opaque.
   const size_t base = coverAbove_.size();
