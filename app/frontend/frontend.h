@@ -2,9 +2,11 @@
 // The desktop window: an SDL2 window showing the stage, rendered by the cairo renderer at
 // the window's own resolution and stretched exactly to it (both directions, anchored
 // top-left). The frontend owns the event loop: it turns mouse and touch into stage pointer
-// events, window focus into the app's notices, and the hardware keys into key notices, and
-// advances the runtime's clock with the wall clock. It renders only when the tree changed
-// and sleeps in the event wait otherwise.
+// events (motion coalesced to one move per tick), window focus into the app's notices, and
+// the hardware keys into key notices, and advances the runtime's clock with the wall clock,
+// one tick per frame drawn (FramePacer). It renders only when the tree changed, draws still
+// parts ahead into kept rasters while nothing is due, and sleeps in the event wait
+// otherwise.
 //
 // Keys: Escape, Backspace and AC Back are Back; Menu (Application) and F1 are Menu; F3 and
 // AC Search are Search. Each is delivered to the game only (its default action is

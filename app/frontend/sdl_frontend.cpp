@@ -13,6 +13,7 @@
 #include "app/frontend/pointer_router.h"
 #include "app/frontend/sdl_window.h"
 #include "app/frontend/stage_fit.h"
+#include "platform/display/frame_pacer.h"
 #include "platform/render/stage_renderer.h"
 
 namespace kestrove {
@@ -23,10 +24,8 @@ using Clock = std::chrono::steady_clock;
 
 // Room left for the title bar when the window is sized to fit the desktop.
 constexpr int kDecorationHeight = 48;
-// After a stall (the process stopped, a blocking drag of the window) the game catches up
-// at most this much; beyond it the game's clock falls behind the wall clock instead of
-// racing through hundreds of frames at once.
-constexpr double kMaxCatchUpMs = 250;
+// Rasters are drawn ahead only when nothing is due for at least this long.
+constexpr double kIdleForPrepareMs = 40;
 
 double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -40,11 +39,12 @@ class FrontendLoop {
         runtime_(*hooks.runtime),
         window_(window),
         renderer_(runtime_.library()),
+        pacer_(runtime_),
         stage_{static_cast<int>(runtime_.library().stage.width),
                static_cast<int>(runtime_.library().stage.height)},
-        wallStart_(Clock::now()),
-        virtualStart_(runtime_.nowMs()) {}
+        wallStart_(Clock::now()) {}
 
+  // One frame per pass: the events so far, at most one tick, and the frame it changed.
   void run() {
     renderer_.setOutputSize(window_.outputSize().width, window_.outputSize().height);
     while (!done_) {
@@ -52,10 +52,14 @@ class FrontendLoop {
       while (!done_ && SDL_PollEvent(&event)) handle(event);
       if (done_) break;
       if (hooks_.poll) hooks_.poll();
-      advanceClock();
+      flushMove();
+      const bool ticked = pacer_.step(msSince(wallStart_));
       checkQuit();
       if (done_) break;
       drawIfChanged();
+      if (ticked || mouseMoved_) updateCursor();
+      const int wait = waitMs();
+      if (wait >= kIdleForPrepareMs && !window_.hidden()) drawAhead();
       if (SDL_WaitEventTimeout(&event, waitMs())) handle(event);
     }
     if (options_.stats) printStats();
@@ -83,29 +87,35 @@ class FrontendLoop {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          flushMove();
           pointer(router_.down(PointerSource::Mouse, 0, mouseToStage(e.button.x, e.button.y)));
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          flushMove();
           pointer(router_.up(PointerSource::Mouse, 0, mouseToStage(e.button.x, e.button.y)));
         }
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID) {
-          const Point p = mouseToStage(e.motion.x, e.motion.y);
-          mouse_ = p;
-          pointer(router_.move(PointerSource::Mouse, 0, p));
-          updateCursor();
+          mouse_ = mouseToStage(e.motion.x, e.motion.y);
+          mouseMoved_ = true;
+          // Only the last position before the next tick matters.
+          if (const auto step = router_.move(PointerSource::Mouse, 0, mouse_)) pendingMove_ = step;
         }
         break;
       case SDL_FINGERDOWN:
+        flushMove();
         pointer(router_.down(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger)));
         break;
       case SDL_FINGERMOTION:
-        pointer(router_.move(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger)));
+        if (const auto step =
+                router_.move(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger)))
+          pendingMove_ = step;
         break;
       case SDL_FINGERUP:
+        flushMove();
         pointer(router_.up(PointerSource::Finger, e.tfinger.fingerId, fingerToStage(e.tfinger)));
         break;
       default:
@@ -120,6 +130,7 @@ class FrontendLoop {
         resized_ = true;
         break;
       case SDL_WINDOWEVENT_EXPOSED:
+        window_.showAllNext();
         exposed_ = true;
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -158,6 +169,13 @@ class FrontendLoop {
     if (hooks_.quitRequested && hooks_.quitRequested()) done_ = true;
   }
 
+  // Motion since the last tick reaches the game as one move, before any press or release.
+  void flushMove() {
+    if (!pendingMove_) return;
+    pointer(pendingMove_);
+    pendingMove_.reset();
+  }
+
   void pointer(const std::optional<PointerStep>& step) {
     if (!step) return;
     switch (step->action) {
@@ -182,25 +200,15 @@ class FrontendLoop {
     return {f.x * stage_.width, f.y * stage_.height};
   }
 
-  void updateCursor() { window_.setHandCursor(wantsHandCursor(runtime_.hitTest(mouse_).get())); }
-
-  double virtualTarget() {
-    double target = virtualStart_ + msSince(wallStart_);
-    const auto next = runtime_.nextWakeMs();
-    if (next && target - *next > kMaxCatchUpMs) {
-      virtualStart_ -= target - *next - kMaxCatchUpMs;
-      target = *next + kMaxCatchUpMs;
-    }
-    return target;
+  void updateCursor() {
+    mouseMoved_ = false;
+    window_.setHandCursor(wantsHandCursor(runtime_.hitTest(mouse_).get()));
   }
 
-  void advanceClock() { runtime_.advanceTo(virtualTarget()); }
-
   // Queued pointer input counts as work for nextWakeMs, so it is handled at the next tick.
-  int waitMs() {
+  int waitMs() const {
     double until = std::max(1, hooks_.pollIntervalMs);
-    const double now = virtualStart_ + msSince(wallStart_);
-    if (const auto next = runtime_.nextWakeMs()) until = std::min(until, *next - now);
+    if (const auto next = pacer_.waitMs(msSince(wallStart_))) until = std::min(until, *next);
     return static_cast<int>(std::clamp(std::ceil(until), 0.0, 1e6));
   }
 
@@ -211,34 +219,36 @@ class FrontendLoop {
     if (resized_) {
       const WindowSize out = window_.outputSize();
       renderer_.setOutputSize(out.width, out.height);
+      window_.showAllNext();
+      resized_ = false;
     }
-    if (changed || resized_) {
+    std::vector<IntRect> none;
+    const std::vector<IntRect>* rects = &none;
+    if (changed) {
       shownRevision_ = runtime_.revision();
-      const auto& rects = renderer_.render(*runtime_.stage());
-      if (!rects.empty()) {
-        pixelsUploaded_ += window_.upload(renderer_, rects);
+      rects = &renderer_.render(*runtime_.stage());
+      if (!rects->empty()) {
         ++framesRendered_;
-        exposed_ = true;
+        preparing_ = true;
       }
-      // What is under a still mouse may have changed with the frame.
-      updateCursor();
     }
-    resized_ = false;
-    if (wholeUpload_) {
-      pixelsUploaded_ += window_.upload(renderer_, {{0, 0, renderer_.width(), renderer_.height()}});
-      wholeUpload_ = false;
-      exposed_ = true;
-    }
-    if (exposed_) {
-      window_.present();
+    if (!rects->empty() || exposed_) {
+      pixelsUploaded_ += window_.show(renderer_, *rects);
       exposed_ = false;
       if (!firstFrameMs_) firstFrameMs_ = msSince(options_.startedAt);
     }
   }
 
+  // While nothing is due, the still parts of the screen are drawn into kept rasters, one at
+  // a time, so that the next full repaint (a view visited again) composites them.
+  void drawAhead() {
+    if (!preparing_) return;
+    preparing_ = renderer_.prepare(*runtime_.stage()) > 0;
+  }
+
   void printStats() const {
-    std::fprintf(stderr, "frontend: %lld frames rendered, %lld pixels uploaded", framesRendered_,
-                 pixelsUploaded_);
+    std::fprintf(stderr, "frontend: %lld frames rendered, %lld pixels uploaded (%s)",
+                 framesRendered_, pixelsUploaded_, window_.presenter().c_str());
     if (firstFrameMs_)
       std::fprintf(stderr, ", first frame shown %.0f ms after start", *firstFrameMs_);
     std::fprintf(stderr, "\n");
@@ -249,16 +259,18 @@ class FrontendLoop {
   Runtime& runtime_;
   SdlWindow& window_;
   StageRenderer renderer_;
+  FramePacer pacer_;
   PointerRouter router_;
   WindowSize stage_;
   Clock::time_point wallStart_;
-  double virtualStart_;
   Point mouse_{-1, -1};
+  bool mouseMoved_ = false;
+  std::optional<PointerStep> pendingMove_;
+  bool preparing_ = false;
   bool done_ = false;
   bool active_ = false;
   bool resized_ = false;
   bool exposed_ = false;
-  bool wholeUpload_ = false;
   uint64_t shownRevision_ = ~uint64_t{0};
   long long framesRendered_ = 0;
   long long pixelsUploaded_ = 0;

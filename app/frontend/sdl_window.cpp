@@ -1,6 +1,22 @@
 #include "app/frontend/sdl_window.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
 namespace kestrove {
+
+bool machineHasGpu() {
+  if (const char* driver = std::getenv("SDL_RENDER_DRIVER");
+      driver && std::string_view(driver) == "software") {
+    return false;
+  }
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
 
 SdlWindow::~SdlWindow() {
   if (texture_) SDL_DestroyTexture(texture_);
@@ -14,10 +30,19 @@ bool SdlWindow::open(const std::string& title, WindowSize size, bool fullscreen,
                      std::string& error) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // The window surface is the system's own shared image, never a texture behind a renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              size.width, size.height, flags);
   if (!window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
+    return false;
+  }
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  if (!machineHasGpu()) {
+    if (SDL_GetWindowSurface(window_)) return true;
+    error = std::string("cannot draw into the window: ") + SDL_GetError();
     return false;
   }
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -25,9 +50,13 @@ bool SdlWindow::open(const std::string& title, WindowSize size, bool fullscreen,
     error = std::string("cannot draw into the window: ") + SDL_GetError();
     return false;
   }
-  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   return ensureTexture(outputSize()) || (error = SDL_GetError(), false);
+}
+
+std::string SdlWindow::presenter() const {
+  SDL_RendererInfo info;
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) return info.name;
+  return "window surface";
 }
 
 WindowSize SdlWindow::windowSize() const {
@@ -38,8 +67,12 @@ WindowSize SdlWindow::windowSize() const {
 
 WindowSize SdlWindow::outputSize() const {
   WindowSize s;
-  if (SDL_GetRendererOutputSize(renderer_, &s.width, &s.height) != 0) return windowSize();
-  return s;
+  if (renderer_) {
+    if (SDL_GetRendererOutputSize(renderer_, &s.width, &s.height) == 0) return s;
+  } else if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+    return {surface->w, surface->h};
+  }
+  return windowSize();
 }
 
 bool SdlWindow::ensureTexture(WindowSize size) {
@@ -54,7 +87,39 @@ bool SdlWindow::ensureTexture(WindowSize size) {
   return texture_ != nullptr;
 }
 
-long long SdlWindow::upload(const StageRenderer& image, const std::vector<IntRect>& rects) {
+long long SdlWindow::show(const StageRenderer& image, const std::vector<IntRect>& rects) {
+  const IntRect all{0, 0, image.width(), image.height()};
+  const std::vector<IntRect> whole{all};
+  const std::vector<IntRect>& send = wholeNext_ ? whole : rects;
+  if (send.empty()) return 0;
+  const long long pixels = renderer_ ? showOnTexture(image, send) : showOnSurface(image, send);
+  if (pixels > 0) wholeNext_ = false;
+  return pixels;
+}
+
+long long SdlWindow::showOnSurface(const StageRenderer& image, const std::vector<IntRect>& rects) {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) return 0;
+  // The image as an SDL surface, without a copy.
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<unsigned char*>(image.pixels()), image.width(), image.height(), 32, image.stride(),
+      SDL_PIXELFORMAT_RGB888);
+  if (!source) return 0;
+  std::vector<SDL_Rect> areas;
+  long long pixels = 0;
+  for (const IntRect& r : rects) {
+    SDL_Rect area{r.x, r.y, r.w, r.h};
+    SDL_Rect at = area;
+    SDL_BlitSurface(source, &area, target, &at);
+    areas.push_back(area);
+    pixels += r.area();
+  }
+  SDL_FreeSurface(source);
+  SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+  return pixels;
+}
+
+long long SdlWindow::showOnTexture(const StageRenderer& image, const std::vector<IntRect>& rects) {
   if (!ensureTexture({image.width(), image.height()})) return 0;
   long long pixels = 0;
   const unsigned char* data = image.pixels();
@@ -64,17 +129,9 @@ long long SdlWindow::upload(const StageRenderer& image, const std::vector<IntRec
     SDL_UpdateTexture(texture_, &area, data + static_cast<size_t>(r.y) * stride + r.x * 4, stride);
     pixels += r.area();
   }
-  return pixels;
-}
-
-void SdlWindow::dropTexture() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
-}
-
-void SdlWindow::present() {
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  return pixels;
 }
 
 void SdlWindow::toggleFullscreen() {

@@ -1,7 +1,9 @@
 #pragma once
-// The SDL window, its renderer and the streaming texture that shows the stage image. Only
-// the rectangles that changed are uploaded; each present shows the whole texture stretched
-// over the window.
+// The SDL window and how the stage image reaches it. Where the machine has a GPU (a DRM
+// render node), an SDL renderer with a streaming texture; elsewhere the window's own
+// surface, updated in place, so that no OpenGL stack (on such machines, a software one of
+// 50 MB) is loaded to copy one image. Only the rectangles that changed are sent; the
+// surface presents only those, the GPU path presents the whole texture.
 #include <SDL.h>
 
 #include <string>
@@ -26,26 +28,35 @@ class SdlWindow {
   // (where the stage is rendered; larger on a high-density screen).
   WindowSize windowSize() const;
   WindowSize outputSize() const;
-  // Uploads the changed rectangles of the renderer's image; returns the pixels uploaded.
-  long long upload(const StageRenderer& image, const std::vector<IntRect>& rects);
-  void present();
-  // The renderer lost its textures (a graphics device reset): make them anew.
-  void dropTexture();
+  // Shows the renderer's image where `rects` changed; returns the pixels sent.
+  long long show(const StageRenderer& image, const std::vector<IntRect>& rects);
+  // The window's content was lost (exposed, or the surface made anew): the next show sends
+  // the whole image.
+  void showAllNext() { wholeNext_ = true; }
   void toggleFullscreen();
   bool hidden() const;  // minimised or unmapped: nothing drawn would be seen
   void setHandCursor(bool hand);
   uint32_t id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+  // "window surface", or the SDL renderer's name.
+  std::string presenter() const;
 
  private:
   bool ensureTexture(WindowSize size);
+  long long showOnSurface(const StageRenderer& image, const std::vector<IntRect>& rects);
+  long long showOnTexture(const StageRenderer& image, const std::vector<IntRect>& rects);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;  // null: the window surface is used
   SDL_Texture* texture_ = nullptr;
   WindowSize textureSize_;
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
+  bool wholeNext_ = true;
 };
+
+// Whether this machine has a GPU to draw with (a DRM render node); SDL_RENDER_DRIVER set
+// to "software" says no.
+bool machineHasGpu();
 
 }  // namespace kestrove

@@ -160,8 +160,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // and masks applied; empty if nothing.
   Rect stageBounds() const;
   bool hitTestObject(const Clip& other) const;  // stage bounding boxes overlap
-  bool hitTestPoint(Point stage) const;         // shape geometry, masks and visibility
-  Point pointerPosition() const;                // the pointer in this clip's coordinates
+  // Bounds of everything in the subtree that could take a hit, in the clip's own
+  // coordinates, hidden parts included and masks ignored: a point outside hits nothing
+  // inside. Worked out again only after the subtree changes.
+  const Rect& hitExtent() const;
+  bool hitTestPoint(Point stage) const;  // shape geometry, masks and visibility
+  Point pointerPosition() const;         // the pointer in this clip's coordinates
   Point globalToLocal(Point stage) const;
   Point localToGlobal(Point local) const;
 
@@ -209,6 +213,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   };
   std::vector<ListenerEntry> listeners_;
   uint64_t ownRevision_ = 1, treeRevision_ = 1;
+  mutable Rect hitExtent_;
+  mutable uint64_t hitExtentRevision_ = 0;  // the treeRevision it was worked out for
 };
 
 }  // namespace kestrove

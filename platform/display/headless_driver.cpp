@@ -1,5 +1,6 @@
 #include "platform/display/headless_driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/content/loader.h"
@@ -7,8 +8,9 @@
 namespace kestrove {
 
 HeadlessDriver::HeadlessDriver(std::shared_ptr<const Library> library)
-    : runtime_(std::move(library)) {
+    : runtime_(std::move(library)), pacer_(runtime_) {
   runtime_.run([&] { runtime_.start(); });
+  drawnRevision_ = runtime_.revision();  // the first frame is on the screen
 }
 
 std::shared_ptr<const Library> HeadlessDriver::loadDir(const std::filesystem::path& contentDir) {
@@ -25,6 +27,22 @@ std::shared_ptr<const Library> HeadlessDriver::loadText(const std::string& manif
 
 void HeadlessDriver::frames(int n) {
   for (int i = 0; i < n; ++i) runtime_.tick();
+}
+
+void HeadlessDriver::wall(double ms, const std::function<void()>& onFrame, double frameCostMs) {
+  const double end = wallMs_ + std::max(ms, 0.0);
+  for (;;) {
+    const auto wait = pacer_.waitMs(wallMs_);
+    if (!wait || wallMs_ + *wait > end) break;
+    wallMs_ += *wait;
+    if (!pacer_.step(wallMs_)) continue;
+    if (runtime_.revision() == drawnRevision_) continue;
+    drawnRevision_ = runtime_.revision();
+    ++framesDrawn_;
+    if (onFrame) onFrame();
+    wallMs_ += frameCostMs;
+  }
+  wallMs_ = std::max(wallMs_, end);
 }
 
 void HeadlessDriver::press(Point stage) {

@@ -6,7 +6,9 @@
 //   d.tapOn("StartGameMc/play_btn");
 //   d.frames(10);
 //   EXPECT_EQ(d.clip("StartGameMc")->currentLabel(), "a3");
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/content/model.h"
+#include "platform/display/frame_pacer.h"
 #include "platform/display/runtime.h"
 
 namespace kestrove {
@@ -34,6 +37,13 @@ class HeadlessDriver {
   void frames(int n = 1);
   void ms(double ms) { runtime_.advance(ms); }
 
+  // As the window runs the game: its wall clock moves on by `ms`, the frame pacer runs at
+  // most one tick per frame, and a frame is drawn after each tick that changed the tree
+  // (`onFrame` sees it), taking `frameCostMs` of wall time. Use it or frames()/ms(), not both.
+  void wall(double ms, const std::function<void()>& onFrame = {}, double frameCostMs = 0);
+  double wallMs() const { return wallMs_; }
+  uint64_t framesDrawn() const { return framesDrawn_; }
+
   // Each injects one pointer event and runs one tick, in which it is handled.
   void press(Point stage);
   void move(Point stage);
@@ -47,6 +57,10 @@ class HeadlessDriver {
 
  private:
   Runtime runtime_;
+  FramePacer pacer_;
+  double wallMs_ = 0;
+  uint64_t framesDrawn_ = 0;
+  uint64_t drawnRevision_ = 0;
 };
 
 }  // namespace kestrove

@@ -124,9 +124,21 @@ Rect shapeBounds(const Shape& s) {
   return {s.bounds.x - half, s.bounds.y - half, s.bounds.w + 2 * half, s.bounds.h + 2 * half};
 }
 
+namespace {
+
+// Closed, as shapeContains tests bounds: a point on the edge may still hit.
+bool withinExtent(const Clip& c, Point local) {
+  const Rect& e = c.hitExtent();
+  return !e.empty() && local.x >= e.x && local.x <= e.x + e.w && local.y >= e.y &&
+         local.y <= e.y + e.h;
+}
+
+}  // namespace
+
 bool subtreeContains(const Clip& c, Point inParent) {
   if (!c.visible() || c.isTextField() || !maskAllows(c, inParent)) return false;
   const Point local = c.localMatrix().inverted().apply(inParent);
+  if (!withinExtent(c, local)) return false;
   for (const auto& item : c.displayList()) {
     if (item.shapes && ownShapesContain(*item.shapes, local)) return true;
     if (item.clip && subtreeContains(*item.clip, local)) return true;
@@ -137,6 +149,7 @@ bool subtreeContains(const Clip& c, Point inParent) {
 Clip* hitTarget(Clip& c, Point inParent) {
   if (!c.visible() || c.isTextField() || !maskAllows(c, inParent)) return nullptr;
   const Point local = c.localMatrix().inverted().apply(inParent);
+  if (!withinExtent(c, local)) return nullptr;
   const auto& items = c.displayList();
   // Topmost first; a clip that keeps its children's input takes any hit inside itself.
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -173,6 +186,19 @@ Rect subtreeBounds(const Clip& c, const Matrix& parentToStage) {
 }
 
 // Clip's geometry API ---------------------------------------------------------------------
+
+const Rect& Clip::hitExtent() const {
+  if (hitExtentRevision_ == treeRevision_) return hitExtent_;
+  Rect out;
+  for (const auto& item : display_) {
+    if (item.shapes)
+      for (const auto& s : *item.shapes) out = out.united(shapeBounds(s));
+    if (item.clip) out = out.united(item.clip->localMatrix().mapRect(item.clip->hitExtent()));
+  }
+  hitExtent_ = out;
+  hitExtentRevision_ = treeRevision_;
+  return hitExtent_;
+}
 
 Rect Clip::stageBounds() const {
   return subtreeBounds(*this, parent_ ? parent_->stageMatrix() : Matrix{});

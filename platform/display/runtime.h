@@ -68,8 +68,15 @@ class Runtime {
   // When the next tick would do anything: now + frameMs while clips play, tweens run or
   // per-frame listeners exist; otherwise the tick of the earliest timer; nullopt if idle.
   std::optional<double> nextWakeMs() const;
+  // When the next tick would do anything but handle queued pointer input, which waits for
+  // whichever tick comes next.
+  std::optional<double> nextScheduledMs() const;
   // Fast-forward over idle ticks to `ms` (the frontend's wall clock), running what is due.
   void advanceTo(double ms);
+  // Runs the next tick due by `ms`, if any (false if none is): empty ticks before it are
+  // skipped, so after an idle spell the clock resumes at `ms` and queued input is handled
+  // there. The window runs one per frame it draws.
+  bool stepTo(double ms);
 
   // A one-shot delay, never cancelled once started. If `owner` is given and has expired by
   // then, the delay is skipped.

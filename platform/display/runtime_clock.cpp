@@ -137,10 +137,24 @@ void Runtime::Impl::stepTweens() {
 }
 
 bool Runtime::Impl::animating() const {
-  if (!playing.empty() || !enterFrame.empty() || !inputQueue.empty() || !marks.empty()) return true;
+  return movesEveryFrame() || !inputQueue.empty() || !marks.empty();
+}
+
+bool Runtime::Impl::movesEveryFrame() const {
+  if (!playing.empty() || !enterFrame.empty()) return true;
   for (const auto& t : tweens)
     if (t.alive) return true;
   return false;
+}
+
+std::optional<double> Runtime::Impl::nextTimerTick() const {
+  for (const auto& [key, timer] : timers)
+    if (!timer.state->cancelled) {
+      // The tick that will run it: the first at or after its due time.
+      const double tick = std::ceil(key.first / frameMs - 1e-9) * frameMs;
+      return std::max(tick, static_cast<double>(ticks + 1) * frameMs);
+    }
+  return std::nullopt;
 }
 
 // Time API ------------------------------------------------------------------------------------
@@ -158,34 +172,37 @@ void Runtime::tick() {
 void Runtime::advance(double ms) { advanceTo(impl_->clockMs + std::max(ms, 0.0)); }
 
 std::optional<double> Runtime::nextWakeMs() const {
-  const double nextTick = static_cast<double>(impl_->ticks + 1) * impl_->frameMs;
-  if (impl_->animating()) return nextTick;
-  if (impl_->timers.empty()) return std::nullopt;
-  double due = impl_->timers.begin()->first.first;
-  for (const auto& [key, timer] : impl_->timers)
-    if (!timer.state->cancelled) {
-      due = key.first;
-      break;
-    }
-  // The tick that will run it: the first at or after its due time.
-  const double tick = std::ceil(due / impl_->frameMs - 1e-9) * impl_->frameMs;
-  return std::max(tick, nextTick);
+  if (impl_->animating()) return static_cast<double>(impl_->ticks + 1) * impl_->frameMs;
+  return impl_->nextTimerTick();
+}
+
+std::optional<double> Runtime::nextScheduledMs() const {
+  if (impl_->movesEveryFrame() || !impl_->marks.empty())
+    return static_cast<double>(impl_->ticks + 1) * impl_->frameMs;
+  return impl_->nextTimerTick();
 }
 
 void Runtime::advanceTo(double ms) {
+  while (stepTo(ms)) {
+  }
+}
+
+bool Runtime::stepTo(double ms) {
   Impl& im = *impl_;
   const auto lastTick = static_cast<uint64_t>(std::floor(ms / im.frameMs + 1e-9));
-  while (im.ticks < lastTick) {
-    if (!im.animating()) {
-      // Nothing moves until the next timer: skip the empty ticks in between.
-      const auto wake = nextWakeMs();
-      uint64_t wakeTick = wake ? static_cast<uint64_t>(std::llround(*wake / im.frameMs)) : lastTick;
-      wakeTick = std::min(wakeTick, lastTick);
-      if (wakeTick > im.ticks + 1) im.ticks = wakeTick - 1;
-    }
-    tick();
+  if (im.ticks >= lastTick) {
+    im.clockMs = std::max(im.clockMs, ms);
+    return false;
   }
-  im.clockMs = std::max(im.clockMs, ms);
+  if (const auto wake = nextScheduledMs(); !wake || *wake > (im.ticks + 1) * im.frameMs) {
+    // Nothing moves until the next timer: skip the empty ticks in between. Input that came
+    // meanwhile is handled at the present, not in a tick of the idle spell.
+    uint64_t wakeTick = wake ? static_cast<uint64_t>(std::llround(*wake / im.frameMs)) : lastTick;
+    wakeTick = std::min(wakeTick, lastTick);
+    if (wakeTick > im.ticks + 1) im.ticks = wakeTick - 1;
+  }
+  tick();
+  return true;
 }
 
 void Runtime::delay(double ms, std::function<void()> fn, std::weak_ptr<void> owner) {

@@ -73,7 +73,9 @@ struct Runtime::Impl {
   void runDueTimers();
   void stepTweens();
   void processInput();
-  bool animating() const;
+  bool animating() const;                       // the next tick has something to do
+  bool movesEveryFrame() const;                 // clips play, per-frame listeners or tweens run
+  std::optional<double> nextTimerTick() const;  // the tick of the earliest live timer
   bool insideMainTimeline(const Clip& c) const;
 
   Runtime& self;

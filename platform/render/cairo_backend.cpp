@@ -1,6 +1,7 @@
 #include "platform/render/cairo_backend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/render/cairo_glow.h"
@@ -10,11 +11,12 @@ namespace kestrove {
 
 namespace {
 
-// Kept rasters may take this much memory in all; a full 1920x1080 layer is 8 MiB.
-constexpr size_t kKeptBudget = 160u << 20;
+// Until the renderer sets one from the output's size.
+constexpr size_t kDefaultKeptBudget = 16u << 20;
 
-// A kept layer's images, each with a device offset placing it on the output.
-struct CairoRaster : KeptRaster {
+// A kept layer's content and glow images.
+class CairoRaster : public KeptRaster {
+ public:
   CairoRaster(cairo_surface_t* content, cairo_surface_t* glow) : content(content), glow(glow) {}
   ~CairoRaster() override {
     cairo_surface_destroy(content);
@@ -22,15 +24,73 @@ struct CairoRaster : KeptRaster {
   }
   CairoRaster(const CairoRaster&) = delete;
   CairoRaster& operator=(const CairoRaster&) = delete;
-  cairo_surface_t* content;
-  cairo_surface_t* glow;  // may be null
+  cairo_surface_t* const content;
+  cairo_surface_t* const glow;
 };
+
+size_t bytesOf(cairo_surface_t* s) {
+  return s ? static_cast<size_t>(cairo_image_surface_get_stride(s)) *
+                 static_cast<size_t>(cairo_image_surface_get_height(s))
+           : 0;
+}
 
 void setColor(cairo_t* cr, const Color& c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
 }
 
-void setFill(cairo_t* cr, const Fill& fill, double alpha) {
+// How many output pixels apart a radial gradient may be sampled so that stretching the
+// samples bilinearly stays within a colour level: its steepest colour change per pixel
+// bounds the error between samples (most at the centre and at the stops).
+int gradientStep(const Fill& fill, double scale) {
+  double steepest = 0;  // colour levels per unit of offset
+  for (size_t i = 1; i < fill.stops.size(); ++i) {
+    const GradientStop &a = fill.stops[i - 1], &b = fill.stops[i];
+    const double span = b.offset - a.offset;
+    const double change =
+        std::max({std::abs(b.color.r - a.color.r), std::abs(b.color.g - a.color.g),
+                  std::abs(b.color.b - a.color.b), std::abs(b.color.a - a.color.a)});
+    if (change > 0) steepest = std::max(steepest, span > 0 ? 255 * change / span : 1e9);
+  }
+  if (steepest <= 0) return 8;
+  return std::min(8, static_cast<int>(fill.radius * scale / (0.71 * steepest)));
+}
+
+// A radial gradient costs far more per pixel than anything else drawn, and it is smooth:
+// over a large area it is worked out on a grid every few output pixels and stretched with
+// bilinear filtering, which stays within a colour level of the exact one. Null when the
+// area is small or the gradient steep enough to draw exactly.
+cairo_pattern_t* sampledGradient(cairo_pattern_t* exact, const Fill& fill, const Matrix& device,
+                                 const Rect& bounds, const IntRect& target) {
+  constexpr long long kMinArea = 64 * 64;
+  const IntRect area = coveringPixels(device.mapRect(bounds)).intersected(target);
+  if (area.area() < kMinArea) return nullptr;
+  const double scale = std::sqrt(std::abs(device.a * device.d - device.b * device.c));
+  const int step = gradientStep(fill, scale);
+  if (step < 2) return nullptr;
+  // The grid starts a step before the area so that every pixel has samples on both sides.
+  const double ox = area.x - step, oy = area.y - step;
+  cairo_surface_t* grid =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.w / step + 3, area.h / step + 3);
+  cairo_matrix_t toGrid;
+  cairo_matrix_init(&toGrid, device.a / step, device.b / step, device.c / step, device.d / step,
+                    (device.tx - ox) / step, (device.ty - oy) / step);
+  cairo_t* g = cairo_create(grid);
+  cairo_set_matrix(g, &toGrid);
+  cairo_set_source(g, exact);
+  cairo_set_operator(g, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(g);
+  cairo_destroy(g);
+  cairo_pattern_t* sampled = cairo_pattern_create_for_surface(grid);
+  cairo_surface_destroy(grid);
+  cairo_pattern_set_matrix(sampled, &toGrid);
+  cairo_pattern_set_filter(sampled, CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(sampled, CAIRO_EXTEND_PAD);
+  return sampled;
+}
+
+// `device` and `bounds` place the shape on the output; `target` is where drawing can show.
+void setFill(cairo_t* cr, const Fill& fill, double alpha, const Matrix& device, const Rect& bounds,
+             const IntRect& target) {
   if (fill.kind == Fill::Kind::Solid) {
     setColor(cr, fill.color, alpha);
     return;
@@ -45,6 +105,12 @@ void setFill(cairo_t* cr, const Fill& fill, double alpha) {
                                       stop.color.b, stop.color.a * alpha);
   }
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  if (fill.kind == Fill::Kind::Radial) {
+    if (cairo_pattern_t* sampled = sampledGradient(pattern, fill, device, bounds, target)) {
+      cairo_pattern_destroy(pattern);
+      pattern = sampled;
+    }
+  }
   cairo_set_source(cr, pattern);
   cairo_pattern_destroy(pattern);
 }
@@ -71,7 +137,7 @@ void tracePath(cairo_t* cr, const std::vector<PathSegment>& path) {
 
 }  // namespace
 
-CairoBackend::CairoBackend(CairoFonts& fonts) : fonts_(fonts), kept_(kKeptBudget) {}
+CairoBackend::CairoBackend(CairoFonts& fonts) : fonts_(fonts), kept_(kDefaultKeptBudget) {}
 
 CairoBackend::~CairoBackend() {
   for (Layer& layer : layers_) {
@@ -133,7 +199,7 @@ void CairoBackend::drawShape(const Shape& shape, double alpha) {
   cairo_t* c = cr();
   tracePath(c, shape.path);
   if (shape.fill.kind != Fill::Kind::None && shape.kind != Shape::Kind::Line) {
-    setFill(c, shape.fill, a);
+    setFill(c, shape.fill, a, matrix_, shape.bounds, drawableArea());
     cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill_preserve(c);
   }
@@ -178,6 +244,10 @@ void CairoBackend::drawText(const std::string& text, const TextStyle& style, con
   }
 }
 
+IntRect CairoBackend::drawableArea() const {
+  return layers_.size() == 1 ? regionExtents_ : layers_.back().rect;
+}
+
 bool CairoBackend::insideKeptLayer() const {
   return std::any_of(layers_.begin(), layers_.end(), [](const Layer& l) { return l.keep; });
 }
@@ -197,7 +267,7 @@ bool CairoBackend::beginLayer(const LayerSpec& spec) {
 
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.w, rect.h);
   cairo_surface_set_device_offset(surface, -rect.x, -rect.y);
-  layers_.push_back({cairo_create(surface), surface, spec, rect, plan.keep});
+  layers_.push_back({cairo_create(surface), surface, spec, rect, plan.keep, plan.complete});
   setMatrix(spec.device);
   return false;
 }
@@ -212,15 +282,23 @@ void CairoBackend::endLayer() {
     glow = makeGlow(layer.surface, layer.rect, *layer.spec.glow, layer.spec.glowScale);
   composite(layer.surface, glow.surface, layer.spec, 0, 0);
   if (layer.keep) {
-    size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(layer.surface)) * layer.rect.h;
-    if (glow.surface)
-      bytes += static_cast<size_t>(cairo_image_surface_get_stride(glow.surface)) * glow.rect.h;
-    auto raster = std::make_shared<CairoRaster>(layer.surface, glow.surface);
-    kept_.store(layer.spec.clipId, keptLayerOf(layer.spec, std::move(raster), bytes), frame_);
+    const size_t bytes = bytesOf(layer.surface) + bytesOf(glow.surface);
+    kept_.store(layer.spec, std::make_unique<CairoRaster>(layer.surface, glow.surface), bytes,
+                layer.complete, frame_);
   } else {
     cairo_surface_destroy(layer.surface);
     if (glow.surface) cairo_surface_destroy(glow.surface);
   }
+}
+
+bool CairoBackend::hasKept(const LayerSpec& spec) {
+  int dx = 0, dy = 0;
+  return kept_.find(spec, frame_, dx, dy) != nullptr;
+}
+
+// ARGB32 rows need no padding: 4 bytes a pixel, as the shared estimate counts.
+bool CairoBackend::roomForKept(const Rect& deviceBounds) const {
+  return kestrove::roomForKept(kept_, deviceBounds, frameBounds_);
 }
 
 void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow, const LayerSpec& spec,
@@ -240,6 +318,8 @@ void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow, co
   cairo_restore(c);
 }
 
-void CairoBackend::forget(uint64_t clipId) { kept_.forget(clipId); }
+// Rasters are found by what they show, so a view visited again finds those of its earlier
+// visit; the budget, not the clips' lifetimes, bounds them.
+void CairoBackend::forget(uint64_t) {}
 
 }  // namespace kestrove

@@ -34,10 +34,14 @@ class CairoBackend : public DrawBackend {
   TextLayout layoutText(const std::string& text, const TextStyle& style, double wrapWidth) override;
   bool beginLayer(const LayerSpec& spec) override;
   void endLayer() override;
+  bool hasKept(const LayerSpec& spec) override;
   void forget(uint64_t clipId) override;
 
   const LayerCache& keptLayers() const { return kept_; }
   void dropKeptLayers() { kept_.clear(); }
+  void setKeptBudget(size_t bytes) { kept_.setBudget(bytes); }
+  // Whether a raster over `deviceBounds` would fit in the budget's free part.
+  bool roomForKept(const Rect& deviceBounds) const;
 
  private:
   struct Layer {
@@ -46,11 +50,13 @@ class CairoBackend : public DrawBackend {
     LayerSpec spec;
     IntRect rect;
     bool keep = false;
+    bool complete = false;  // the whole layer, not cut at the output's edge
   };
   cairo_t* cr() const { return layers_.back().cr; }
   void composite(cairo_surface_t* content, cairo_surface_t* glow, const LayerSpec& spec, int dx,
                  int dy);
   bool insideKeptLayer() const;
+  IntRect drawableArea() const;  // of the layer drawn into now, in output pixels
 
   CairoFonts& fonts_;
   LayerCache kept_;

@@ -1,7 +1,6 @@
 #include "platform/render/cairo_glow.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 #include "platform/render/glow.h"
@@ -27,8 +26,9 @@ GlowImage makeGlow(cairo_surface_t* content, const IntRect& contentRect, const G
     auto* row = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * dstStride);
     for (int x = 0; x < w; ++x) {
       const float a = coverage.alpha[static_cast<size_t>(y) * w + x];
-      const auto channel = [&](float c) { return static_cast<uint32_t>(std::lround(c * a)); };
-      row[x] = (static_cast<uint32_t>(std::lround(a * 255)) << 24) | (channel(coverage.red) << 16) |
+      // Premultiplied: each channel is the colour times the coverage.
+      const auto channel = [&](float c) { return glowByte(c * a); };
+      row[x] = (glowByte(a * 255) << 24) | (channel(coverage.red) << 16) |
                (channel(coverage.green) << 8) | channel(coverage.blue);
     }
   }

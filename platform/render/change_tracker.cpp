@@ -2,35 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
 
 #include "platform/render/glow.h"
+#include "platform/render/render_keys.h"
 #include "platform/render/shape_bounds.h"
 
 namespace kestrove {
 
 namespace {
 
-void mix(uint64_t& h, uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
-
-uint64_t bitsOf(double v) {
-  uint64_t bits = 0;
-  static_assert(sizeof bits == sizeof v);
-  std::memcpy(&bits, &v, sizeof bits);
-  return bits;
+bool sameGlow(const std::optional<GlowFilter>& a, const std::optional<GlowFilter>& b) {
+  return kestrove::sameGlow(a, b ? &*b : nullptr);
 }
 
 void mixRect(uint64_t& h, const Rect& r) {
-  for (double v : {r.x, r.y, r.w, r.h}) mix(h, bitsOf(v));
-}
-
-bool sameGlow(const std::optional<GlowFilter>& a, const std::optional<GlowFilter>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  if (!a) return true;
-  return a->color == b->color && a->alpha == b->alpha && a->blurX == b->blurX &&
-         a->blurY == b->blurY && a->strength == b->strength && a->quality == b->quality &&
-         a->inner == b->inner && a->knockout == b->knockout;
+  for (double v : {r.x, r.y, r.w, r.h}) mixKey(h, bitsOf(v));
 }
 
 bool sameMask(const std::optional<Rect>& a, const std::optional<Rect>& b) {
@@ -38,22 +25,36 @@ bool sameMask(const std::optional<Rect>& a, const std::optional<Rect>& b) {
   return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
 }
 
-// What a child contributes to its parent's look: its placement and its own content.
+// What a child contributes to its parent's look: its placement and its content, not which
+// clip it is.
 uint64_t placementKey(const Clip& child, const ClipRecord& record) {
-  uint64_t h = child.id();
+  uint64_t h = 0x7a3c11;
   const Matrix m = child.localMatrix();
-  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, record.alpha}) mix(h, bitsOf(v));
-  mix(h, record.visible ? 1 : 2);
-  mix(h, record.contentKey);
+  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, record.alpha}) mixKey(h, bitsOf(v));
+  mixKey(h, record.visible ? 1 : 2);
+  mixKey(h, record.contentKey);
   if (record.mask) mixRect(h, *record.mask);
-  if (record.glow) {
-    const GlowFilter& g = *record.glow;
-    for (double v : {g.alpha, g.blurX, g.blurY, g.strength}) mix(h, bitsOf(v));
-    mix(h, g.color);
-    mix(h, static_cast<uint64_t>(g.quality) * 4 + (g.inner ? 2 : 0) + (g.knockout ? 1 : 0));
-  }
+  if (record.glow) mixGlow(h, *record.glow);
   return h;
 }
+
+bool opaqueColor(const Color& c) { return c.a >= 1; }
+
+// An unrounded rectangle's fill in colours without transparency paints its bounds opaque.
+Rect opaqueArea(const Shape& shape) {
+  if (shape.kind != Shape::Kind::Rect || shape.hitZone || shape.alpha < 1) return {};
+  if (shape.fill.kind == Fill::Kind::None) return {};
+  for (const PathSegment& s : shape.path)
+    if (s.op == PathSegment::Op::Cubic) return {};
+  if (shape.fill.kind == Fill::Kind::Solid)
+    return opaqueColor(shape.fill.color) ? shape.bounds : Rect{};
+  if (shape.fill.stops.empty()) return {};
+  for (const GradientStop& stop : shape.fill.stops)
+    if (!opaqueColor(stop.color)) return {};
+  return shape.bounds;
+}
+
+IntRect larger(const IntRect& a, const IntRect& b) { return b.area() > a.area() ? b : a; }
 
 Rect intersect(const Rect& a, const Rect& b) {
   const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
@@ -88,6 +89,30 @@ void ChangeTracker::reset() {
   rootId_ = 0;
 }
 
+const ShapeExtent& ChangeTracker::extentOf(const Shape& shape) {
+  const auto [it, made] = extents_.try_emplace(&shape);
+  if (made) it->second = {shapeBounds(shape, backend_), opaqueArea(shape)};
+  return it->second;
+}
+
+const ShapeExtent& ChangeTracker::extentOf(const std::vector<Shape>& shapes) {
+  const auto [it, made] = groupExtents_.try_emplace(&shapes);
+  if (made) {
+    for (const Shape& shape : shapes) {
+      const ShapeExtent& one = extentOf(shape);
+      it->second.bounds = it->second.bounds.united(one.bounds);
+      if (one.opaque.w * one.opaque.h > it->second.opaque.w * it->second.opaque.h)
+        it->second.opaque = one.opaque;
+    }
+  }
+  return it->second;
+}
+
+IntRect opaquePixels(const ShapeExtent& extent, const Matrix& device) {
+  if (extent.opaque.empty() || device.b != 0 || device.c != 0) return {};
+  return coveredPixels(device.mapRect(extent.opaque));
+}
+
 const ClipRecord* ChangeTracker::find(uint64_t clipId) const {
   const auto it = records_.find(clipId);
   return it == records_.end() ? nullptr : &it->second;
@@ -119,13 +144,13 @@ void ChangeTracker::drop(uint64_t clipId, Region* region) {
 uint64_t ChangeTracker::ownKeyOf(const Clip& clip) const {
   uint64_t h = 0x51ed27;
   for (const DisplayItem& item : clip.displayList()) {
-    mix(h, item.shapes ? reinterpret_cast<uintptr_t>(item.shapes)
-           : item.clip ? item.clip->id()
-                       : 0);
+    mixKey(h, item.shapes ? reinterpret_cast<uintptr_t>(item.shapes)
+              : item.clip ? item.clip->id()
+                          : 0);
   }
   if (clip.isTextField()) {
-    mix(h, reinterpret_cast<uintptr_t>(clip.textField()));
-    mix(h, std::hash<std::string>{}(clip.text()));
+    mixKey(h, reinterpret_cast<uintptr_t>(clip.textField()));
+    mixKey(h, std::hash<std::string>{}(clip.text()));
   }
   return h;
 }
@@ -150,36 +175,42 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
   next.glow = clip.glow();
   next.ownKey = ownKeyOf(clip);
 
-  // A glow spreads whatever changes inside its clip over the clip's whole area.
   const bool ownChanged = !existing || !sameMatrix(existing->device, next.device) ||
                           existing->alpha != next.alpha || existing->visible != next.visible ||
                           !sameMask(existing->mask, next.mask) ||
-                          !sameGlow(existing->glow, next.glow) || existing->ownKey != next.ownKey ||
-                          next.glow.has_value();
+                          !sameGlow(existing->glow, next.glow) || existing->ownKey != next.ownKey;
   const bool childrenCovered = covered || ownChanged;
 
-  uint64_t contentKey = next.ownKey;
+  uint64_t contentKey = 0x51ed27;
   Rect content;
-  if (next.visible && next.alpha > 0) {
-    for (const DisplayItem& item : clip.displayList()) {
-      if (item.shapes) {
-        for (const Shape& shape : *item.shapes) {
-          const Rect local = shapeBounds(shape, backend_);
-          if (local.empty()) continue;
-          content = content.united(grown(next.device.mapRect(local), kEdgeMargin, kEdgeMargin));
-          next.cost += shape.kind == Shape::Kind::Text ? 4 : 1;
-        }
-      } else if (item.clip) {
-        const ClipRecord& child = visit(*item.clip, next.device, region, childrenCovered);
-        next.children.push_back(item.clip->id());
-        mix(contentKey, placementKey(*item.clip, child));
-        if (child.drawn) {
-          content = content.united(child.bounds);
-          next.cost += child.cost;
-        }
+  IntRect opaque;
+  for (const DisplayItem& item : clip.displayList()) {
+    if (item.shapes) mixKey(contentKey, reinterpret_cast<uintptr_t>(item.shapes));
+    if (!next.visible || next.alpha <= 0) continue;
+    if (item.shapes) {
+      for (const Shape& shape : *item.shapes) {
+        const ShapeExtent& extent = extentOf(shape);
+        if (extent.bounds.empty()) continue;
+        content =
+            content.united(grown(next.device.mapRect(extent.bounds), kEdgeMargin, kEdgeMargin));
+        opaque = larger(opaque, opaquePixels(extent, next.device));
+        next.cost += shape.kind == Shape::Kind::Text ? 4 : 1;
+      }
+    } else if (item.clip) {
+      const ClipRecord& child = visit(*item.clip, next.device, region, childrenCovered);
+      next.children.push_back(item.clip->id());
+      mixKey(contentKey, placementKey(*item.clip, child));
+      if (child.drawn) {
+        content = content.united(child.bounds);
+        opaque = larger(opaque, child.opaque);
+        next.cost += child.cost;
       }
     }
-    if (clip.isTextField() && !clip.text().empty()) {
+  }
+  if (clip.isTextField()) {
+    mixKey(contentKey, reinterpret_cast<uintptr_t>(clip.textField()));
+    mixKey(contentKey, std::hash<std::string>{}(clip.text()));
+    if (next.visible && next.alpha > 0 && !clip.text().empty()) {
       const TextFieldRef& field = *clip.textField();
       const TextLayout layout = backend_.layoutText(clip.text(), field.style, 0);
       const Rect local = textBounds(layout, field.style, textFieldAnchor(field));
@@ -188,15 +219,22 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
     }
   }
   next.contentKey = contentKey;
-  next.contentSince =
-      existing && existing->contentKey == contentKey ? existing->contentSince : frame_;
+  const bool contentChanged = !existing || existing->contentKey != contentKey;
+  next.contentSince = contentChanged ? frame_ : existing->contentSince;
   next.contentBounds = content;
   Rect covers = content;
   if (next.glow && !covers.empty()) {
     const GlowBlur blur = glowBlur(*next.glow, glowScale_);
     covers = grown(covers, blur.reachX() + 1, blur.reachY() + 1);
   }
-  if (next.mask) covers = intersect(covers, parentDevice.mapRect(*next.mask));
+  if (next.mask) {
+    const Rect mask = parentDevice.mapRect(*next.mask);
+    covers = intersect(covers, mask);
+    opaque = opaque.intersected(coveredPixels(mask));
+  }
+  // Seen through its own alpha, or knocked out by its glow, nothing of it is opaque.
+  const bool seeThrough = next.alpha < 1 || (next.glow && next.glow->knockout);
+  next.opaque = seeThrough ? IntRect{} : opaque;
   next.bounds = covers;
   next.drawn = !covers.empty();
 
@@ -208,7 +246,9 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
       }
     }
   }
-  if (ownChanged && !covered) {
+  // A glow spreads any change inside its clip over the clip's whole area.
+  const bool repaintWhole = ownChanged || (next.glow && contentChanged);
+  if (repaintWhole && !covered) {
     if (existing && existing->drawn) region.add(existing->bounds);
     if (next.drawn) region.add(next.bounds);
   }

@@ -7,6 +7,11 @@
 // What changed is judged from the clips' own state (matrix, alpha, visibility, mask, glow,
 // display list, text), not from revision counters alone, so a clip's change is always
 // found even if a counter moved for a reason that draws nothing new.
+//
+// Each record also keeps a content key that describes the look of the subtree without
+// naming any clip (shapes, texts and the children's placements), so that a fresh instance
+// of the same content finds the rasters kept for an earlier one, and the part of the
+// output its drawing covers with opaque paint, so that what lies under it is not drawn.
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -27,13 +32,21 @@ struct ClipRecord {
   bool visible = true;
   std::optional<Rect> mask;
   std::optional<GlowFilter> glow;
-  uint64_t ownKey = 0;        // what the clip itself draws: its display list and text
-  uint64_t contentKey = 0;    // ownKey with every child's placement and content
+  uint64_t ownKey = 0;        // which shapes, children and text the clip itself shows
+  uint64_t contentKey = 0;    // how the subtree looks in its own coordinates; names no clip
   uint64_t contentSince = 0;  // the frame in which contentKey last changed
   int cost = 0;               // shapes and texts drawn in the subtree
   Rect contentBounds;         // device bounds of what the clip draws, before glow and mask
   Rect bounds;                // with its glow and mask: what it covers on the output
+  IntRect opaque;             // output pixels its drawing covers with opaque paint
   std::vector<uint64_t> children;
+};
+
+// What the tracker and the painter ask of a shape, worked out once per shape: the content
+// never changes while it is loaded.
+struct ShapeExtent {
+  Rect bounds;  // local bounds of what it draws (empty for hit zones, invisible shapes)
+  Rect opaque;  // local area it paints opaque (an unrounded rectangle's fill), or empty
 };
 
 class ChangeTracker {
@@ -49,6 +62,9 @@ class ChangeTracker {
   void update(const Clip& stage, Region& region);
   const ClipRecord* find(uint64_t clipId) const;
   uint64_t frame() const { return frame_; }
+  const ShapeExtent& extentOf(const Shape& shape);
+  // For a keyframe's shapes together: the largest opaque area among them.
+  const ShapeExtent& extentOf(const std::vector<Shape>& shapes);
   // Forgets everything: the next update repaints the whole output.
   void reset();
 
@@ -65,7 +81,12 @@ class ChangeTracker {
   uint64_t frame_ = 0;
   uint64_t rootId_ = 0;
   std::unordered_map<uint64_t, ClipRecord> records_;
+  std::unordered_map<const Shape*, ShapeExtent> extents_;
+  std::unordered_map<const std::vector<Shape>*, ShapeExtent> groupExtents_;
 };
+
+// The output pixels a shape drawn with `device` paints opaque (none when rotated or skewed).
+IntRect opaquePixels(const ShapeExtent& extent, const Matrix& device);
 
 // Whether two matrices are the same to well under a pixel's worth.
 bool sameMatrix(const Matrix& a, const Matrix& b);

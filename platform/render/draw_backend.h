@@ -15,12 +15,13 @@
 namespace kestrove {
 
 // A clip drawn into its own layer and composited: for group alpha, a glow, or to keep its
-// raster. `contentKey` changes whenever anything the layer draws changes, so a backend
-// may composite a kept raster of the same clip and key instead of drawing it again.
+// raster. `contentKey` changes whenever anything the layer draws changes and names no clip,
+// so a backend may composite a kept raster of the same key (drawn for this clip or for an
+// earlier one showing the same content) instead of drawing it again.
 struct LayerSpec {
   uint64_t clipId = 0;
   uint64_t contentKey = 0;
-  bool keep = false;   // worth keeping: unchanged lately and costly to draw
+  bool keep = false;   // worth keeping: drawn whole and kept for reuse
   Matrix device;       // the clip's matrix to output pixels
   Rect contentBounds;  // device bounds of what the layer draws, glow excluded
   double alpha = 1;
@@ -67,7 +68,14 @@ class DrawBackend {
   // draws nothing of it and does not call endLayer.
   virtual bool beginLayer(const LayerSpec& spec) = 0;
   virtual void endLayer() = 0;
-  // The clip is gone: drop anything kept for it.
+  // Whether beginLayer of this spec with `keep` would composite a kept raster. A backend
+  // that keeps none says no.
+  virtual bool hasKept(const LayerSpec& spec) {
+    (void)spec;
+    return false;
+  }
+  // The clip is gone: drop anything kept for it alone (rasters found by content may stay
+  // for other clips showing the same).
   virtual void forget(uint64_t clipId) = 0;
 };
 

@@ -9,24 +9,44 @@ namespace kestrove {
 
 namespace {
 
-// One box blur pass along rows (step 1) or columns (step = width), window 2r+1, with the
-// outside of the image counting as `edge`.
+// One box blur pass, window 2r+1, with the outside of the image counting as `edge`: along
+// each row, or down the columns (walking the rows in order, with a running sum per
+// column, so that memory is read in order).
 void boxBlur(std::vector<float>& v, int width, int height, int radius, bool rows, float edge) {
   if (radius <= 0) return;
-  const int lines = rows ? height : width;
-  const int length = rows ? width : height;
-  const int step = rows ? 1 : width;
   const float norm = 1.0f / static_cast<float>(2 * radius + 1);
-  std::vector<float> line(static_cast<size_t>(length));
-  for (int l = 0; l < lines; ++l) {
-    float* base = v.data() + (rows ? static_cast<size_t>(l) * width : static_cast<size_t>(l));
-    for (int i = 0; i < length; ++i) line[static_cast<size_t>(i)] = base[i * step];
-    auto at = [&](int i) { return i < 0 || i >= length ? edge : line[static_cast<size_t>(i)]; };
-    float sum = 0;
-    for (int i = -radius; i <= radius; ++i) sum += at(i);
-    for (int i = 0; i < length; ++i) {
-      base[i * step] = sum * norm;
-      sum += at(i + radius + 1) - at(i - radius);
+  const auto w = static_cast<size_t>(width);
+  if (rows) {
+    std::vector<float> line(w);
+    for (int y = 0; y < height; ++y) {
+      float* base = v.data() + static_cast<size_t>(y) * w;
+      std::copy(base, base + w, line.begin());
+      auto at = [&](int i) { return i < 0 || i >= width ? edge : line[static_cast<size_t>(i)]; };
+      float sum = 0;
+      for (int i = -radius; i <= radius; ++i) sum += at(i);
+      for (int i = 0; i < width; ++i) {
+        base[i] = sum * norm;
+        sum += at(i + radius + 1) - at(i - radius);
+      }
+    }
+    return;
+  }
+  const std::vector<float> source = v;
+  auto row = [&](int y) -> const float* {
+    return y < 0 || y >= height ? nullptr : source.data() + static_cast<size_t>(y) * w;
+  };
+  std::vector<float> sum(w, 0.0f);
+  for (int i = -radius; i <= radius; ++i) {
+    const float* r = row(i);
+    for (size_t x = 0; x < w; ++x) sum[x] += r ? r[x] : edge;
+  }
+  for (int y = 0; y < height; ++y) {
+    float* out = v.data() + static_cast<size_t>(y) * w;
+    const float* enter = row(y + radius + 1);
+    const float* leave = row(y - radius);
+    for (size_t x = 0; x < w; ++x) {
+      out[x] = sum[x] * norm;
+      sum[x] += (enter ? enter[x] : edge) - (leave ? leave[x] : edge);
     }
   }
 }

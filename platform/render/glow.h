@@ -36,6 +36,10 @@ struct GlowCoverage {
   float red = 0, green = 0, blue = 0;  // the glow's colour, 0 to 255
 };
 
+// A level from 0 to 255 (a coverage times a colour or 255) as a pixel's byte. Levels are
+// never negative, so adding a half rounds them, for every backend alike.
+inline uint32_t glowByte(float level) { return static_cast<uint32_t>(level + 0.5f); }
+
 // `content` covers `contentRect`; `scale` is output pixels per stage pixel (the blur is
 // authored in stage pixels).
 GlowCoverage glowCoverage(const LayerAlpha& content, const IntRect& contentRect,

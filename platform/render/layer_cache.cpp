@@ -2,9 +2,27 @@
 
 #include <cmath>
 
+#include "platform/render/render_keys.h"
+
 namespace kestrove {
 
 namespace {
+
+// Where a raster sits within a pixel, to a thousandth: rasters at other fractions differ.
+uint64_t fractionOf(double v) {
+  return static_cast<uint64_t>(std::llround((v - std::floor(v)) * 1000));
+}
+
+// Everything a reusable raster must share with the layer, but its whole-pixel position.
+uint64_t lookupKey(const LayerSpec& spec) {
+  uint64_t h = spec.contentKey;
+  const Matrix& m = spec.device;
+  for (double v : {m.a, m.b, m.c, m.d, spec.glowScale}) mixKey(h, bitsOf(v));
+  mixKey(h, fractionOf(m.tx));
+  mixKey(h, fractionOf(m.ty));
+  if (spec.glow) mixGlow(h, *spec.glow);
+  return h;
+}
 
 bool sameLinear(const Matrix& a, const Matrix& b) {
   constexpr double kEps = 1e-9;
@@ -20,55 +38,63 @@ std::optional<int> wholeShift(double from, double to) {
   return static_cast<int>(whole);
 }
 
-bool sameGlow(const std::optional<GlowFilter>& kept, const GlowFilter* now) {
-  if (kept.has_value() != (now != nullptr)) return false;
-  if (!now) return true;
-  return kept->color == now->color && kept->alpha == now->alpha && kept->blurX == now->blurX &&
-         kept->blurY == now->blurY && kept->strength == now->strength &&
-         kept->quality == now->quality && kept->inner == now->inner &&
-         kept->knockout == now->knockout;
-}
-
 }  // namespace
 
 KeptLayer* LayerCache::find(const LayerSpec& spec, uint64_t frame, int& dx, int& dy) {
-  const auto it = layers_.find(spec.clipId);
+  const auto it = layers_.find(lookupKey(spec));
   if (it == layers_.end()) return nullptr;
   KeptLayer& kept = it->second;
+  // The key is a hash: what it stands for is checked too.
   if (kept.contentKey != spec.contentKey || !sameLinear(kept.device, spec.device) ||
       !sameGlow(kept.glow, spec.glow) || kept.glowScale != spec.glowScale) {
     return nullptr;
   }
   const auto sx = wholeShift(kept.device.tx, spec.device.tx);
   const auto sy = wholeShift(kept.device.ty, spec.device.ty);
-  if (!sx || !sy) return nullptr;
+  if (!sx || !sy || (!kept.complete && (*sx || *sy))) return nullptr;
   dx = *sx;
   dy = *sy;
   kept.lastUsed = frame;
   return &kept;
 }
 
-void LayerCache::store(uint64_t clipId, KeptLayer layer, uint64_t frame) {
-  forget(clipId);
-  layer.lastUsed = frame;
-  used_ += layer.bytes;
-  layers_[clipId] = layer;
-  // Over budget: drop the rasters unused the longest, never the one just made.
-  while (used_ > budget_ && layers_.size() > 1) {
-    auto oldest = layers_.end();
-    for (auto it = layers_.begin(); it != layers_.end(); ++it) {
-      if (it->first == clipId) continue;
-      if (oldest == layers_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-    }
-    forget(oldest->first);
+void LayerCache::store(const LayerSpec& spec, std::unique_ptr<KeptRaster> raster, size_t bytes,
+                       bool complete, uint64_t frame) {
+  const uint64_t key = lookupKey(spec);
+  if (const auto it = layers_.find(key); it != layers_.end()) {
+    used_ -= it->second.bytes;
+    layers_.erase(it);
   }
+  KeptLayer& kept = layers_[key];
+  kept.contentKey = spec.contentKey;
+  kept.device = spec.device;
+  if (spec.glow) kept.glow = *spec.glow;
+  kept.glowScale = spec.glowScale;
+  kept.raster = std::move(raster);
+  kept.complete = complete;
+  kept.bytes = bytes;
+  kept.lastUsed = frame;
+  used_ += bytes;
+  trim(key);
 }
 
-void LayerCache::forget(uint64_t clipId) {
-  const auto it = layers_.find(clipId);
-  if (it == layers_.end()) return;
-  used_ -= it->second.bytes;
-  layers_.erase(it);
+void LayerCache::setBudget(size_t budgetBytes) {
+  budget_ = budgetBytes;
+  trim(0);
+}
+
+// Over budget: drop the rasters unused the longest, never the one just made.
+void LayerCache::trim(uint64_t keep) {
+  while (used_ > budget_ && !layers_.empty()) {
+    auto oldest = layers_.end();
+    for (auto it = layers_.begin(); it != layers_.end(); ++it) {
+      if (keep && it->first == keep) continue;
+      if (oldest == layers_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    }
+    if (oldest == layers_.end()) return;
+    used_ -= oldest->second.bytes;
+    layers_.erase(oldest);
+  }
 }
 
 void LayerCache::clear() {

@@ -1,8 +1,10 @@
 #pragma once
-// Rasters of clips kept from earlier frames, one per clip, each valid for the content key
-// and output scale it was drawn at and for moves by whole output pixels. Memory is
+// Rasters of layers kept from earlier frames, found by what they show: the layer's content
+// key (which never names a clip), its scale and rotation, its glow and the fraction of a
+// pixel it sits at. A fresh clip showing the same content (a view visited again) finds the
+// raster of the one before it, and a move by whole output pixels keeps it valid. Memory is
 // bounded: past the budget the least recently used rasters go first. The rasters are the
-// backend's own; the cache only decides which are kept and when one can be reused.
+// backend's own; the cache only holds them.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,7 +17,7 @@
 
 namespace kestrove {
 
-// A backend's raster of a layer (and of its glow); released with the kept layer.
+// A backend's picture of one layer (its content and glow).
 class KeptRaster {
  public:
   virtual ~KeptRaster() = default;
@@ -23,10 +25,11 @@ class KeptRaster {
 
 struct KeptLayer {
   uint64_t contentKey = 0;
-  Matrix device;  // the clip's matrix when it was drawn
+  Matrix device;  // the layer's matrix when it was drawn
   std::optional<GlowFilter> glow;
   double glowScale = 1;
-  std::shared_ptr<KeptRaster> raster;
+  std::unique_ptr<KeptRaster> raster;
+  bool complete = true;  // false: cut at the output's edge, so only good where it was drawn
   size_t bytes = 0;
   uint64_t lastUsed = 0;
 };
@@ -34,23 +37,24 @@ struct KeptLayer {
 class LayerCache {
  public:
   explicit LayerCache(size_t budgetBytes) : budget_(budgetBytes) {}
-  ~LayerCache() { clear(); }
-  LayerCache(const LayerCache&) = delete;
-  LayerCache& operator=(const LayerCache&) = delete;
 
   // The kept raster of this layer if it can be reused as drawn now, else null. The whole-
   // pixel shift from where it was drawn goes into `dx`, `dy`.
   KeptLayer* find(const LayerSpec& spec, uint64_t frame, int& dx, int& dy);
-  void store(uint64_t clipId, KeptLayer layer, uint64_t frame);
-  void forget(uint64_t clipId);
+  void store(const LayerSpec& spec, std::unique_ptr<KeptRaster> raster, size_t bytes, bool complete,
+             uint64_t frame);
   void clear();
+  // A new budget; rasters past it go at once.
+  void setBudget(size_t budgetBytes);
   size_t bytes() const { return used_; }
+  size_t budget() const { return budget_; }
   size_t count() const { return layers_.size(); }
 
  private:
+  void trim(uint64_t keep);
   size_t budget_;
   size_t used_ = 0;
-  std::unordered_map<uint64_t, KeptLayer> layers_;
+  std::unordered_map<uint64_t, KeptLayer> layers_;  // by lookupKey
 };
 
 }  // namespace kestrove

@@ -1,30 +1,24 @@
 #include "platform/render/layer_plan.h"
 
-#include <algorithm>
-
 namespace kestrove {
 
 LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const IntRect& regionExtents,
                     bool insideKeptLayer) {
-  IntRect rect = coveringPixels(spec.contentBounds);
-  // A kept layer is drawn whole, so that it can be reused anywhere; others only where this
-  // frame repaints. Layers far larger than the output are not kept.
-  const long long limit = 4 * std::max(1LL, frameBounds.area());
-  const bool keep = spec.keep && rect.area() <= limit;
-  if (!keep) rect = rect.intersected(insideKeptLayer ? frameBounds : regionExtents);
-  if (!keep && spec.glow) rect = rect.intersected(frameBounds);
-  return {rect, keep};
+  // A kept layer is drawn whole (as far as the output reaches), so that it can be reused
+  // wherever the region lies; others only where this frame repaints.
+  const IntRect whole = coveringPixels(spec.contentBounds);
+  IntRect rect = whole.intersected(frameBounds);
+  if (!spec.keep && !insideKeptLayer) rect = rect.intersected(regionExtents);
+  return {rect, spec.keep, rect == whole};
 }
 
-KeptLayer keptLayerOf(const LayerSpec& spec, std::shared_ptr<KeptRaster> raster, size_t bytes) {
-  KeptLayer kept;
-  kept.contentKey = spec.contentKey;
-  kept.device = spec.device;
-  if (spec.glow) kept.glow = *spec.glow;
-  kept.glowScale = spec.glowScale;
-  kept.raster = std::move(raster);
-  kept.bytes = bytes;
-  return kept;
+bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds) {
+  const IntRect rect = coveringPixels(deviceBounds).intersected(frameBounds);
+  return !rect.empty() && kept.bytes() + static_cast<size_t>(rect.area()) * 4 <= kept.budget();
+}
+
+size_t keptBudgetFor(int width, int height) {
+  return kKeptFrames * static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
 
 }  // namespace kestrove

@@ -1,8 +1,7 @@
 #pragma once
 // How a backend draws a layer, the same for every backend: which output pixels its raster
-// covers and whether it is kept for later frames, and the kept layer's record.
+// covers, whether it is kept for later frames, and how much room kept rasters may take.
 #include <cstddef>
-#include <memory>
 
 #include "platform/render/draw_backend.h"
 #include "platform/render/layer_cache.h"
@@ -13,6 +12,7 @@ namespace kestrove {
 struct LayerPlan {
   IntRect rect;  // empty: nothing of the layer can show
   bool keep = false;
+  bool complete = false;  // the whole layer, not cut at the output's edge
 };
 
 // `frameBounds` is the whole output, `regionExtents` what this frame repaints; inside a kept
@@ -20,6 +20,12 @@ struct LayerPlan {
 LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const IntRect& regionExtents,
                     bool insideKeptLayer);
 
-KeptLayer keptLayerOf(const LayerSpec& spec, std::shared_ptr<KeptRaster> raster, size_t bytes);
+// Whether a kept raster over `deviceBounds`, sized as planLayer sizes it at 4 bytes a pixel,
+// would fit in the free part of `kept`'s budget.
+bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds);
+
+// Kept rasters may take this many frames' worth of memory at the output's size.
+constexpr size_t kKeptFrames = 6;
+size_t keptBudgetFor(int width, int height);
 
 }  // namespace kestrove

@@ -29,15 +29,29 @@ IntRect IntRect::united(const IntRect& o) const {
   return {l, t, r - l, b - t};
 }
 
-IntRect coveringPixels(const Rect& r) {
-  if (r.empty()) return {};
-  const double l = std::floor(r.x), t = std::floor(r.y);
-  const double rr = std::ceil(r.x + r.w), b = std::ceil(r.y + r.h);
+namespace {
+
+IntRect pixelsBetween(double l, double t, double r, double b) {
   // Far outside any output: clamp before converting so the ints cannot overflow.
   static constexpr double kLimit = 1 << 24;
   auto clamp = [](double v) { return std::clamp(v, -kLimit, kLimit); };
   const int x0 = static_cast<int>(clamp(l)), y0 = static_cast<int>(clamp(t));
-  return {x0, y0, static_cast<int>(clamp(rr)) - x0, static_cast<int>(clamp(b)) - y0};
+  const IntRect out{x0, y0, static_cast<int>(clamp(r)) - x0, static_cast<int>(clamp(b)) - y0};
+  return out.empty() ? IntRect{} : out;
+}
+
+}  // namespace
+
+IntRect coveringPixels(const Rect& r) {
+  if (r.empty()) return {};
+  return pixelsBetween(std::floor(r.x), std::floor(r.y), std::ceil(r.x + r.w),
+                       std::ceil(r.y + r.h));
+}
+
+IntRect coveredPixels(const Rect& r) {
+  if (r.empty()) return {};
+  return pixelsBetween(std::ceil(r.x), std::ceil(r.y), std::floor(r.x + r.w),
+                       std::floor(r.y + r.h));
 }
 
 void Region::setBounds(IntRect bounds) {

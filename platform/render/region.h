@@ -16,16 +16,22 @@ struct IntRect {
   bool intersects(const Rect& r) const;
   IntRect intersected(const IntRect& o) const;
   IntRect united(const IntRect& o) const;
+  bool contains(const IntRect& o) const {
+    return !o.empty() && x <= o.x && y <= o.y && o.x + o.w <= x + w && o.y + o.h <= y + h;
+  }
   bool operator==(const IntRect&) const = default;
 };
 
 // The smallest pixel rectangle that covers `r`.
 IntRect coveringPixels(const Rect& r);
+// The largest pixel rectangle that `r` covers whole.
+IntRect coveredPixels(const Rect& r);
 
 class Region {
  public:
   explicit Region(IntRect bounds = {}) : bounds_(bounds) {}
   void setBounds(IntRect bounds);
+  const IntRect& bounds() const { return bounds_; }
   // Adds `r` (clipped to the bounds). Anti-aliased edges spill a pixel: callers pass
   // rectangles already grown for that.
   void add(const Rect& r);

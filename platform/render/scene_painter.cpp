@@ -4,19 +4,102 @@
 
 namespace kestrove {
 
+namespace {
+
+IntRect larger(const IntRect& a, const IntRect& b) { return b.area() > a.area() ? b : a; }
+
+Rect grownByEdge(const Rect& r) {
+  return {r.x - kEdgeMargin, r.y - kEdgeMargin, r.w + 2 * kEdgeMargin, r.h + 2 * kEdgeMargin};
+}
+
+}  // namespace
+
 void ScenePainter::paint(const Clip& stage, const Region& region, const Color& background) {
   if (region.empty()) return;
   region_ = &region;
   backend_.beginFrame(region, background);
-  paintClip(stage, 1, true);
+  paintClip(stage, 1, Mode::Region, false);
   backend_.endFrame();
   region_ = nullptr;
 }
 
-void ScenePainter::paintClip(const Clip& clip, double inheritedAlpha, bool cull) {
+int ScenePainter::prepare(const Clip& stage, int maxLayers,
+                          const std::function<bool(const Rect&)>& roomFor) {
+  // Layers are made whole and composited onto an empty region: nothing on the output changes.
+  const Region nothing;
+  region_ = &nothing;
+  made_ = 0;
+  backend_.beginFrame(nothing, Color{});
+  prepareClip(stage, 1, maxLayers, roomFor);
+  backend_.endFrame();
+  region_ = nullptr;
+  return made_;
+}
+
+void ScenePainter::prepareClip(const Clip& clip, double inheritedAlpha, int maxLayers,
+                               const std::function<bool(const Rect&)>& roomFor) {
   const ClipRecord* record = tracker_.find(clip.id());
-  if (!record || !record->drawn) return;
-  if (cull && !region_->intersects(record->bounds)) return;
+  if (made_ >= maxLayers || !record || !record->drawn || record->cost < kKeepCost) return;
+  // Glowing clips keep their layer as they are drawn.
+  if (stable(*record) && !record->glow) {
+    const LayerSpec spec = layerOf(clip, *record, record->alpha * inheritedAlpha);
+    if (backend_.hasKept(spec)) return;
+    if (roomFor(record->contentBounds)) {
+      paintClip(clip, inheritedAlpha, Mode::Whole, true);
+      if (backend_.hasKept(spec)) ++made_;
+      return;
+    }
+  }
+  for (const DisplayItem& item : clip.displayList())
+    if (item.clip) prepareClip(*item.clip, record->alpha * inheritedAlpha, maxLayers, roomFor);
+}
+
+LayerSpec ScenePainter::layerOf(const Clip& clip, const ClipRecord& record, double alpha) const {
+  LayerSpec spec;
+  spec.clipId = clip.id();
+  spec.contentKey = record.contentKey;
+  spec.device = record.device;
+  spec.contentBounds = record.contentBounds;
+  spec.alpha = alpha;
+  spec.glow = record.glow ? &*record.glow : nullptr;
+  spec.glowScale = tracker_.glowScale();
+  return spec;
+}
+
+// Looked the same last frame too: a clip that changes every frame would only pay for a
+// raster it never reuses.
+bool ScenePainter::stable(const ClipRecord& record) const {
+  return record.cost >= kKeepCost && record.contentSince < tracker_.frame();
+}
+
+// Drawing the whole clip into a layer costs at most twice what this frame draws of it.
+bool ScenePainter::regionCoversMost(const Rect& bounds) const {
+  const IntRect pixels = coveringPixels(bounds).intersected(region_->bounds());
+  long long inside = 0;
+  for (const IntRect& r : region_->rects()) inside += pixels.intersected(r).area();
+  return inside * 2 >= pixels.area();
+}
+
+bool ScenePainter::occluded(const IntRect& pixels) const {
+  for (size_t i = firstOccluder_; i < occluders_.size(); ++i)
+    if (occluders_[i].contains(pixels)) return true;
+  return false;
+}
+
+bool ScenePainter::hidden(const Rect& bounds, Mode mode) const {
+  const IntRect pixels = coveringPixels(bounds);
+  if (pixels.empty()) return true;
+  if (mode == Mode::Whole) return occluded(pixels);
+  for (const IntRect& r : region_->rects()) {
+    const IntRect part = pixels.intersected(r);
+    if (!part.empty() && !occluded(part)) return false;
+  }
+  return true;
+}
+
+void ScenePainter::paintClip(const Clip& clip, double inheritedAlpha, Mode mode, bool makeRaster) {
+  const ClipRecord* record = tracker_.find(clip.id());
+  if (!record || !record->drawn || hidden(record->bounds, mode)) return;
 
   const bool masked = record->mask.has_value();
   if (masked) {
@@ -25,57 +108,74 @@ void ScenePainter::paintClip(const Clip& clip, double inheritedAlpha, bool cull)
     backend_.clipRect(*record->mask);
   }
   const double alpha = record->alpha * inheritedAlpha;
-  // Kept when it looked the same last frame too: a clip that changes every frame would
-  // only pay for a layer it never reuses.
-  const bool keep = record->cost >= kKeepCost && record->contentSince < tracker_.frame();
+  LayerSpec spec = layerOf(clip, *record, alpha);
+  // A raster of the same look (this clip's, or an earlier instance's) is reused; one is made
+  // now only where this frame draws most of the clip anyway.
+  spec.keep = makeRaster || (record->cost >= kKeepCost && backend_.hasKept(spec)) ||
+              (mode == Mode::Region && stable(*record) && regionCoversMost(record->bounds)) ||
+              record->glow.has_value();
   // Group alpha: overlapping parts of a half-transparent clip do not show through each other.
-  const bool layered = keep || record->glow || (alpha < 1 && record->cost > 1);
+  const bool layered = spec.keep || (alpha < 1 && record->cost > 1);
   double childAlpha = alpha;
+  Mode childMode = mode;
+  const size_t outerOccluders = firstOccluder_;
   if (layered) {
-    LayerSpec spec;
-    spec.clipId = clip.id();
-    spec.contentKey = record->contentKey;
-    spec.keep = keep || record->glow.has_value();
-    spec.device = record->device;
-    spec.contentBounds = record->contentBounds;
-    spec.alpha = alpha;
-    spec.glow = record->glow ? &*record->glow : nullptr;
-    spec.glowScale = tracker_.glowScale();
     if (backend_.beginLayer(spec)) {
       if (masked) backend_.restore();
       return;
     }
     childAlpha = 1;
-    // A kept layer must be complete, not just the part inside this frame's region.
-    cull = cull && !spec.keep;
-  }
-
-  for (const DisplayItem& item : clip.displayList()) {
-    if (item.shapes) {
-      backend_.setMatrix(record->device);
-      for (const Shape& shape : *item.shapes) {
-        if (shape.hitZone) continue;
-        if (cull && shape.kind != Shape::Kind::Text) {
-          const Rect local = shapeBounds(shape, backend_);
-          if (local.empty()) continue;
-          Rect device = record->device.mapRect(local);
-          device = {device.x - kEdgeMargin, device.y - kEdgeMargin, device.w + 2 * kEdgeMargin,
-                    device.h + 2 * kEdgeMargin};
-          if (!region_->intersects(device)) continue;
-        }
-        backend_.drawShape(shape, childAlpha);
-      }
-    } else if (item.clip) {
-      paintClip(*item.clip, childAlpha, cull);
+    // A kept layer must be complete: neither the region nor what covers it now applies.
+    if (spec.keep) {
+      childMode = Mode::Whole;
+      firstOccluder_ = occluders_.size();
     }
   }
+  paintItems(clip, *record, childAlpha, childMode);
   if (clip.isTextField() && !clip.text().empty()) {
     const TextFieldRef& field = *clip.textField();
     backend_.setMatrix(record->device);
     backend_.drawText(clip.text(), field.style, textFieldAnchor(field), childAlpha);
   }
+  firstOccluder_ = outerOccluders;
   if (layered) backend_.endLayer();
   if (masked) backend_.restore();
+}
+
+void ScenePainter::paintItems(const Clip& clip, const ClipRecord& record, double alpha, Mode mode) {
+  const std::vector<DisplayItem>& items = clip.displayList();
+  // Each item is hidden where a later one paints opaque; under alpha nothing is opaque.
+  const size_t base = coverAbove_.size();
+  coverAbove_.resize(base + items.size());
+  IntRect above;
+  for (size_t i = items.size(); i-- > 0;) {
+    coverAbove_[base + i] = above;
+    if (alpha < 1) continue;
+    const DisplayItem& item = items[i];
+    if (item.shapes) {
+      above = larger(above, opaquePixels(tracker_.extentOf(*item.shapes), record.device));
+    } else if (item.clip) {
+      const ClipRecord* child = tracker_.find(item.clip->id());
+      if (child && child->drawn) above = larger(above, child->opaque);
+    }
+  }
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DisplayItem& item = items[i];
+    occluders_.push_back(coverAbove_[base + i]);
+    if (item.shapes) {
+      backend_.setMatrix(record.device);
+      for (const Shape& shape : *item.shapes) {
+        const ShapeExtent& extent = tracker_.extentOf(shape);
+        if (extent.bounds.empty()) continue;
+        if (hidden(grownByEdge(record.device.mapRect(extent.bounds)), mode)) continue;
+        backend_.drawShape(shape, alpha);
+      }
+    } else if (item.clip) {
+      paintClip(*item.clip, alpha, mode, false);
+    }
+    occluders_.pop_back();
+  }
+  coverAbove_.resize(base);
 }
 
 }  // namespace kestrove

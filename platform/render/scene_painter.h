@@ -1,7 +1,16 @@
 #pragma once
 // Paints the tree into a region of the output through a DrawBackend, using the change
-// tracker's records: clips outside the region are skipped, and a clip that has looked the
-// same for a while and is costly to draw is asked for as a kept layer.
+// tracker's records. Three things keep a frame cheap:
+// - clips and shapes outside the region, or under opaque paint drawn later in the same
+//   frame (a close-up's backdrop over the room), are skipped;
+// - a costly clip whose look has a kept raster (from an earlier frame, or an earlier visit
+//   of the same view) is composited from it instead of drawn;
+// - a raster is made while drawing only when the region covers most of the clip anyway;
+//   the rest are made ahead, while the game is idle (prepare), so the first small change
+//   after a full paint never pays for drawing whole clips.
+#include <functional>
+#include <vector>
+
 #include "platform/display/clip.h"
 #include "platform/render/change_tracker.h"
 #include "platform/render/draw_backend.h"
@@ -11,20 +20,46 @@ namespace kestrove {
 
 class ScenePainter {
  public:
-  ScenePainter(DrawBackend& backend, const ChangeTracker& tracker)
+  ScenePainter(DrawBackend& backend, ChangeTracker& tracker)
       : backend_(backend), tracker_(tracker) {}
 
   void paint(const Clip& stage, const Region& region, const Color& background);
+
+  // Draws ahead: makes kept rasters for up to `maxLayers` clips that looked the same in the
+  // last frame, are costly to draw and have none yet, outermost first, while `roomFor` says
+  // the budget has room for a raster over those device bounds. Draws nothing on the output.
+  // Returns how many it made; 0 once there is nothing left worth making.
+  int prepare(const Clip& stage, int maxLayers, const std::function<bool(const Rect&)>& roomFor);
 
   // Clips drawing at least this much (shapes, texts counting four) are worth keeping.
   static constexpr int kKeepCost = 6;
 
  private:
-  void paintClip(const Clip& clip, double inheritedAlpha, bool cull);
+  enum class Mode {
+    Region,  // onto the output, inside the frame's region
+    Whole,   // into a kept layer: all of it, whatever the region
+  };
+  void paintClip(const Clip& clip, double inheritedAlpha, Mode mode, bool makeRaster);
+  void paintItems(const Clip& clip, const ClipRecord& record, double alpha, Mode mode);
+  void prepareClip(const Clip& clip, double inheritedAlpha, int maxLayers,
+                   const std::function<bool(const Rect&)>& roomFor);
+  LayerSpec layerOf(const Clip& clip, const ClipRecord& record, double alpha) const;
+  bool stable(const ClipRecord& record) const;
+  bool regionCoversMost(const Rect& bounds) const;
+  // Nothing of `bounds` would show: outside the region (in Region mode) or under opaque
+  // paint that is drawn later.
+  bool hidden(const Rect& bounds, Mode mode) const;
+  bool occluded(const IntRect& pixels) const;
 
   DrawBackend& backend_;
-  const ChangeTracker& tracker_;
+  ChangeTracker& tracker_;
   const Region* region_ = nullptr;
+  // Opaque areas drawn later than the clip being painted, innermost last; those from
+  // `firstOccluder_` on apply (a kept layer being made sees only its own).
+  std::vector<IntRect> occluders_;
+  size_t firstOccluder_ = 0;
+  std::vector<IntRect> coverAbove_;  // per display item: the largest opaque area above it
+  int made_ = 0;                     // rasters made by this prepare
 };
 
 }  // namespace kestrove

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/layer_plan.h"
+
 namespace kestrove {
 
 StageRenderer::StageRenderer(const Library& library)
@@ -29,6 +31,9 @@ void StageRenderer::setOutputSize(int width, int height) {
   height_ = height;
   backend_.setTarget(surface_);
   region_.setBounds({0, 0, width, height});
+  // Rasters drawn at the old scale are of no use at the new one.
+  backend_.dropKeptLayers();
+  backend_.setKeptBudget(keptBudgetFor(width, height));
   const double sx = width / std::max(1.0, stage_.width);
   const double sy = height / std::max(1.0, stage_.height);
   // Glows are blurred by the mean of the two stretches.
@@ -36,9 +41,18 @@ void StageRenderer::setOutputSize(int width, int height) {
   invalidate();
 }
 
-void StageRenderer::invalidate() {
+void StageRenderer::invalidate() { tracker_.reset(); }
+
+void StageRenderer::forgetKeptLayers() {
   tracker_.reset();
   backend_.dropKeptLayers();
+}
+
+int StageRenderer::prepare(const Clip& stage, int maxLayers) {
+  // Only what the last frame showed: a tree changed since is drawn first.
+  if (stage.treeRevision() != renderedRevision_) return 0;
+  return painter_.prepare(stage, maxLayers,
+                          [&](const Rect& bounds) { return backend_.roomForKept(bounds); });
 }
 
 const std::vector<IntRect>& StageRenderer::render(const Clip& stage) {
@@ -46,6 +60,7 @@ const std::vector<IntRect>& StageRenderer::render(const Clip& stage) {
   tracker_.update(stage, region_);
   painter_.paint(stage, region_, stage_.background);
   painted_ = region_.rects();
+  renderedRevision_ = stage.treeRevision();
   return painted_;
 }
 

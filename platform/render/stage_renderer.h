@@ -36,8 +36,14 @@ class StageRenderer {
   // Repaints what changed under `stage` since the last call and returns those rectangles
   // (empty when nothing changed).
   const std::vector<IntRect>& render(const Clip& stage);
-  // The next render repaints everything.
+  // The next render repaints everything (kept rasters stay: they are still good).
   void invalidate();
+  // Drops every kept raster too: the next render draws everything from scratch.
+  void forgetKeptLayers();
+  // Draws ahead while the game is idle: kept rasters for up to `maxLayers` still, costly
+  // clips of the last rendered frame that have none. Returns how many it made (0: nothing
+  // left to do until the tree changes).
+  int prepare(const Clip& stage, int maxLayers = 1);
 
   // The image: 32-bit pixels, 0xXXRRGGBB in native byte order, `stride` bytes per row.
   const unsigned char* pixels() const;
@@ -57,6 +63,7 @@ class StageRenderer {
   std::vector<IntRect> painted_;
   cairo_surface_t* surface_ = nullptr;
   int width_ = 0, height_ = 0;
+  uint64_t renderedRevision_ = 0;
 };
 
 // Renders the stage once at `scale` times the stage size and writes it as a PNG.

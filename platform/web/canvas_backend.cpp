@@ -1,7 +1,6 @@
 #include "platform/web/canvas_backend.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "platform/render/glow.h"
@@ -32,8 +31,9 @@ namespace kestrove {
 
 namespace {
 
-// Kept rasters may take this much memory in all; a phone has less of it than a desktop.
-constexpr size_t kKeptBudget = 64u << 20;
+// Kept rasters take a few frames' worth of the canvas, but never more than this: a phone's
+// canvas can be as large as a desktop's and it has less memory.
+constexpr size_t kMostKept = 64u << 20;
 
 // What kst_shape reads: the fill (kind, then its colour or gradient), the stroke (width,
 // then its colour), then the path's segments, each an op code and its points.
@@ -101,7 +101,7 @@ struct CanvasRaster : KeptRaster {
 
 }  // namespace
 
-CanvasBackend::CanvasBackend(WebFonts& fonts) : fonts_(fonts), kept_(kKeptBudget) {}
+CanvasBackend::CanvasBackend(WebFonts& fonts) : fonts_(fonts), kept_(0) {}
 
 CanvasBackend::~CanvasBackend() {
   for (const Layer& layer : layers_) kst_release(layer.canvas);
@@ -110,6 +110,9 @@ CanvasBackend::~CanvasBackend() {
 void CanvasBackend::setOutputSize(int width, int height) {
   frameBounds_ = {0, 0, width, height};
   kst_canvas_size(width, height);
+  // Rasters drawn at the old scale are of no use at the new one.
+  kept_.clear();
+  kept_.setBudget(std::min(kMostKept, keptBudgetFor(width, height)));
 }
 
 void CanvasBackend::beginFrame(const Region& region, const Color& background) {
@@ -187,7 +190,7 @@ bool CanvasBackend::beginLayer(const LayerSpec& spec) {
   const LayerPlan plan = planLayer(spec, frameBounds_, regionExtents_, insideKeptLayer());
   if (plan.rect.empty()) return true;  // nothing of it can show
   const IntRect& r = plan.rect;
-  layers_.push_back({kst_layer_begin(r.x, r.y, r.w, r.h), spec, r, plan.keep});
+  layers_.push_back({kst_layer_begin(r.x, r.y, r.w, r.h), spec, r, plan.keep, plan.complete});
   setMatrix(spec.device);
   return false;
 }
@@ -201,7 +204,8 @@ int CanvasBackend::makeGlowCanvas(const Layer& layer, IntRect& glowRect) {
       glowCoverage({pixels_.data() + 3, 4, r.w * 4}, r, *layer.spec.glow, layer.spec.glowScale);
   glowRect = glow.rect;
   pixels_.resize(glow.alpha.size() * 4);
-  const auto byte = [](float v) { return static_cast<unsigned char>(std::lround(v)); };
+  // ImageData is not premultiplied: the colour as it is, the coverage as alpha.
+  const auto byte = [](float level) { return static_cast<unsigned char>(glowByte(level)); };
   for (size_t i = 0; i < glow.alpha.size(); ++i) {
     unsigned char* px = &pixels_[i * 4];
     px[0] = byte(glow.red);
@@ -221,8 +225,8 @@ void CanvasBackend::endLayer() {
   composite(layer.canvas, glow, layer.spec, 0, 0);
   if (layer.keep) {
     const size_t bytes = 4 * static_cast<size_t>(layer.rect.area() + glowRect.area());
-    auto raster = std::make_shared<CanvasRaster>(layer.canvas, glow);
-    kept_.store(layer.spec.clipId, keptLayerOf(layer.spec, std::move(raster), bytes), frame_);
+    kept_.store(layer.spec, std::make_unique<CanvasRaster>(layer.canvas, glow), bytes,
+                layer.complete, frame_);
   } else {
     kst_release(layer.canvas);
     if (glow) kst_release(glow);
@@ -235,6 +239,13 @@ void CanvasBackend::composite(int content, int glow, const LayerSpec& spec, int 
   kst_composite(content, glow, dx, dy, spec.alpha, inner ? 1 : 0, knockout ? 1 : 0);
 }
 
-void CanvasBackend::forget(uint64_t clipId) { kept_.forget(clipId); }
+bool CanvasBackend::hasKept(const LayerSpec& spec) {
+  int dx = 0, dy = 0;
+  return kept_.find(spec, frame_, dx, dy) != nullptr;
+}
+
+// Rasters are found by what they show, so a view visited again finds those of its earlier
+// visit; the budget, not the clips' lifetimes, bounds them.
+void CanvasBackend::forget(uint64_t) {}
 
 }  // namespace kestrove

@@ -3,8 +3,7 @@
 // with solid and gradient fills and strokes, text in the bundled font (a FontFace of the
 // same file, measured with the font's own advances and line metrics, no kerning, as cairo
 // draws it), rectangular clips, and layers on canvases of their own with group alpha, glow
-// (the shared blur run on the layer's pixels) and kept rasters reused while their clip is
-// unchanged.
+// (the shared blur run on the layer's pixels) and kept rasters, found by what they show.
 #include <cstdint>
 #include <vector>
 
@@ -36,10 +35,10 @@ class CanvasBackend : public DrawBackend {
   TextLayout layoutText(const std::string& text, const TextStyle& style, double wrapWidth) override;
   bool beginLayer(const LayerSpec& spec) override;
   void endLayer() override;
+  bool hasKept(const LayerSpec& spec) override;
   void forget(uint64_t clipId) override;
 
   const LayerCache& keptLayers() const { return kept_; }
-  void dropKeptLayers() { kept_.clear(); }
 
  private:
   struct Layer {
@@ -47,6 +46,7 @@ class CanvasBackend : public DrawBackend {
     LayerSpec spec;
     IntRect rect;
     bool keep = false;
+    bool complete = false;  // the whole layer, not cut at the canvas's edge
   };
   void composite(int content, int glow, const LayerSpec& spec, int dx, int dy);
   int makeGlowCanvas(const Layer& layer, IntRect& glowRect);

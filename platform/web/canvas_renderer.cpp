@@ -28,10 +28,7 @@ void CanvasRenderer::setOutputSize(int width, int height) {
   invalidate();
 }
 
-void CanvasRenderer::invalidate() {
-  tracker_.reset();
-  backend_.dropKeptLayers();
-}
+void CanvasRenderer::invalidate() { tracker_.reset(); }
 
 const std::vector<IntRect>& CanvasRenderer::render(const Clip& stage) {
   region_.clear();

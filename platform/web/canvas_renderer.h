@@ -27,6 +27,7 @@ class CanvasRenderer {
   void setOutputSize(int width, int height);
   // Repaints what changed under `stage` and returns those rectangles (empty: nothing).
   const std::vector<IntRect>& render(const Clip& stage);
+  // The next render repaints everything (kept rasters stay: they are still good).
   void invalidate();
 
  private:

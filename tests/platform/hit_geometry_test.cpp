@@ -85,5 +85,28 @@ TEST(ShapeHits, TransformsAndStrokesShapeTheStageBounds) {
   EXPECT_NEAR(local.y, 5, 1e-9);
 }
 
+// Hit tests skip subtrees by their kept extents: a move, a new frame or a new child must
+// show at once.
+TEST(ShapeHits, KeptExtentsFollowEveryChangeBelow) {
+  auto d = test::scene(R"({
+    "Main": {"layers": [{"keyframes": [{"frame": 1, "instance": {"symbol": "Room", "name": "room"}}]}]},
+    "Room": {"layers": [{"keyframes": [{"frame": 1, "instance": {"symbol": "Box", "name": "box"}}]}]},
+    "Box": {"frames": 2, "layers": [{"keyframes": [
+      {"frame": 1, "shapes": [{"rect": [0, 0, 20, 20], "fill": "#fff"}]},
+      {"frame": 2, "shapes": [{"rect": [200, 0, 20, 20], "fill": "#fff"}]}]}]}})");
+  Runtime& rt = d->runtime();
+  ClipPtr room = d->clip("room"), box = d->clip("room/box");
+  EXPECT_EQ(rt.hitTest({10, 10}), box);
+  box->setPosition(300, 300);
+  EXPECT_EQ(rt.hitTest({10, 10}), nullptr);
+  EXPECT_EQ(rt.hitTest({310, 310}), box);
+  box->gotoAndStop(2);
+  EXPECT_EQ(rt.hitTest({510, 310}), box);
+  ClipPtr extra = rt.instantiate("Box");
+  extra->setPosition(600, 400);
+  room->addChild(extra);
+  EXPECT_EQ(rt.hitTest({610, 410}), extra);
+}
+
 }  // namespace
 }  // namespace kestrove

@@ -1,0 +1,263 @@
+// Every room view and close-up of every level in content/, rendered at 800x480 and
+// 1920x1080:
+//   Cold         a full repaint of a screen never seen before (nothing kept)
+//   Warm         a full repaint of a screen seen before: its still layers were kept (drawn
+//                ahead while the game was idle)
+//   FirstChange  after a cold full paint, one text of the top bar changes: the first small
+//                change
+//   Tick         a level's first view left alone: one frame tick and its render, with the
+//                allocations each makes (operator new)
+//   HitTest      a level's first view: the hit test the hand cursor makes at a mouse move,
+//                at points over the whole stage
+// At the end, a summary gives each kind's median per screen and the worst screen.
+//   bench_screens [benchmark options]   (--benchmark_filter=Cold/L1 for one kind and level)
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/render/stage_renderer.h"
+#include "tests/render/game_screens.h"
+
+// Every allocation through operator new, for the Tick benchmark's count.
+std::atomic<long long> allocations{0};
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+// GCC takes the standard library's inlined deletes of these for mismatched pairs.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace kestrove::test {
+namespace {
+
+const std::filesystem::path kContent = KESTROVE_SOURCE_DIR "/content";
+
+struct Size {
+  int width, height;
+};
+constexpr Size kSizes[] = {{800, 480}, {1920, 1080}};
+
+// The screen being measured: made when a benchmark of another screen asks for it.
+struct Current {
+  std::string name;
+  std::unique_ptr<ShownScreen> shown;
+} current;
+
+Runtime& show(const GameScreen& screen) {
+  if (current.name != screen.name) {
+    current.shown.reset();
+    current.shown = std::make_unique<ShownScreen>(kContent, screen);
+    current.name = screen.name;
+  }
+  return current.shown->runtime();
+}
+
+// Milliseconds of each measured iteration, by benchmark name.
+std::map<std::string, std::vector<double>>& samples() {
+  static std::map<std::string, std::vector<double>> all;
+  return all;
+}
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Prepare, typename Measure>
+void timed(benchmark::State& state, const std::string& name, Prepare prepare, Measure measure) {
+  std::vector<double>& out = samples()[name];
+  for (auto _ : state) {
+    prepare();
+    const auto start = Clock::now();
+    measure();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    out.push_back(seconds * 1000);
+  }
+}
+
+void registerScreen(const GameScreen& screen, Size size) {
+  const std::string suffix =
+      "/" + screen.name + "/" + std::to_string(size.width) + "x" + std::to_string(size.height);
+  auto renderer = std::make_shared<std::unique_ptr<StageRenderer>>();
+  auto setUp = [screen, size, renderer]() -> Runtime& {
+    Runtime& runtime = show(screen);
+    if (!*renderer) *renderer = std::make_unique<StageRenderer>(runtime.library());
+    (*renderer)->setOutputSize(size.width, size.height);
+    return runtime;
+  };
+
+  const std::string cold = "Cold" + suffix;
+  benchmark::RegisterBenchmark(cold.c_str(),
+                               [=](benchmark::State& state) {
+                                 Runtime& runtime = setUp();
+                                 StageRenderer& r = **renderer;
+                                 timed(
+                                     state, cold, [&] { r.forgetKeptLayers(); },
+                                     [&] { r.render(*runtime.stage()); });
+                                 renderer->reset();
+                               })
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+
+  const std::string warm = "Warm" + suffix;
+  benchmark::RegisterBenchmark(
+      warm.c_str(),
+      [=](benchmark::State& state) {
+        Runtime& runtime = setUp();
+        StageRenderer& r = **renderer;
+        // Arrived, then a second passes (the top bar's text changes): what stayed the same is
+        // drawn ahead while the game is idle.
+        r.forgetKeptLayers();
+        r.render(*runtime.stage());
+        if (Clip* text = firstShownText(*runtime.stage())) {
+          const std::string shown = text->text();
+          text->setText(shown + "0");
+          r.render(*runtime.stage());
+          text->setText(shown);
+          r.render(*runtime.stage());
+        }
+        int layers = 0;
+        while (const int made = r.prepare(*runtime.stage())) layers += made;
+        timed(
+            state, warm, [&] { r.invalidate(); }, [&] { r.render(*runtime.stage()); });
+        state.counters["layers"] = layers;
+        state.counters["MiB"] = static_cast<double>(r.keptLayerBytes()) / (1 << 20);
+        renderer->reset();
+      })
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+
+  const std::string change = "FirstChange" + suffix;
+  benchmark::RegisterBenchmark(change.c_str(),
+                               [=](benchmark::State& state) {
+                                 Runtime& runtime = setUp();
+                                 StageRenderer& r = **renderer;
+                                 Clip* text = firstShownText(*runtime.stage());
+                                 if (!text) {
+                                   state.SkipWithError("no text on this screen");
+                                   return;
+                                 }
+                                 const std::string shown = text->text();
+                                 long long pixels = 0;
+                                 timed(
+                                     state, change,
+                                     [&] {
+                                       text->setText(shown);
+                                       r.forgetKeptLayers();
+                                       r.render(*runtime.stage());
+                                       text->setText(shown + "0");
+                                     },
+                                     [&] {
+                                       for (const IntRect& rect : r.render(*runtime.stage()))
+                                         pixels += rect.area();
+                                     });
+                                 text->setText(shown);
+                                 state.counters["pixels"] =
+                                     benchmark::Counter(static_cast<double>(pixels),
+                                                        benchmark::Counter::kAvgIterations);
+                                 renderer->reset();
+                               })
+      ->UseManualTime()
+      // Each change needs a full paint before it: a fixed count keeps the run short.
+      ->Iterations(40)
+      ->Unit(benchmark::kMicrosecond);
+}
+
+// The tick of a still view (its one-second timers tick the score and countdown) and the
+// frame it draws.
+void registerTick(const GameScreen& screen) {
+  const std::string name = "Tick/" + screen.name + "/800x480";
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [=](benchmark::State& state) {
+                                 Runtime& runtime = show(screen);
+                                 StageRenderer r(runtime.library());
+                                 r.render(*runtime.stage());
+                                 long long made = 0;
+                                 timed(
+                                     state, name, [] {},
+                                     [&] {
+                                       const long long before = allocations.load();
+                                       runtime.tick();
+                                       r.render(*runtime.stage());
+                                       made += allocations.load() - before;
+                                     });
+                                 state.counters["allocations"] = benchmark::Counter(
+                                     static_cast<double>(made), benchmark::Counter::kAvgIterations);
+                               })
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+}
+
+void registerHitTest(const GameScreen& screen) {
+  const std::string name = "HitTest/" + screen.name + "/800x480";
+  benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+    Runtime& runtime = show(screen);
+    int i = 0;
+    for (auto _ : state) {
+      const Point p{static_cast<double>((i * 37) % 800), static_cast<double>((i * 53) % 480)};
+      benchmark::DoNotOptimize(runtime.hitTest(p));
+      ++i;
+    }
+  })->Unit(benchmark::kMicrosecond);
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Per kind and size: the median over screens of each screen's median, and the worst screen.
+void printSummary() {
+  struct Row {
+    std::vector<double> medians;
+    double worst = 0;
+    std::string worstScreen;
+  };
+  std::map<std::string, Row> rows;
+  for (const auto& [name, times] : samples()) {
+    const size_t a = name.find('/'), b = name.rfind('/');
+    const std::string key = name.substr(0, a) + " " + name.substr(b + 1);
+    const double m = median(times);
+    Row& row = rows[key];
+    row.medians.push_back(m);
+    if (m > row.worst) row.worst = m, row.worstScreen = name.substr(a + 1, b - a - 1);
+  }
+  std::printf("\n%-24s %8s %14s %10s  %s\n", "kind size", "screens", "median of ms", "worst ms",
+              "worst screen");
+  for (const auto& [key, row] : rows)
+    std::printf("%-24s %8zu %14.3f %10.3f  %s\n", key.c_str(), row.medians.size(),
+                median(row.medians), row.worst, row.worstScreen.c_str());
+}
+
+}  // namespace
+}  // namespace kestrove::test
+
+int main(int argc, char** argv) {
+  using namespace kestrove::test;
+  benchmark::Initialize(&argc, argv);
+  const std::vector<GameScreen> screens = discoverScreens(kContent);
+  std::fprintf(stderr, "bench_screens: %zu screens\n", screens.size());
+  for (const Size size : kSizes)
+    for (const GameScreen& screen : screens) registerScreen(screen, size);
+  for (const GameScreen& screen : screens)
+    if (screen.taps.empty()) {
+      registerTick(screen);
+      registerHitTest(screen);
+    }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  current.shown.reset();
+  printSummary();
+  return 0;
+}

@@ -1,0 +1,50 @@
+// Every view and close-up of every level, drawn by one renderer as the window draws them
+// (kept rasters carried from screen to screen, drawn ahead while idle, a small change, then
+// a full repaint from kept rasters), must look like the same screen drawn from scratch.
+#include <gtest/gtest.h>
+
+#include "platform/render/stage_renderer.h"
+#include "tests/render/game_screens.h"
+#include "tests/render/pixels.h"
+
+namespace kestrove::test {
+namespace {
+
+const std::filesystem::path kContent = KESTROVE_SOURCE_DIR "/content";
+
+TEST(GameScreens, LookTheSameFromKeptRastersAsDrawnFromScratch) {
+  const std::vector<GameScreen> screens = discoverScreens(kContent);
+  ASSERT_GE(screens.size(), 4u) << "at least Level 1's views";
+  std::unique_ptr<StageRenderer> kept;
+  for (const GameScreen& screen : screens) {
+    ShownScreen shown(kContent, screen);
+    Runtime& rt = shown.runtime();
+    const Clip& stage = *rt.stage();
+    if (!kept) {
+      kept = std::make_unique<StageRenderer>(rt.library());
+      kept->setOutputSize(1096, 658);
+    }
+    kept->invalidate();  // another run of the game: its clips are new
+    kept->render(stage);
+    Clip* text = firstShownText(*rt.stage());
+    ASSERT_NE(text, nullptr) << screen.name;
+    const std::string was = text->text();
+    text->setText(was + "0");
+    kept->render(stage);
+    while (kept->prepare(stage) > 0) {
+    }
+    text->setText(was);
+    kept->render(stage);
+    StageRenderer fresh(rt.library());
+    fresh.setOutputSize(1096, 658);
+    fresh.render(stage);
+    EXPECT_EQ(compareImages(*kept, fresh, 6).over, 0) << screen.name << ", after a change";
+    kept->invalidate();
+    kept->render(stage);
+    EXPECT_EQ(compareImages(*kept, fresh, 6).over, 0) << screen.name << ", repainted whole";
+  }
+  EXPECT_GT(kept->keptLayerBytes(), 0u);
+}
+
+}  // namespace
+}  // namespace kestrove::test

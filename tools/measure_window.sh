@@ -1,0 +1,74 @@
+#!/bin/sh
+# Measures the game's window under Xvfb (no GPU: what the window costs on the CPU):
+#   tools/measure_window.sh [GAME [WIDTHxHEIGHT]]     (defaults: build/app/kestrove 800x480)
+# It starts the game with a fresh save folder and no adverts, then plays a short scenario
+# with xdotool, reporting for each phase the share of one core used (CPU time of every
+# thread over the phase's wall time). At the end: the peak memory (VmHWM), whether an
+# OpenGL or LLVM library was loaded, and the game's own statistics (frames rendered, pixels
+# sent to the screen, time to the first frame). A measurement, not a test.
+set -eu
+game="${1:-build/app/kestrove}"
+size="${2:-800x480}"
+width="${size%x*}"
+height="${size#*x}"
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed"; exit 1; }
+done
+
+work="$(mktemp -d)"
+xvfb=""
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 2200x1300x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+while [ ! -s "$work/display" ]; do sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
+
+"$game" --size "$size" --no-ads --stats --save-dir "$work/saves" >/dev/null 2>"$work/err" &
+pid=$!
+window="$(timeout 10 xdotool search --sync --name '^Kestrove$' | head -n 1)"
+
+# Nanoseconds on the CPU, summed over every thread of the game.
+cpu() { cat /proc/"$pid"/task/*/schedstat | awk '{sum += $1} END {printf "%d", sum}'; }
+now() { date +%s%N; }
+# phase NAME SECONDS: how much of a core the game used over the next SECONDS.
+phase() {
+  c0=$(cpu); t0=$(now)
+  sleep "$2"
+  c1=$(cpu); t1=$(now)
+  awk -v n="$1" -v c=$((c1 - c0)) -v t=$((t1 - t0)) \
+    'BEGIN {printf "%-34s %6.2f %% of a core\n", n, 100 * c / t}'
+}
+# tap X Y: a click at stage point X Y (the stage is stretched to the window).
+tap() {
+  xdotool mousemove --window "$window" $(($1 * width / 800)) $(($2 * height / 480)) click 1
+}
+
+echo "window $size, $("$game" --version 2>/dev/null | head -n 1)"
+sleep 1
+phase "loader (its animation)" 3
+sleep 4
+phase "play page, still" 5
+tap 400 282; sleep 1      # Play
+tap 583 382; sleep 1      # Next
+tap 183 233; sleep 2      # the Level 1 card
+tap 396 230; sleep 2      # the level's Play: view 1
+phase "level 1, view 1 (clock ticking)" 5
+c0=$(cpu); t0=$(now)
+for _ in 1 2 3; do tap 640 241; sleep 1; done   # Right to views 2, 3 and 4
+tap 335 120; sleep 1      # nothing to tap here but the room
+c1=$(cpu); t1=$(now)
+awk -v c=$((c1 - c0)) -v t=$((t1 - t0)) \
+  'BEGIN {printf "%-34s %6.2f %% of a core\n", "turning through the views", 100 * c / t}'
+peak=$(awk '/VmHWM/ {print $2}' /proc/"$pid"/status)
+gl=$(grep -c -E 'libGL|libLLVM|libgallium|dri/' /proc/"$pid"/maps || true)
+kill -TERM "$pid"; wait "$pid" || true
+pid=""
+echo "peak memory: $((peak / 1024)) MB; OpenGL/LLVM mappings: $gl"
+grep "frontend:" "$work/err" || cat "$work/err"
