@@ -29,8 +29,8 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   checkDemoAdContent(check);
   for (const auto& [level, facts] : content.levels) checkLevelContent(check, *facts);
   const Library& library = *content.library;
-  for (const auto& [weight, path] : {std::pair{"regular", library.fontRegular},
-                                     std::pair{"bold", library.fontBold}}) {
+  for (const auto& [weight, path] :
+       {std::pair{"regular", library.fontRegular}, std::pair{"bold", library.fontBold}}) {
     if (path.empty()) {
       check.fail(std::string("font ") + weight + ": no file named");
     } else if (auto problem = fontFileProblem(path)) {
@@ -48,8 +48,8 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
         << " in " << content.dir.string() << "\n";
     return 1;
   }
-  out << "content OK: " << content.library->symbols.size() << " symbols in "
-      << content.dir.string() << "\n";
+  out << "content OK: " << content.library->symbols.size() << " symbols in " << content.dir.string()
+      << "\n";
   return 0;
 }
 

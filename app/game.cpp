@@ -25,7 +25,8 @@ Game::Game(const GameContent& content, const RunServicesMaker& makeServices, boo
   services_ = makeServices(*runtime_);
   if (bare) return;
 
-  shell_ = std::make_unique<MainClass>(*runtime_, services_->services(), makeLevelFactory(content.levels));
+  shell_ = std::make_unique<MainClass>(*runtime_, services_->services(),
+                                       makeLevelFactory(content.levels));
   // A full-screen advert covers the app as on a phone: the game hears it go to the
   // background while the advert shows and come back when it closes.
   services_->services().ads.setCoverListener([this](bool covering) {

@@ -18,11 +18,18 @@ int main(int argc, char** argv) {
   }
   try {
     switch (options.mode) {
-      case RunMode::Help: std::cout << usageText("kestrove"); return 0;
-      case RunMode::Version: std::cout << versionText() << "\n"; return 0;
-      case RunMode::Script: return runScript(options, std::cout, std::cerr);
-      case RunMode::CheckContent: return runContentCheck(options, std::cout, std::cerr);
-      case RunMode::Window: return runWindow(options);
+      case RunMode::Help:
+        std::cout << usageText("kestrove");
+        return 0;
+      case RunMode::Version:
+        std::cout << versionText() << "\n";
+        return 0;
+      case RunMode::Script:
+        return runScript(options, std::cout, std::cerr);
+      case RunMode::CheckContent:
+        return runContentCheck(options, std::cout, std::cerr);
+      case RunMode::Window:
+        return runWindow(options);
     }
   } catch (const std::exception& e) {
     // A fault in the game: say what it was rather than abort without a word.

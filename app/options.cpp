@@ -61,8 +61,7 @@ std::filesystem::path nonEmptyPath(std::string_view option, std::string_view val
 const std::vector<OptionRow>& optionTable() {
   static const std::vector<OptionRow> table = {
       {"--fullscreen", "", kWindow, [](Options& o, std::string_view) { o.fullscreen = true; }},
-      {"--size", "WxH", kWindow,
-       [](Options& o, std::string_view v) { o.size = parseSize(v); }},
+      {"--size", "WxH", kWindow, [](Options& o, std::string_view v) { o.size = parseSize(v); }},
       {"--no-ads", "", kWindow, [](Options& o, std::string_view) { o.noAds = true; }},
       {"--stats", "", kWindow, [](Options& o, std::string_view) { o.stats = true; }},
       {"--save-dir", "DIR", kWindow | kScript,
@@ -94,9 +93,12 @@ const OptionRow* findOption(std::string_view name) {
 
 unsigned scopeOf(RunMode mode) {
   switch (mode) {
-    case RunMode::Script: return kScript;
-    case RunMode::CheckContent: return kCheck;
-    default: return kWindow;
+    case RunMode::Script:
+      return kScript;
+    case RunMode::CheckContent:
+      return kCheck;
+    default:
+      return kWindow;
   }
 }
 
@@ -129,7 +131,8 @@ Options parseOptions(std::span<const std::string_view> args) {
     }
     const OptionRow* option = findOption(arg);
     if (!option) {
-      if (!arg.starts_with("-")) throw OptionsError("unexpected argument '" + std::string(arg) + "'");
+      if (!arg.starts_with("-"))
+        throw OptionsError("unexpected argument '" + std::string(arg) + "'");
       throw OptionsError("unknown option '" + std::string(arg) + "'");
     }
     for (const auto* seen : given) {
@@ -144,7 +147,8 @@ Options parseOptions(std::span<const std::string_view> args) {
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        throw OptionsError(std::string(arg) + " needs a value (" + std::string(option->valueName) + ")");
+        throw OptionsError(std::string(arg) + " needs a value (" + std::string(option->valueName) +
+                           ")");
       }
     } else if (inlineValue) {
       throw OptionsError(std::string(arg) + " takes no value");
@@ -176,11 +180,19 @@ Options parseOptions(std::span<const std::string_view> args) {
 std::string usageText(std::string_view program) {
   const std::string p(program);
   return "usage:\n"
-         "  " + p + " [--fullscreen] [--size WxH] [--no-ads] [--save-dir DIR] [--content DIR]\n"
+         "  " +
+         p +
+         " [--fullscreen] [--size WxH] [--no-ads] [--save-dir DIR] [--content DIR]\n"
          "      [--stats]\n"
-         "  " + p + " --script FILE [--save-dir DIR] [--screenshot-dir DIR] [--content DIR] [--bare]\n"
-         "  " + p + " --check-content [--content DIR]\n"
-         "  " + p + " --help | --version\n"
+         "  " +
+         p +
+         " --script FILE [--save-dir DIR] [--screenshot-dir DIR] [--content DIR] [--bare]\n"
+         "  " +
+         p +
+         " --check-content [--content DIR]\n"
+         "  " +
+         p +
+         " --help | --version\n"
          "\n"
          "  --fullscreen          start in fullscreen (F11 toggles it)\n"
          "  --size WxH            the window's size (default: the largest 5:3 size that fits)\n"

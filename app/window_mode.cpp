@@ -71,7 +71,8 @@ int runWindow(const Options& options) {
     game = std::make_unique<Game>(
         content,
         [&](Runtime& runtime) {
-          auto services = std::make_unique<DesktopServices>(runtime, content, *storage, options.noAds);
+          auto services =
+              std::make_unique<DesktopServices>(runtime, content, *storage, options.noAds);
           desktop = services.get();
           return services;
         },

@@ -50,26 +50,33 @@ std::vector<std::string> LevelDefinition::tableProblems() const {
   for (int v = 1; v <= viewCount(); ++v) {
     const ViewDef& d = views[static_cast<size_t>(v - 1)];
     const std::string where = "view a" + std::to_string(v);
-    if (d.buttons.size() != 4 || d.targets.size() != 4) fault(where, "buttons and targets need 4 slots");
+    if (d.buttons.size() != 4 || d.targets.size() != 4)
+      fault(where, "buttons and targets need 4 slots");
     if (!spotNo(d.firstSpot) || !spotNo(d.lastSpot) || d.firstSpot > d.lastSpot) {
       fault(where, "spot range outside 1.." + std::to_string(spotCount));
     }
     for (int slot = 1; slot <= 2 && d.targets.size() == 4 && d.buttons.size() == 4; ++slot) {
       const std::string& label = d.targets[slot];
-      if (!label.empty() && !viewLabels.count(label)) fault(where, "leads to unknown view " + label);
+      if (!label.empty() && !viewLabels.count(label))
+        fault(where, "leads to unknown view " + label);
       if (d.buttons[slot] == 1 && label.empty()) {
         fault(where, "button " + std::to_string(slot) + " is shown but leads nowhere");
       }
     }
-    for (int s : d.extraScriptSpots) if (s < 1) fault(where, "extra script spot must be 1 or more");
-    for (int n : d.viewPickups) if (!item(n)) fault(where, "pick-up of unknown item " + std::to_string(n));
+    for (int s : d.extraScriptSpots)
+      if (s < 1) fault(where, "extra script spot must be 1 or more");
+    for (int n : d.viewPickups)
+      if (!item(n)) fault(where, "pick-up of unknown item " + std::to_string(n));
   }
 
   if (OBJECT_PROC_ARR.size() != GME_TOTAL) fault("OBJECT_PROC_ARR", "needs one rule per item");
   for (int n = 1; n <= OBJECT_PROC_ARR.size(); ++n) {
     const UseRule& r = OBJECT_PROC_ARR[n];
     const std::string where = "OBJECT_PROC_ARR item " + std::to_string(n);
-    if (auto p = r.problem(); !p.empty()) { fault(where, p); continue; }
+    if (auto p = r.problem(); !p.empty()) {
+      fault(where, p);
+      continue;
+    }
     for (int i = 1; i <= r.entries(); ++i) {
       if (!flagNo(r.F[i])) fault(where, "flag " + std::to_string(r.F[i]) + " out of range");
       const int t = r.targets[i];
@@ -80,10 +87,12 @@ std::vector<std::string> LevelDefinition::tableProblems() const {
       if (!known) {
         fault(where, "target " + std::to_string(r.targets[i]) + " out of range");
       }
-      if (r.kind == RuleKind::ViewSpot && !isViewFrame(r.V[i])) fault(where, "V is not a view frame");
+      if (r.kind == RuleKind::ViewSpot && !isViewFrame(r.V[i]))
+        fault(where, "V is not a view frame");
       if (r.kind == RuleKind::PartPlacing && !flagNo(r.C[i])) fault(where, "C flag out of range");
     }
-    for (int g : r.G) if (!flagNo(g)) fault(where, "G flag out of range");
+    for (int g : r.G)
+      if (!flagNo(g)) fault(where, "G flag out of range");
   }
 
   for (int k = 1; k <= windows.size(); ++k) {

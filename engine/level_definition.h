@@ -21,7 +21,7 @@ struct LevelState;
 
 // One room view "a<v>" on level clip frame v + 1, holding `Clip<v>`.
 struct ViewDef {
-  Table<int> buttons{0, 0, 0, 0};             // `GME_BTNARR` entry: right, left, up, down (1 shown)
+  Table<int> buttons{0, 0, 0, 0};  // `GME_BTNARR` entry: right, left, up, down (1 shown)
   Table<std::string> targets{"", "", "", ""};  // `GME_LBLARR` entry: right, left ("" nowhere)
   int firstSpot = 0;  // the zoom spots `m<first>`..`m<last>` that the view arms
   int lastSpot = 0;
@@ -63,17 +63,17 @@ class LevelScripts {
 };
 
 struct LevelDefinition {
-  int level = 0;             // 1, 2 or 3
-  std::string recordName;    // "Kestrove_0<n>"
-  std::string clipSymbol;    // "Level<n>Clip"
-  std::string clipInstance;  // "MainGameMc<n>", the level clip inside `StartGameMc`
-  int GME_TOTAL = 0;         // items
-  int flagCount = 0;         // `HIT_ID_ARR` slots
-  int spotCount = 0;         // `COMPLETE_ARR` slots
-  std::vector<ViewDef> views;           // views[0] is "a1" on frame 2
-  Table<UseRule> OBJECT_PROC_ARR;       // entry n: item n's rule
-  Table<WindowDef> windows;             // entry k: close-up window k
-  Table<Table<Condition>> completion;   // entry n: spot n's completion conditions
+  int level = 0;                       // 1, 2 or 3
+  std::string recordName;              // "Kestrove_0<n>"
+  std::string clipSymbol;              // "Level<n>Clip"
+  std::string clipInstance;            // "MainGameMc<n>", the level clip inside `StartGameMc`
+  int GME_TOTAL = 0;                   // items
+  int flagCount = 0;                   // `HIT_ID_ARR` slots
+  int spotCount = 0;                   // `COMPLETE_ARR` slots
+  std::vector<ViewDef> views;          // views[0] is "a1" on frame 2
+  Table<UseRule> OBJECT_PROC_ARR;      // entry n: item n's rule
+  Table<WindowDef> windows;            // entry k: close-up window k
+  Table<Table<Condition>> completion;  // entry n: spot n's completion conditions
   std::shared_ptr<LevelScripts> scripts;
 
   int viewCount() const { return static_cast<int>(views.size()); }

@@ -30,9 +30,11 @@ std::string joinProblems(const std::vector<std::string>& problems) {
 LevelEngine::LevelEngine(Shell& shell, ClipPtr levelClip, LevelDefinition definition)
     : shell_(shell), GAME_LEVEL_(std::move(levelClip)), def_(std::move(definition)) {
   if (auto problems = def_.problems(); !problems.empty()) {
-    throw std::invalid_argument("level " + std::to_string(def_.level) + ": " + joinProblems(problems));
+    throw std::invalid_argument("level " + std::to_string(def_.level) + ": " +
+                                joinProblems(problems));
   }
-  if (!GAME_LEVEL_) throw std::invalid_argument("level " + std::to_string(def_.level) + ": no level clip");
+  if (!GAME_LEVEL_)
+    throw std::invalid_argument("level " + std::to_string(def_.level) + ": no level clip");
   state_ = initialLevelState(def_);
   takeChromeClips();
   if (auto load = findChild(level_clip::LOADBTN)) load->gotoAndStop(saveRecordEmpty() ? 1 : 2);
@@ -50,7 +52,8 @@ ClipPtr LevelEngine::findViewClip(int frame) const {
 }
 
 ClipPtr LevelEngine::findItemClip(int item) const {
-  return state_.GME_PAN_CLIP ? state_.GME_PAN_CLIP->findChild("md" + std::to_string(item)) : nullptr;
+  return state_.GME_PAN_CLIP ? state_.GME_PAN_CLIP->findChild("md" + std::to_string(item))
+                             : nullptr;
 }
 
 void LevelEngine::takeChromeClips() {
@@ -74,10 +77,12 @@ Listener LevelEngine::guardedListener(std::function<void(const PointerEvent&)> f
   };
 }
 
-void LevelEngine::armButton(const ClipPtr& clip, const std::string& key, std::function<void()> onTap) {
+void LevelEngine::armButton(const ClipPtr& clip, const std::string& key,
+                            std::function<void()> onTap) {
   if (!clip) return;
   clip->setButtonMode(true);
-  clip->on(PointerEventType::Tap, key, guardedListener([fn = std::move(onTap)](const PointerEvent&) { fn(); }));
+  clip->on(PointerEventType::Tap, key,
+           guardedListener([fn = std::move(onTap)](const PointerEvent&) { fn(); }));
 }
 
 void LevelEngine::disarmButton(const ClipPtr& clip, const std::string& key) {

@@ -91,7 +91,7 @@ class LevelEngine : public LevelController {
   void OBJECT_PROC_FUN();
   void OBJ_ARRANGE_FUN();
   void S_CLIP_FUN(const ClipPtr& target);  // a tap on a pick-up
-  void zoomfun1();                          // end of a pick-up's flight
+  void zoomfun1();                         // end of a pick-up's flight
   void Up_Arr_FUN();
   void Down_Arr_FUN();
 
@@ -122,7 +122,7 @@ class LevelEngine : public LevelController {
  private:
   ClipPtr findChild(std::string_view path) const;  // in the level clip; null if absent
   ClipPtr findViewClip(int frame) const;           // `Clip<frame - 1>` of the view shown
-  void takeChromeClips();                      // refreshes the transient clip references
+  void takeChromeClips();                          // refreshes the transient clip references
   // Handlers and actions given to clips and the clock run only while this engine lives.
   std::function<void()> guarded(std::function<void()> fn) const;
   Listener guardedListener(std::function<void(const PointerEvent&)> fn) const;
@@ -150,7 +150,8 @@ class LevelEngine : public LevelController {
   TimerHandle tInt_;  // countdown timer
   bool hasWifi_ = false;
   bool listeningForNetwork_ = false;
-  Lifetime lifetime_;  // delays, timers and listeners check it, so a released engine is never called
+  Lifetime
+      lifetime_;  // delays, timers and listeners check it, so a released engine is never called
 };
 
 }  // namespace kestrove

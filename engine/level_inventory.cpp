@@ -10,8 +10,8 @@ namespace kestrove {
 
 namespace {
 
-constexpr double kPage = 399;         // five slots
-constexpr double kLowest = -3192;     // eight pages down
+constexpr double kPage = 399;      // five slots
+constexpr double kLowest = -3192;  // eight pages down
 constexpr double kStepSeconds = 0.5;
 constexpr double kToTopSeconds = 0.2;
 constexpr double kFlightSeconds = 0.5;

@@ -138,7 +138,8 @@ void LevelEngine::MC_HIT_FUN() {
     state_.HIT_ID_ARR[rule.F[i]] = 1;
     if (view) {
       DisabledFunc();
-      const ClipPtr spot = findViewClip(rule.V[i])->findChild("m" + std::to_string(rule.targets[i]));
+      const ClipPtr spot =
+          findViewClip(rule.V[i])->findChild("m" + std::to_string(rule.targets[i]));
       spot->gotoAndPlay(spot->currentFrame() + 1);
       useUp(rule);
       return;
@@ -151,7 +152,8 @@ void LevelEngine::MC_HIT_FUN() {
       return;
     }
     // Part placing: the part shows on the face; the face moves on once the whole group is there.
-    if (auto part = closeUp->findChild("s_" + std::to_string(draggedItem()))) part->setVisible(true);
+    if (auto part = closeUp->findChild("s_" + std::to_string(draggedItem())))
+      part->setVisible(true);
     useUp(rule);
     bool group = true;
     for (int g : rule.G) group = group && state_.HIT_ID_ARR[g] == 1;

@@ -58,7 +58,8 @@ void resetProgress(LevelState& s, const LevelDefinition& def) {
   // The snapshot of every spot's completion values, taken from the fresh tables (all 0).
   s.ZOOM_COMPLETE_ARR = Table<Table<int>>(def.spotCount);
   for (int n = 1; n <= def.spotCount && n <= s.completion.size(); ++n) {
-    for (const Condition& c : s.completion[n]) s.ZOOM_COMPLETE_ARR[n].push_back(s.conditionValue(c));
+    for (const Condition& c : s.completion[n])
+      s.ZOOM_COMPLETE_ARR[n].push_back(s.conditionValue(c));
   }
 }
 

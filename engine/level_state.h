@@ -24,19 +24,19 @@ inline constexpr int kMaxScore = 9'999'999;
 
 struct LevelState {
   // Progress (saved) ------------------------------------------------------------------------
-  Table<int> HIT_ID_ARR;              // progress flags 0/1
-  Table<Table<int>> OBJECTTAKE_ARR;   // entry n is {m}: m is 1 once item n was picked up
-  Table<int> COMPLETE_ARR;            // 1 once spot n is done (decided when its view is armed)
-  std::vector<int> GME_ARRAY;         // the inventory, newest first, counted from 0 (slot nn<k>)
-  Table<Table<int>> GME_BTNARR;       // per view frame: right, left, up, down (1 shown)
-  int GME_FRAME = 2;                  // level clip frame of the current view (2 is "a1")
-  int GME_TOPCOUNT = 0;               // the zoomed spot, 0 for none
-  int GME_ID = 0;                     // stacking index of the zoomed spot before it came to front
-  double SameCount = 0;               // always 0; kept for the record
-  bool SAME_HIT_ARR = false;          // always false; kept for the record
+  Table<int> HIT_ID_ARR;                // progress flags 0/1
+  Table<Table<int>> OBJECTTAKE_ARR;     // entry n is {m}: m is 1 once item n was picked up
+  Table<int> COMPLETE_ARR;              // 1 once spot n is done (decided when its view is armed)
+  std::vector<int> GME_ARRAY;           // the inventory, newest first, counted from 0 (slot nn<k>)
+  Table<Table<int>> GME_BTNARR;         // per view frame: right, left, up, down (1 shown)
+  int GME_FRAME = 2;                    // level clip frame of the current view (2 is "a1")
+  int GME_TOPCOUNT = 0;                 // the zoomed spot, 0 for none
+  int GME_ID = 0;                       // stacking index of the zoomed spot before it came to front
+  double SameCount = 0;                 // always 0; kept for the record
+  bool SAME_HIT_ARR = false;            // always false; kept for the record
   Table<Table<int>> ZOOM_COMPLETE_ARR;  // snapshot of the completion values at the last reset
   bool GME_STARTED = false;
-  bool GME_FINKEY = false;            // always false; kept for the record
+  bool GME_FINKEY = false;  // always false; kept for the record
   int GME_TOTAL = 0;
   int Score = 0;
   int TIMECNT = 480;
@@ -45,9 +45,9 @@ struct LevelState {
   // Level data (never saved, except GME_BTNARR above) ---------------------------------------
   Table<Table<std::string>> GME_LBLARR;  // per view frame: right target, left target, "", ""
   Table<UseRule> OBJECT_PROC_ARR;
-  Table<int> GME_IN_WIN_ARR;             // entry k: the item that opens window k
-  Table<WindowDef> GME_IN_WIN_OBJ_ARR;   // entry k: when window k's item is used up
-  Table<Table<Condition>> completion;    // entry n: spot n's completion conditions
+  Table<int> GME_IN_WIN_ARR;            // entry k: the item that opens window k
+  Table<WindowDef> GME_IN_WIN_OBJ_ARR;  // entry k: when window k's item is used up
+  Table<Table<Condition>> completion;   // entry n: spot n's completion conditions
 
   // Transient (never saved) ----------------------------------------------------------------
   ClipPtr GME_CLIP;                 // the zoomed spot clip `m<GME_TOPCOUNT>`, or null

@@ -49,7 +49,8 @@ void LevelEngine::BTN_PROCESS_FUN() {
     if (!button) continue;
     button->fields.num = i;
     button->setButtonMode(true);
-    button->on(PointerEventType::Tap, "BTN_PROC_ARR", guardedListener([this](const PointerEvent& e) {
+    button->on(PointerEventType::Tap, "BTN_PROC_ARR",
+               guardedListener([this](const PointerEvent& e) {
                  BTN_PROC_ARR(e.currentTarget ? e.currentTarget->fields.num : 0);
                }));
   }
@@ -67,7 +68,8 @@ void LevelEngine::BTN_PROC_ARR(int num) {
 
 void LevelEngine::BTN_VISIBLE_FUN() {
   const bool zoomed = state_.GME_TOPCOUNT > 0;
-  const bool onView = state_.GME_BTNARR.has(state_.GME_FRAME) && !state_.GME_BTNARR[state_.GME_FRAME].empty();
+  const bool onView =
+      state_.GME_BTNARR.has(state_.GME_FRAME) && !state_.GME_BTNARR[state_.GME_FRAME].empty();
   for (int i = 1; i <= 3; ++i) {
     if (const ClipPtr& b = state_.GME_VIS_BTNARR[i]) {
       b->setVisible(!zoomed && onView && state_.GME_BTNARR[state_.GME_FRAME][i] == 1);
@@ -117,7 +119,8 @@ void LevelEngine::ZOOM_CALL_FUN(const ClipPtr& view, int first, int last) {
     ZOOM_CHECK_FUN(n);
     if (state_.COMPLETE_ARR[n] == 0) {
       spot->setButtonMode(true);
-      spot->on(PointerEventType::Tap, "ZOOM_PRESS_FUN", guardedListener([this](const PointerEvent& e) {
+      spot->on(PointerEventType::Tap, "ZOOM_PRESS_FUN",
+               guardedListener([this](const PointerEvent& e) {
                  if (e.currentTarget) ZOOM_PRESS_FUN(e.currentTarget);
                }));
     } else {
@@ -137,7 +140,8 @@ void LevelEngine::ZOOM_CHECK_FUN(int spot) {
 void LevelEngine::ZOOM_PRESS_FUN(const ClipPtr& spot) {
   state_.GME_CLIP = spot;
   spot->setButtonMode(false);
-  spot->off(PointerEventType::Tap, "ZOOM_PRESS_FUN");  // taps inside the close-up must not zoom again
+  spot->off(PointerEventType::Tap,
+            "ZOOM_PRESS_FUN");  // taps inside the close-up must not zoom again
   spot->gotoAndStop(2);
   state_.GME_TOPCOUNT = spot->fields.num;
   state_.GME_ID = spot->fields.ind;

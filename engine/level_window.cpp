@@ -18,12 +18,12 @@ void LevelEngine::IN_WIN_PAN_FUN() {
   for (int k = 1; k <= state_.GME_IN_WIN_ARR.size(); ++k) {
     const std::string label = "a" + std::to_string(k);
     window->setFrameAction(label, guarded([this, k, label] {
-      const ClipPtr& w = state_.GME_IW_CLIP;
-      w->gotoAndStop(label);
-      if (auto content = w->findChild("in_" + std::to_string(k))) {
-        def_.scripts->runWindowScript(*this, k, content);
-      }
-    }));
+                             const ClipPtr& w = state_.GME_IW_CLIP;
+                             w->gotoAndStop(label);
+                             if (auto content = w->findChild("in_" + std::to_string(k))) {
+                               def_.scripts->runWindowScript(*this, k, content);
+                             }
+                           }));
   }
 }
 
@@ -43,7 +43,8 @@ void LevelEngine::IN_WIN_OBJ_FUN() {
     const int item = when.values[j];
     if (when.kinds[j] == 0 && state_.OBJECTTAKE_ARR.has(item) && state_.taken(item)) ++met;
   }
-  if (met != 0 && met == static_cast<int>(when.kinds.size())) OBJECT_SPLICE_FUN(state_.GME_IN_WIN_ARR[k]);
+  if (met != 0 && met == static_cast<int>(when.kinds.size()))
+    OBJECT_SPLICE_FUN(state_.GME_IN_WIN_ARR[k]);
 }
 
 }  // namespace kestrove

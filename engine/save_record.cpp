@@ -69,7 +69,8 @@ class RecordReader {
     if (!list) return false;
     Table<int> t(entries);
     for (int i = 1; i <= entries; ++i) {
-      if (!integerValue(name + "[" + std::to_string(i) + "]", (*list)[i], t[i], lo, hi)) return false;
+      if (!integerValue(name + "[" + std::to_string(i) + "]", (*list)[i], t[i], lo, hi))
+        return false;
     }
     out = std::move(t);
     return true;
@@ -118,10 +119,10 @@ constexpr int kInt32Min = -kInt32Max - 1;
 
 const std::vector<std::string>& recordFieldNames() {
   static const std::vector<std::string> names = {
-      "SameCount",   "SAME_HIT_ARR",   "GME_TOPCOUNT",   "GME_TOTAL",         "GME_FRAME",
-      "GME_ID",      "GME_BTNARR",     "GME_ARRAY",      "COMPLETE_ARR",      "OBJECTTAKE_ARR",
-      "HIT_ID_ARR",  "ZOOM_COMPLETE_ARR", "GME_STARTED", "GME_FINKEY",        "Score",
-      "TIMECNT",     "GameComplete"};
+      "SameCount",  "SAME_HIT_ARR",      "GME_TOPCOUNT", "GME_TOTAL",    "GME_FRAME",
+      "GME_ID",     "GME_BTNARR",        "GME_ARRAY",    "COMPLETE_ARR", "OBJECTTAKE_ARR",
+      "HIT_ID_ARR", "ZOOM_COMPLETE_ARR", "GME_STARTED",  "GME_FINKEY",   "Score",
+      "TIMECNT",    "GameComplete"};
   return names;
 }
 
@@ -171,7 +172,8 @@ std::optional<std::string> decodeRecord(const StoredRecord& record, const LevelD
 
   if (const StoredValue* v = r.field("GME_BTNARR")) {
     if (const StoredList* list = r.placeholderList("GME_BTNARR", *v, def.lastViewFrame())) {
-      if (!RecordReader::isPlaceholder((*list)[1])) r.fail("GME_BTNARR", "element 1 is not the placeholder");
+      if (!RecordReader::isPlaceholder((*list)[1]))
+        r.fail("GME_BTNARR", "element 1 is not the placeholder");
       Table<Table<int>> t(def.lastViewFrame());
       for (int f = def.firstViewFrame(); f <= def.lastViewFrame(); ++f) {
         r.table("GME_BTNARR[" + std::to_string(f) + "]", (*list)[f], 4, 0, 1, t[f]);
@@ -197,7 +199,8 @@ std::optional<std::string> decodeRecord(const StoredRecord& record, const LevelD
       int n = 0;
       const std::string where = "GME_ARRAY[" + std::to_string(i) + "]";
       if (!r.integerValue(where, (*list)[i], n, 1, def.GME_TOTAL)) break;
-      if (!seen.insert(n).second) r.fail(where, "item " + std::to_string(n) + " twice");
+      if (!seen.insert(n).second)
+        r.fail(where, "item " + std::to_string(n) + " twice");
       else if (s.OBJECTTAKE_ARR.has(n) && s.OBJECTTAKE_ARR[n][1] != 1) {
         r.fail(where, "item " + std::to_string(n) + " was never taken");
       }

@@ -172,7 +172,7 @@ struct SpotRow {
   Items reward{};                        // offered at the final rest (the open face)
   RoomLook room = RoomFixed{};
   LockKind lock{};                     // LockSpot, SixLabelLockSpot
-  std::optional<DoorRow> door{};      // ExitLock, InnerDoor
+  std::optional<DoorRow> door{};       // ExitLock, InnerDoor
   std::optional<SharedItem> shared{};  // SharedItemOneShot
   std::vector<PlacedPart> placed{};    // six-label lock: parts shown on "a1" and "a2"
   std::string name{};                  // the thing as the player names it ("wall safe")
@@ -196,7 +196,7 @@ struct WindowRow {
   int laterFlag = 0;  // two-stage chain: the second stage's flag
   int item = 0;       // the items used at "a1" and (two-stage chain) "a3"
   int laterItem = 0;
-  Items reward{};     // offered at the last rest label
+  Items reward{};  // offered at the last rest label
   std::string name{};
 };
 

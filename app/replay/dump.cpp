@@ -22,7 +22,9 @@ nlohmann::json dumpState(ReplaySession& session) {
   ScriptedAdService& ads = session.ads();
   const auto fullScreen = ads.fullScreenOnScreen();
   state["ads"] = {
-      {"mode", ads.mode() == AdMode::Fill ? "fill" : ads.mode() == AdMode::NoFill ? "nofill" : "none"},
+      {"mode", ads.mode() == AdMode::Fill     ? "fill"
+               : ads.mode() == AdMode::NoFill ? "nofill"
+                                              : "none"},
       {"banner", ads.bannerOnScreen()},
       {"fullScreen", fullScreen ? json(adKindName(*fullScreen)) : json(nullptr)},
   };
@@ -40,7 +42,7 @@ nlohmann::json dumpState(ReplaySession& session) {
   }
   if (const auto level = readLevel(session)) {
     state["level"] = {
-        {"LEVEL_NUM", level->level},   {"HIT_ID_ARR", level->flags},
+        {"LEVEL_NUM", level->level},      {"HIT_ID_ARR", level->flags},
         {"OBJECTTAKE_ARR", level->taken}, {"COMPLETE_ARR", level->done},
         {"GME_ARRAY", level->inventory},  {"GME_TOPCOUNT", level->zoom},
         {"GME_FRAME", level->view},       {"window", level->window},

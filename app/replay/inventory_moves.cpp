@@ -12,8 +12,8 @@ namespace kestrove::replay {
 namespace {
 
 constexpr double kScrollSettleMs = 5000;
-constexpr int kMaxScrollTaps = 12;     // the panel has nine pages
-constexpr int kDragImageFrames = 30;   // one second for the drag image to catch up
+constexpr int kMaxScrollTaps = 12;    // the panel has nine pages
+constexpr int kDragImageFrames = 30;  // one second for the drag image to catch up
 
 Point centreOf(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
@@ -39,7 +39,8 @@ ClipPtr itemInView(ReplaySession& session, PointerDriver& pointer, int item) {
   // An item that is not in the inventory stands at home, outside the panel: no scrolling
   // brings it into view.
   if (const auto state = readLevel(session)) {
-    if (std::find(state->inventory.begin(), state->inventory.end(), item) == state->inventory.end()) {
+    if (std::find(state->inventory.begin(), state->inventory.end(), item) ==
+        state->inventory.end()) {
       throw StepFailure("item " + std::to_string(item) + " is not in the inventory");
     }
   }
@@ -57,7 +58,8 @@ ClipPtr itemInView(ReplaySession& session, PointerDriver& pointer, int item) {
     const bool later = centre.y >= shown.y + shown.h;
     const std::string arrowName = later ? "PAN_MC/Up_Arr" : "PAN_MC/Down_Arr";
     const ClipPtr arrow = level->findChild(arrowName);
-    if (!arrow) throw StepFailure(name + " is outside the panel's visible part and there is no " + arrowName);
+    if (!arrow)
+      throw StepFailure(name + " is outside the panel's visible part and there is no " + arrowName);
     pointer.tap(pointer.tapPoint(arrow, "~/" + arrowName));
     settle(session.runtime(), kScrollSettleMs);  // a step that does not finish shows below
     const Point after = centreOf(clip->stageBounds());

@@ -44,8 +44,8 @@ std::optional<Point> PointerDriver::hitPoint(const ClipPtr& clip, std::string& w
   std::vector<Point> candidates{centre};
   for (int i = 0; i < kGrid; ++i) {
     for (int j = 0; j < kGrid; ++j) {
-      candidates.push_back({left + (right - left) * (i + 0.5) / kGrid,
-                            top + (bottom - top) * (j + 0.5) / kGrid});
+      candidates.push_back(
+          {left + (right - left) * (i + 0.5) / kGrid, top + (bottom - top) * (j + 0.5) / kGrid});
     }
   }
   std::stable_sort(candidates.begin(), candidates.end(), [&](Point a, Point b) {
@@ -56,8 +56,8 @@ std::optional<Point> PointerDriver::hitPoint(const ClipPtr& clip, std::string& w
   }
   const ClipPtr topmost = runtime_.hitTest(centre);
   why = topmost ? "it is covered everywhere (at its centre the topmost is " +
-                   (topmost->path().empty() ? std::string("the stage") : topmost->path()) + ")"
-             : "it takes no input anywhere";
+                      (topmost->path().empty() ? std::string("the stage") : topmost->path()) + ")"
+                : "it takes no input anywhere";
   return std::nullopt;
 }
 

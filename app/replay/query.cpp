@@ -10,38 +10,26 @@ namespace kestrove::replay {
 
 const std::vector<QueryRow>& queryTable() {
   static const std::vector<QueryRow> table = {
-      {"screen", QueryArg::None, ValueKind::Text},
-      {"label", QueryArg::Path, ValueKind::Text},
-      {"frame", QueryArg::Path, ValueKind::Number},
-      {"visible", QueryArg::Path, ValueKind::Bool},
-      {"exists", QueryArg::Path, ValueKind::Bool},
-      {"text", QueryArg::Path, ValueKind::Text},
-      {"x", QueryArg::Path, ValueKind::Number},
-      {"y", QueryArg::Path, ValueKind::Number},
-      {"locked", QueryArg::None, ValueKind::Bool},
-      {"quit", QueryArg::None, ValueKind::Bool},
-      {"sounds", QueryArg::None, ValueKind::Number},
-      {"opened", QueryArg::None, ValueKind::List},
-      {"level", QueryArg::None, ValueKind::Number},
-      {"flag", QueryArg::Number, ValueKind::Number},
-      {"taken", QueryArg::Number, ValueKind::Number},
-      {"done", QueryArg::Number, ValueKind::Number},
-      {"inventory", QueryArg::None, ValueKind::List},
-      {"zoom", QueryArg::None, ValueKind::Number},
-      {"view", QueryArg::None, ValueKind::Number},
-      {"window", QueryArg::None, ValueKind::Number},
-      {"score", QueryArg::None, ValueKind::Number},
-      {"time", QueryArg::None, ValueKind::Number},
-      {"record", QueryArg::Number, ValueKind::Text},
-      {"shell", QueryArg::Name, ValueKind::Text},
+      {"screen", QueryArg::None, ValueKind::Text},    {"label", QueryArg::Path, ValueKind::Text},
+      {"frame", QueryArg::Path, ValueKind::Number},   {"visible", QueryArg::Path, ValueKind::Bool},
+      {"exists", QueryArg::Path, ValueKind::Bool},    {"text", QueryArg::Path, ValueKind::Text},
+      {"x", QueryArg::Path, ValueKind::Number},       {"y", QueryArg::Path, ValueKind::Number},
+      {"locked", QueryArg::None, ValueKind::Bool},    {"quit", QueryArg::None, ValueKind::Bool},
+      {"sounds", QueryArg::None, ValueKind::Number},  {"opened", QueryArg::None, ValueKind::List},
+      {"level", QueryArg::None, ValueKind::Number},   {"flag", QueryArg::Number, ValueKind::Number},
+      {"taken", QueryArg::Number, ValueKind::Number}, {"done", QueryArg::Number, ValueKind::Number},
+      {"inventory", QueryArg::None, ValueKind::List}, {"zoom", QueryArg::None, ValueKind::Number},
+      {"view", QueryArg::None, ValueKind::Number},    {"window", QueryArg::None, ValueKind::Number},
+      {"score", QueryArg::None, ValueKind::Number},   {"time", QueryArg::None, ValueKind::Number},
+      {"record", QueryArg::Number, ValueKind::Text},  {"shell", QueryArg::Name, ValueKind::Text},
   };
   return table;
 }
 
 const QueryRow* findQuery(std::string_view name) {
   const auto& table = queryTable();
-  const auto it = std::find_if(table.begin(), table.end(),
-                               [&](const QueryRow& q) { return q.name == name; });
+  const auto it =
+      std::find_if(table.begin(), table.end(), [&](const QueryRow& q) { return q.name == name; });
   return it == table.end() ? nullptr : &*it;
 }
 
@@ -56,9 +44,9 @@ struct OpName {
   CompareOp op;
   std::string_view text;
 };
-constexpr OpName kOps[] = {{CompareOp::Equal, "="},       {CompareOp::NotEqual, "!="},
-                           {CompareOp::Less, "<"},        {CompareOp::Greater, ">"},
-                           {CompareOp::Contains, "contains"}, {CompareOp::Lacks, "lacks"}};
+constexpr OpName kOps[] = {
+    {CompareOp::Equal, "="},   {CompareOp::NotEqual, "!="},       {CompareOp::Less, "<"},
+    {CompareOp::Greater, ">"}, {CompareOp::Contains, "contains"}, {CompareOp::Lacks, "lacks"}};
 
 std::optional<double> toNumber(std::string_view text) {
   double v = 0;
@@ -149,10 +137,10 @@ bool compare(const QueryValue& actual, CompareOp op, std::string_view expected) 
     }
     case CompareOp::Contains:
     case CompareOp::Lacks: {
-      const bool has = actual.kind == ValueKind::List
-                           ? std::find(actual.items.begin(), actual.items.end(), expected) !=
-                                 actual.items.end()
-                           : actual.text.find(expected) != std::string::npos;
+      const bool has =
+          actual.kind == ValueKind::List
+              ? std::find(actual.items.begin(), actual.items.end(), expected) != actual.items.end()
+              : actual.text.find(expected) != std::string::npos;
       return (op == CompareOp::Contains) == has;
     }
   }

@@ -22,7 +22,7 @@ const QueryRow* findQuery(std::string_view name);
 
 struct Query {
   const QueryRow* row = nullptr;
-  std::string argument;  // the path, number or name; empty for QueryArg::None
+  std::string argument;          // the path, number or name; empty for QueryArg::None
   std::string describe() const;  // "label StartGameMc", as written
 };
 

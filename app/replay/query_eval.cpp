@@ -71,17 +71,15 @@ const std::map<std::string_view, Evaluator>& evaluators() {
        })},
       {"x", ofClip([](const Clip& c) { return QueryValue::ofNumber(c.x()); })},
       {"y", ofClip([](const Clip& c) { return QueryValue::ofNumber(c.y()); })},
-      {"locked",
-       [](ReplaySession& s, const std::string&) {
-         return QueryValue::ofBool(s.runtime().inputLocked());
-       }},
+      {"locked", [](ReplaySession& s,
+                    const std::string&) { return QueryValue::ofBool(s.runtime().inputLocked()); }},
       {"quit", [](ReplaySession& s, const std::string&) { return QueryValue::ofBool(s.quit()); }},
       {"sounds",
        [](ReplaySession& s, const std::string&) {
          return QueryValue::ofNumber(s.sound().count("Button"));
        }},
-      {"opened",
-       [](ReplaySession& s, const std::string&) { return QueryValue::ofList(s.browser().opened()); }},
+      {"opened", [](ReplaySession& s,
+                    const std::string&) { return QueryValue::ofList(s.browser().opened()); }},
       {"level",
        [](ReplaySession& s, const std::string&) {
          if (!s.game().shell()) return QueryValue::unavailable("no level (no shell on a bare run)");
@@ -97,7 +95,8 @@ const std::map<std::string_view, Evaluator>& evaluators() {
        })},
       {"zoom", ofLevel([](const LevelReadout& l, int) { return QueryValue::ofNumber(l.zoom); })},
       {"view", ofLevel([](const LevelReadout& l, int) { return QueryValue::ofNumber(l.view); })},
-      {"window", ofLevel([](const LevelReadout& l, int) { return QueryValue::ofNumber(l.window); })},
+      {"window",
+       ofLevel([](const LevelReadout& l, int) { return QueryValue::ofNumber(l.window); })},
       {"score", ofLevel([](const LevelReadout& l, int) { return QueryValue::ofNumber(l.score); })},
       {"time", ofLevel([](const LevelReadout& l, int) { return QueryValue::ofNumber(l.time); })},
       {"record",

@@ -31,9 +31,9 @@ int runScript(const Options& options, std::ostream& out, std::ostream& err) {
   const bool fromInput = options.scriptFile == "-";
   const std::string file = fromInput ? "(standard input)" : options.scriptFile.string();
   std::string why;
-  const std::optional<std::string> text =
-      fromInput ? replay::readScriptStream(std::cin, why)
-                : replay::readScriptFile(options.scriptFile, why);
+  const std::optional<std::string> text = fromInput
+                                              ? replay::readScriptStream(std::cin, why)
+                                              : replay::readScriptFile(options.scriptFile, why);
   if (!text) {
     err << "kestrove: cannot read the script " << file << " (" << why << ")\n";
     return 2;

@@ -18,9 +18,12 @@ namespace {
 
 AdMode adModeOf(AdsMode mode) {
   switch (mode) {
-    case AdsMode::Fill: return AdMode::Fill;
-    case AdsMode::NoFill: return AdMode::NoFill;
-    case AdsMode::None: break;
+    case AdsMode::Fill:
+      return AdMode::Fill;
+    case AdsMode::NoFill:
+      return AdMode::NoFill;
+    case AdsMode::None:
+      break;
   }
   return AdMode::None;
 }
@@ -42,7 +45,8 @@ std::string formatSeconds(double s) {
 
 }  // namespace
 
-Runner::Runner(ReplaySession& session, std::ostream& out, std::ostream& err, RunnerSettings settings)
+Runner::Runner(ReplaySession& session, std::ostream& out, std::ostream& err,
+               RunnerSettings settings)
     : session_(session), out_(out), err_(err), settings_(std::move(settings)) {}
 
 double Runner::virtualMs() const {
@@ -80,9 +84,8 @@ int Runner::run(const Script& script) {
       // failing while the command ran.
       const bool step = dynamic_cast<const StepFailure*>(&e) != nullptr;
       err_ << command.file << ":" << command.line << ": "
-           << printable(command.text, kShownLineBytes) << ": "
-           << (step ? "" : "the game failed: ") << printable(e.what(), kShownMessageBytes)
-           << "\n";
+           << printable(command.text, kShownLineBytes) << ": " << (step ? "" : "the game failed: ")
+           << printable(e.what(), kShownMessageBytes) << "\n";
       saveFailureScreenshot(command);
       return 1;
     }
@@ -110,9 +113,9 @@ void Runner::execute(const Command& command) {
 
 void Runner::saveFailureScreenshot(const Command& command) {
   if (!settings_.screenshotDir || !session_.running()) return;
-  const auto file = *settings_.screenshotDir /
-                    (std::filesystem::path(command.file).stem().string() + "-line" +
-                     std::to_string(command.line) + ".png");
+  const auto file =
+      *settings_.screenshotDir / (std::filesystem::path(command.file).stem().string() + "-line" +
+                                  std::to_string(command.line) + ".png");
   std::string error;
   if (saveScreenshot(session_.runtime(), file, 1, error)) {
     err_ << "  the stage at the failure: " << file.string() << "\n";
@@ -236,7 +239,8 @@ void Runner::startGame(bool again) {
   if (settings_.onStart) settings_.onStart(session_);
 }
 
-// Looking ------------------------------------------------------------------------------------------
+// Looking
+// ------------------------------------------------------------------------------------------
 
 void Runner::on(const ExpectCommand& c) {
   const QueryValue actual = evaluateQuery(session_, c.query);

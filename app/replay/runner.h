@@ -26,7 +26,8 @@ struct RunnerSettings {
 
 class Runner {
  public:
-  Runner(ReplaySession& session, std::ostream& out, std::ostream& err, RunnerSettings settings = {});
+  Runner(ReplaySession& session, std::ostream& out, std::ostream& err,
+         RunnerSettings settings = {});
 
   // 0 when every line ran, 1 at the first failure. The script must have parsed.
   int run(const Script& script);

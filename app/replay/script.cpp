@@ -47,7 +47,8 @@ std::vector<Word> splitWords(std::string_view line, size_t& end) {
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -102,8 +103,7 @@ int positiveInt(std::string_view text, std::string_view what, int max) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc{} || end != text.data() + text.size() || v < 1 || v > max) {
     throw LineError(std::string(what) + ": " + inQuotes(text) +
-                    " is not a whole number from 1 to " +
-                    std::to_string(max));
+                    " is not a whole number from 1 to " + std::to_string(max));
   }
   return v;
 }
@@ -125,7 +125,8 @@ PointerTarget pointerTarget(const LineParser& p, std::string_view usage) {
 }
 
 template <typename T>
-T oneOf(std::string_view word, const std::map<std::string_view, T>& choices, std::string_view usage) {
+T oneOf(std::string_view word, const std::map<std::string_view, T>& choices,
+        std::string_view usage) {
   const auto it = choices.find(word);
   if (it == choices.end()) throw LineError("usage: " + std::string(usage));
   return it->second;
@@ -141,25 +142,28 @@ ExpectCommand parseExpect(const LineParser& p) {
   if (e.query.row->arg != QueryArg::None) {
     const std::string_view what = e.query.row->arg == QueryArg::Path     ? " PATH"
                                   : e.query.row->arg == QueryArg::Number ? " N"
-                                                                          : " NAME";
+                                                                         : " NAME";
     if (p.argCount() < 3) {
       throw LineError("usage: expect " + std::string(e.query.row->name) + std::string(what) +
                       " OP VALUE");
     }
     const std::string_view arg = p.arg(1);
     switch (e.query.row->arg) {
-      case QueryArg::Path: e.query.argument = clipPath(arg); break;
+      case QueryArg::Path:
+        e.query.argument = clipPath(arg);
+        break;
       case QueryArg::Number:
         e.query.argument = std::to_string(positiveInt(arg, e.query.row->name, 100000));
         break;
-      default: e.query.argument = std::string(arg); break;
+      default:
+        e.query.argument = std::string(arg);
+        break;
     }
     opIndex = 2;
   }
   const auto op = parseCompareOp(p.arg(opIndex));
   if (!op) {
-    throw LineError(inQuotes(p.arg(opIndex)) +
-                    " is not an OP (=, !=, <, >, contains, lacks)");
+    throw LineError(inQuotes(p.arg(opIndex)) + " is not an OP (=, !=, <, >, contains, lacks)");
   }
   e.op = *op;
   e.value = std::string(p.restFrom(opIndex + 1));
@@ -245,16 +249,18 @@ const std::map<std::string_view, CommandParser>& commandTable() {
        [](const LineParser& p) -> Action {
          constexpr std::string_view usage = "key back, key menu or key search";
          p.expectArgs(1, 1, usage);
-         return KeyCommand{oneOf<HardwareKey>(
-             p.arg(0),
-             {{"back", HardwareKey::Back}, {"menu", HardwareKey::Menu}, {"search", HardwareKey::Search}},
-             usage)};
+         return KeyCommand{oneOf<HardwareKey>(p.arg(0),
+                                              {{"back", HardwareKey::Back},
+                                               {"menu", HardwareKey::Menu},
+                                               {"search", HardwareKey::Search}},
+                                              usage)};
        }},
       {"app",
        [](const LineParser& p) -> Action {
          constexpr std::string_view usage = "app background or app foreground";
          p.expectArgs(1, 1, usage);
-         return AppCommand{oneOf<bool>(p.arg(0), {{"background", false}, {"foreground", true}}, usage)};
+         return AppCommand{
+             oneOf<bool>(p.arg(0), {{"background", false}, {"foreground", true}}, usage)};
        }},
       {"net",
        [](const LineParser& p) -> Action {
@@ -268,7 +274,8 @@ const std::map<std::string_view, CommandParser>& commandTable() {
          p.expectArgs(1, 1, usage);
          if (p.arg(0) == "close") return AdsCommand{};
          return AdsCommand{oneOf<AdsMode>(
-             p.arg(0), {{"none", AdsMode::None}, {"fill", AdsMode::Fill}, {"nofill", AdsMode::NoFill}},
+             p.arg(0),
+             {{"none", AdsMode::None}, {"fill", AdsMode::Fill}, {"nofill", AdsMode::NoFill}},
              usage)};
        }},
       {"restart",
@@ -376,8 +383,9 @@ Script parseScript(std::string_view text, std::string file, const IncludeReader&
   Script script;
   script.file = std::move(file);
   if (text.size() > kMaxScriptBytes) {
-    script.errors.push_back({script.file, 0, "the script is larger than " +
-                                                 std::to_string(kMaxScriptBytes >> 20) + " MiB"});
+    script.errors.push_back(
+        {script.file, 0,
+         "the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB"});
     return script;
   }
   std::vector<std::string> including;
@@ -392,9 +400,11 @@ Script parseScript(std::string_view text, std::string file, const IncludeReader&
 }
 
 bool runsAfterQuit(const Action& action) {
-  return std::holds_alternative<ExpectCommand>(action) || std::holds_alternative<DumpCommand>(action) ||
+  return std::holds_alternative<ExpectCommand>(action) ||
+         std::holds_alternative<DumpCommand>(action) ||
          std::holds_alternative<ScreenshotCommand>(action) ||
-         std::holds_alternative<EchoCommand>(action) || std::holds_alternative<RestartCommand>(action);
+         std::holds_alternative<EchoCommand>(action) ||
+         std::holds_alternative<RestartCommand>(action);
 }
 
 bool configuresDevice(const Action& action) {

@@ -19,7 +19,7 @@ namespace kestrove::replay {
 // A clip path ("StartGameMc/MainGameMc1/Clip1/m6", or "~/Clip1/m6" from the current level's
 // clip) or a stage point.
 struct PointerTarget {
-  std::string path;            // empty when `point` is set
+  std::string path;  // empty when `point` is set
   std::optional<Point> point;
 };
 
@@ -28,20 +28,38 @@ struct TapCommand {
   int times = 1;
   bool repeated = false;  // written `xN`: each tap is followed by a settle
 };
-struct TapAtCommand { Point point; };
-struct PressCommand { PointerTarget target; };
-struct MoveCommand { PointerTarget target; };
+struct TapAtCommand {
+  Point point;
+};
+struct PressCommand {
+  PointerTarget target;
+};
+struct MoveCommand {
+  PointerTarget target;
+};
 struct ReleaseCommand {};
 struct DragCommand {
   int item = 0;
   std::string path;
 };
-struct ItemCommand { int item = 0; };
-struct WaitCommand { double ms = 0; };
-struct SettleCommand { double limitMs = 30000; };
-struct KeyCommand { HardwareKey key = HardwareKey::Back; };
-struct AppCommand { bool foreground = false; };
-struct NetCommand { bool online = true; };
+struct ItemCommand {
+  int item = 0;
+};
+struct WaitCommand {
+  double ms = 0;
+};
+struct SettleCommand {
+  double limitMs = 30000;
+};
+struct KeyCommand {
+  HardwareKey key = HardwareKey::Back;
+};
+struct AppCommand {
+  bool foreground = false;
+};
+struct NetCommand {
+  bool online = true;
+};
 enum class AdsMode { None, Fill, NoFill };
 struct AdsCommand {
   std::optional<AdsMode> mode;  // none: `ads close`
@@ -57,13 +75,14 @@ struct ScreenshotCommand {
   double scale = 1;
 };
 struct DumpCommand {};
-struct EchoCommand { std::string text; };
+struct EchoCommand {
+  std::string text;
+};
 
-using Action =
-    std::variant<TapCommand, TapAtCommand, PressCommand, MoveCommand, ReleaseCommand, DragCommand,
-                 ItemCommand, WaitCommand, SettleCommand, KeyCommand, AppCommand, NetCommand,
-                 AdsCommand, RestartCommand, ExpectCommand, ScreenshotCommand, DumpCommand,
-                 EchoCommand>;
+using Action = std::variant<TapCommand, TapAtCommand, PressCommand, MoveCommand, ReleaseCommand,
+                            DragCommand, ItemCommand, WaitCommand, SettleCommand, KeyCommand,
+                            AppCommand, NetCommand, AdsCommand, RestartCommand, ExpectCommand,
+                            ScreenshotCommand, DumpCommand, EchoCommand>;
 
 struct Command {
   std::string file;  // the script or included file the line is in

@@ -23,7 +23,8 @@ class ReplaySession::Doubles : public RunServices {
 namespace {
 
 std::filesystem::path makeTemporaryDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kestrove-replay-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "kestrove-replay-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
     throw std::runtime_error("cannot make a temporary save directory in " +
                              std::filesystem::temp_directory_path().string());

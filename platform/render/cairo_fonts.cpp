@@ -36,8 +36,8 @@ std::string systemSansSerifFile(bool bold) {
   std::string file;
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return file;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(
-      bold ? "sans-serif:weight=bold" : "sans-serif"));
+  FcPattern* pattern =
+      FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "sans-serif:weight=bold" : "sans-serif"));
   if (pattern) {
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);

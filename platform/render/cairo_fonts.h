@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 
 #include "platform/content/model.h"
 #include "platform/render/draw_backend.h"

@@ -56,7 +56,8 @@ ContentPage resolveContentPage(const std::filesystem::path& contentDir, std::str
   // canonical() follows every symlink, so a link that leads out of the folder is caught below.
   const auto file = std::filesystem::canonical(folder / std::string(page), error);
   if (error) return {{}, "there is no page " + std::string(page) + " in the content folder"};
-  if (!isInside(file, folder)) return {{}, "the page " + std::string(page) + " leads out of the content folder"};
+  if (!isInside(file, folder))
+    return {{}, "the page " + std::string(page) + " leads out of the content folder"};
   if (!std::filesystem::is_regular_file(file, error)) {
     return {{}, "the page " + std::string(page) + " is not a file"};
   }

@@ -107,8 +107,8 @@ Settings loadSettings(const std::filesystem::path& file) {
   for (std::size_t level = 1; level <= 3; ++level) {
     const std::string pointer = "/walkthroughUrls/" + std::to_string(level - 1);
     const json& url = walkthroughs[level - 1];
-    settings.walkthroughUrls[level] = url == "" ? bundledWalkthroughPage(static_cast<int>(level))
-                                                : reader.url(url, pointer);
+    settings.walkthroughUrls[level] =
+        url == "" ? bundledWalkthroughPage(static_cast<int>(level)) : reader.url(url, pointer);
   }
   return settings;
 }

@@ -304,8 +304,7 @@ SqliteStorage::OpenResult SqliteStorage::checkOwnership(std::string& problem) {
   return OpenResult::Ok;
 }
 
-SqliteStorage::OpenResult SqliteStorage::prepareStatements(bool forWriting,
-                                                           std::string& problem) {
+SqliteStorage::OpenResult SqliteStorage::prepareStatements(bool forWriting, std::string& problem) {
   const std::tuple<sqlite3_stmt**, const char*, bool> statements[] = {
       {&select_, "SELECT fields FROM records WHERE name = ?1", false},
       {&upsert_,
@@ -321,8 +320,7 @@ SqliteStorage::OpenResult SqliteStorage::prepareStatements(bool forWriting,
     if (rc != SQLITE_OK) {
       // A records table of another shape: some other program's database under our name.
       problem = std::string("not a Kestrove save file (") + sqlite3_errmsg(db_) + ")";
-      return (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? OpenResult::Damaged
-                                                         : OpenResult::Failed;
+      return (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     }
   }
   return OpenResult::Ok;
@@ -350,8 +348,7 @@ SqliteStorage::OpenResult SqliteStorage::openForReading(std::string& problem) {
       continue;
     }
     if (const OpenResult ours = checkOwnership(problem); ours != OpenResult::Ok) return ours;
-    if (const OpenResult prepared = prepareStatements(false, problem);
-        prepared != OpenResult::Ok) {
+    if (const OpenResult prepared = prepareStatements(false, problem); prepared != OpenResult::Ok) {
       return prepared;
     }
     return OpenResult::Ok;
@@ -491,7 +488,7 @@ std::string SqliteStorage::whyNotWritable(const std::string& sqliteSays) const {
     return errno == EROFS ? "it is on a read-only file system"
                           : "the folder " + directory_.string() + " is read-only";
   }
-  if (struct statvfs disk {}; ::statvfs(directory_.c_str(), &disk) == 0 && disk.f_bavail == 0) {
+  if (struct statvfs disk{}; ::statvfs(directory_.c_str(), &disk) == 0 && disk.f_bavail == 0) {
     return "the disk is full";
   }
   if (std::ifstream in(file_, std::ios::binary); in) {

@@ -64,7 +64,7 @@ class SqliteStorage : public Storage {
   static std::optional<StoredRecord> decodeRow(sqlite3_stmt* stmt, int column,
                                                std::string& problem);
   std::string whyNotWritable(const std::string& sqliteSays) const;
-  std::string notWritten() const;  // why a save cannot be written, for its log line
+  std::string notWritten() const;           // why a save cannot be written, for its log line
   std::filesystem::path asidePath() const;  // kestrove.db.damaged-<UTC time>, unused so far
   bool renameAside(std::filesystem::path& aside, std::string& error);
   bool copyAside(std::filesystem::path& aside, std::string& error);
@@ -75,7 +75,7 @@ class SqliteStorage : public Storage {
   std::filesystem::path file_;
   std::string gameVersion_;
   std::string lastProblem_;
-  std::string readOnly_;  // why the open file cannot be written, or ""
+  std::string readOnly_;              // why the open file cannot be written, or ""
   std::set<std::string> unreadable_;  // bad rows that could not be copied aside: left alone
   std::set<std::string> reported_;    // rows whose read failed, said once
   sqlite3* db_ = nullptr;

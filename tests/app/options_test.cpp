@@ -15,8 +15,8 @@ TEST(Options, WindowDefaultsAndValues) {
   EXPECT_FALSE(none.fullscreen);
   EXPECT_FALSE(none.size);
 
-  const Options o = parse({"--fullscreen", "--size", "1600x960", "--no-ads", "--save-dir=/tmp/s",
-                           "--content", "c"});
+  const Options o = parse(
+      {"--fullscreen", "--size", "1600x960", "--no-ads", "--save-dir=/tmp/s", "--content", "c"});
   EXPECT_TRUE(o.fullscreen);
   ASSERT_TRUE(o.size);
   EXPECT_EQ(o.size->width, 1600);
@@ -61,7 +61,8 @@ TEST(Options, BadLinesAreNamed) {
       {{"--script", "a", "--fullscreen"}, "--fullscreen cannot be used with --script"},
       {{"--check-content", "--save-dir", "d"}, "--save-dir cannot be used with --check-content"},
       {{"--screenshot-dir", "d"}, "--screenshot-dir is only used with --script"},
-      {{"--script", "a", "--check-content"}, "--script and --check-content cannot be used together"},
+      {{"--script", "a", "--check-content"},
+       "--script and --check-content cannot be used together"},
   };
   for (const auto& c : cases) {
     try {
@@ -75,9 +76,9 @@ TEST(Options, BadLinesAreNamed) {
 
 TEST(Options, UsageNamesEveryOption) {
   const std::string usage = usageText("kestrove");
-  for (const char* name : {"--fullscreen", "--size", "--no-ads", "--save-dir", "--content",
-                           "--script", "--screenshot-dir", "--check-content", "--help",
-                           "--version", "--bare", "--stats"}) {
+  for (const char* name :
+       {"--fullscreen", "--size", "--no-ads", "--save-dir", "--content", "--script",
+        "--screenshot-dir", "--check-content", "--help", "--version", "--bare", "--stats"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }
 }

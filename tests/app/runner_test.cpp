@@ -19,7 +19,9 @@
 namespace kestrove::replay {
 namespace {
 
-ClipPtr clip(ReplaySession& s, std::string_view path) { return s.runtime().mainTimeline()->child(path); }
+ClipPtr clip(ReplaySession& s, std::string_view path) {
+  return s.runtime().mainTimeline()->child(path);
+}
 void setScore(ReplaySession& s, std::string text) { clip(s, "score")->setText(std::move(text)); }
 
 struct Outcome {
@@ -29,7 +31,8 @@ struct Outcome {
 
 class RunnerTest : public ::testing::Test {
  protected:
-  RunnerTest() : session_(SessionConfig{loadGameContent(KESTROVE_REPLAY_FIXTURE), std::nullopt, true}) {}
+  RunnerTest()
+      : session_(SessionConfig{loadGameContent(KESTROVE_REPLAY_FIXTURE), std::nullopt, true}) {}
 
   Outcome run(const std::string& text, std::function<void(ReplaySession&)> onStart = {},
               std::optional<std::filesystem::path> screenshotDir = std::nullopt) {
@@ -52,21 +55,22 @@ class RunnerTest : public ::testing::Test {
 };
 
 TEST_F(RunnerTest, TapsReachTheTopmostClip) {
-  const auto o = run(
-      "tap btn\n"
-      "expect label btn = down\n"
-      "tap partly\n"            // its left part is under `half`: the tap lands on the rest
-      "expect text score = partly\n"
-      "tap btn x3\n"
-      "expect frame btn = 1\n", [](ReplaySession& s) {
-        clip(s, "btn")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) {
-          auto b = clip(s, "btn");
-          b->gotoAndStop(b->currentFrame() == 1 ? 2 : 1);
-        });
-        clip(s, "partly")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) {
-          setScore(s, "partly");
-        });
-      });
+  const auto o =
+      run("tap btn\n"
+          "expect label btn = down\n"
+          "tap partly\n"  // its left part is under `half`: the tap lands on the rest
+          "expect text score = partly\n"
+          "tap btn x3\n"
+          "expect frame btn = 1\n",
+          [](ReplaySession& s) {
+            clip(s, "btn")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) {
+              auto b = clip(s, "btn");
+              b->gotoAndStop(b->currentFrame() == 1 ? 2 : 1);
+            });
+            clip(s, "partly")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) {
+              setScore(s, "partly");
+            });
+          });
   EXPECT_EQ(o.status, 0) << o.err;
 }
 
@@ -83,19 +87,23 @@ TEST_F(RunnerTest, FailuresNameTheLineAndWhy) {
        "t.txt:1: tap nothing: no clip at nothing (the main timeline has no child nothing on its "
        "frame 1)"},
       {"tap StartGameMc/MainGameMc1/Clip1/m7\n",
-       "no clip at StartGameMc/MainGameMc1/Clip1/m7 (StartGameMc/MainGameMc1/Clip1 has no child m7"},
+       "no clip at StartGameMc/MainGameMc1/Clip1/m7 (StartGameMc/MainGameMc1/Clip1 has no child "
+       "m7"},
       {"tap offstage\n", "cannot tap offstage: nothing of it is on the stage"},
       {"tap btn\n", "t.txt:1: tap btn: btn is not visible: it is hidden"},
-      {"tap StartGameMc/MainGameMc1/Clip1/m6\n", "m6 is not visible: its parent StartGameMc/MainGameMc1/Clip1 is hidden"},
+      {"tap StartGameMc/MainGameMc1/Clip1/m6\n",
+       "m6 is not visible: its parent StartGameMc/MainGameMc1/Clip1 is hidden"},
       {"tapat 800 10\n", "800 10 is outside the stage"},
-      {"expect frame btn = 2\n", "t.txt:1: expect frame btn = 2: frame btn is \"1\", expected = \"2\""},
+      {"expect frame btn = 2\n",
+       "t.txt:1: expect frame btn = 2: frame btn is \"1\", expected = \"2\""},
       {"expect score = 5\n", "expect score = 5: score: no level"},
       {"expect shell GAME_STARTED = true\n", "shell GAME_STARTED: no shell on a bare run"},
       {"expect inventory contains 3\n", "inventory: no level"},
       {"expect text btn = x\n", "text btn: btn is not a text field"},
       {"drag 1 ~/hitMc\n", "t.txt:1: drag 1 ~/hitMc: the drag image never came over ~/hitMc"},
       {"item 3\n",
-       "item 3: md3 is outside the panel's visible part and tapping ~/PAN_MC/Up_Arr did not scroll it"},
+       "item 3: md3 is outside the panel's visible part and tapping ~/PAN_MC/Up_Arr did not scroll "
+       "it"},
       {"item 9\n", "item 9: the inventory panel has no item clip md9"},
   };
   for (const auto& c : cases) {
@@ -155,10 +163,15 @@ TEST_F(RunnerTest, ScreenshotsArePngsOfTheStageAtTheirScale) {
                    ("kestrove-runner-shots-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const std::string d = dir.string();
-  const auto o = run("screenshot " + d + "/one.png\n"
-                     "screenshot " + d + "/two.png 2\n"
-                     "screenshot " + d + "/half.png 0.5\n"
-                     "expect frame btn = 2\n",  // fails: the stage goes to the screenshot dir
+  const auto o = run("screenshot " + d +
+                         "/one.png\n"
+                         "screenshot " +
+                         d +
+                         "/two.png 2\n"
+                         "screenshot " +
+                         d +
+                         "/half.png 0.5\n"
+                         "expect frame btn = 2\n",  // fails: the stage goes to the screenshot dir
                      {}, dir / "failures");
   EXPECT_EQ(o.status, 1);
   using Size = std::pair<uint32_t, uint32_t>;
@@ -173,12 +186,12 @@ TEST_F(RunnerTest, ScreenshotsArePngsOfTheStageAtTheirScale) {
 }
 
 TEST_F(RunnerTest, VisibleNeedsEveryParentShown) {
-  const auto o = run(
-      "expect exists ~/Clip1/m6 = true\n"
-      "expect visible ~/Clip1/m6 = false\n"
-      "expect visible ~/Clip1 = false\n"
-      "expect visible ~/PAN_MC = true\n",
-      [](ReplaySession& s) { clip(s, "StartGameMc/MainGameMc1/Clip1")->setVisible(false); });
+  const auto o =
+      run("expect exists ~/Clip1/m6 = true\n"
+          "expect visible ~/Clip1/m6 = false\n"
+          "expect visible ~/Clip1 = false\n"
+          "expect visible ~/PAN_MC = true\n",
+          [](ReplaySession& s) { clip(s, "StartGameMc/MainGameMc1/Clip1")->setVisible(false); });
   EXPECT_EQ(o.status, 0) << o.err;
 }
 
@@ -200,15 +213,16 @@ TEST_F(RunnerTest, DumpPrintsTheStateAsJson) {
 }
 
 TEST_F(RunnerTest, SettleWaitsForDelaysNotRepeatingTimers) {
-  const auto o = run(
-      "settle\n"
-      "expect text score = later\n"
-      "expect x btn = 51\n"  // the repeating timer ran once and kept running
-      "wait 1000\n"
-      "expect x btn = 52\n", [](ReplaySession& s) {
-        s.runtime().delay(1500, [&s] { setScore(s, "later"); });
-        s.runtime().every(1000, [&s] { clip(s, "btn")->setX(clip(s, "btn")->x() + 1); });
-      });
+  const auto o =
+      run("settle\n"
+          "expect text score = later\n"
+          "expect x btn = 51\n"  // the repeating timer ran once and kept running
+          "wait 1000\n"
+          "expect x btn = 52\n",
+          [](ReplaySession& s) {
+            s.runtime().delay(1500, [&s] { setScore(s, "later"); });
+            s.runtime().every(1000, [&s] { clip(s, "btn")->setX(clip(s, "btn")->x() + 1); });
+          });
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_NEAR(session_.runtime().nowMs(), 2500, 2 * session_.runtime().frameMs());
 }
@@ -254,61 +268,67 @@ void panelBehaviour(ReplaySession& s) {
   const ClipPtr target = level->child("hitMc");
   const ClipPtr content = level->child("PAN_MC/CONT_MC");
   auto held = std::make_shared<bool>(false);
-  content->child("md1")->on(PointerEventType::Press, "p", [held](const PointerEvent&) { *held = true; });
-  content->child("md3")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) { setScore(s, "md3"); });
+  content->child("md1")->on(PointerEventType::Press, "p",
+                            [held](const PointerEvent&) { *held = true; });
+  content->child("md3")->on(PointerEventType::Tap, "t",
+                            [&s](const PointerEvent&) { setScore(s, "md3"); });
   image->on(PointerEventType::EnterFrame, "f", [&s, image, held](const PointerEvent&) {
     if (*held) image->setPosition(s.runtime().pointer().x - 30, s.runtime().pointer().y - 30);
   });
-  s.runtime().stage()->on(PointerEventType::Release, "r", [&s, held, image, target](const PointerEvent&) {
-    if (*held && image->hitTestObject(*target)) setScore(s, "dropped");
-    *held = false;
-  });
+  s.runtime().stage()->on(PointerEventType::Release, "r",
+                          [&s, held, image, target](const PointerEvent&) {
+                            if (*held && image->hitTestObject(*target)) setScore(s, "dropped");
+                            *held = false;
+                          });
   level->child("PAN_MC/Up_Arr")->on(PointerEventType::Tap, "t", [&s, content](const PointerEvent&) {
     s.runtime().tween(content, std::nullopt, content->y() - 399, 0.5);
   });
 }
 
 TEST_F(RunnerTest, DragAndItemUseThePanelAsAPlayerDoes) {
-  const auto o = run(
-      "drag 1 ~/hitMc\n"
-      "expect text score = dropped\n"
-      "item 3\n"  // below the visible part: one tap of Up_Arr brings it into view
-      "expect text score = md3\n"
-      "expect y ~/PAN_MC/CONT_MC = -349\n",
-      panelBehaviour);
+  const auto o =
+      run("drag 1 ~/hitMc\n"
+          "expect text score = dropped\n"
+          "item 3\n"  // below the visible part: one tap of Up_Arr brings it into view
+          "expect text score = md3\n"
+          "expect y ~/PAN_MC/CONT_MC = -349\n",
+          panelBehaviour);
   EXPECT_EQ(o.status, 0) << o.err;
 }
 
 TEST_F(RunnerTest, RestartKeepsStorageAndTheDevice) {
-  const auto o = run(
-      "ads fill\n"
-      "net offline\n"
-      "tap btn\n"
-      "expect record 1 = saved\n"
-      "net online\n"
-      "restart\n"
-      "expect label btn = up\n"
-      "expect record 1 = saved\n"
-      "expect record 2 = empty\n", [](ReplaySession& s) {
-        clip(s, "btn")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) {
-          clip(s, "btn")->gotoAndStop(2);
-          s.storage().write("Kestrove_01", {{"Score", {int32_t{7}}}});
-        });
-      });
+  const auto o =
+      run("ads fill\n"
+          "net offline\n"
+          "tap btn\n"
+          "expect record 1 = saved\n"
+          "net online\n"
+          "restart\n"
+          "expect label btn = up\n"
+          "expect record 1 = saved\n"
+          "expect record 2 = empty\n",
+          [](ReplaySession& s) {
+            clip(s, "btn")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) {
+              clip(s, "btn")->gotoAndStop(2);
+              s.storage().write("Kestrove_01", {{"Score", {int32_t{7}}}});
+            });
+          });
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(session_.ads().mode(), AdMode::Fill);
   EXPECT_TRUE(session_.network().online());
 }
 
 TEST_F(RunnerTest, AfterQuitOnlyLookingAndRestartRun) {
-  const auto o = run(
-      "tap btn\n"
-      "expect quit = true\n"
-      "echo still here\n"
-      "dump\n"
-      "tap btn\n", [](ReplaySession& s) {
-        clip(s, "btn")->on(PointerEventType::Tap, "t", [&s](const PointerEvent&) { s.host().quit(); });
-      });
+  const auto o =
+      run("tap btn\n"
+          "expect quit = true\n"
+          "echo still here\n"
+          "dump\n"
+          "tap btn\n",
+          [](ReplaySession& s) {
+            clip(s, "btn")->on(PointerEventType::Tap, "t",
+                               [&s](const PointerEvent&) { s.host().quit(); });
+          });
   EXPECT_EQ(o.status, 1);
   EXPECT_NE(o.out.find("still here"), std::string::npos);
   EXPECT_NE(o.out.find("\"quit\": true"), std::string::npos);
@@ -331,17 +351,18 @@ TEST(RunnerOnTheGame, DragAndItemScrollTheRealPanel) {
   settings.summary = false;
   settings.onStart = [](ReplaySession& s) {
     auto filled = std::make_shared<bool>(false);
-    s.runtime().stage()->on(PointerEventType::EnterFrame, "fill", [&s, filled](const PointerEvent&) {
-      MainClass* shell = s.game().shell();
-      auto* engine = dynamic_cast<LevelEngine*>(shell->controller(1).get());
-      if (*filled || !engine || !shell->flags().GAME_STARTED) return;
-      *filled = true;
-      for (const int item : {1, 2, 4, 5, 6, 8, 9}) {
-        engine->state().OBJECTTAKE_ARR[item][1] = 1;
-        engine->state().GME_ARRAY.insert(engine->state().GME_ARRAY.begin(), item);
-      }
-      engine->OBJ_ARRANGE_FUN();
-    });
+    s.runtime().stage()->on(
+        PointerEventType::EnterFrame, "fill", [&s, filled](const PointerEvent&) {
+          MainClass* shell = s.game().shell();
+          auto* engine = dynamic_cast<LevelEngine*>(shell->controller(1).get());
+          if (*filled || !engine || !shell->flags().GAME_STARTED) return;
+          *filled = true;
+          for (const int item : {1, 2, 4, 5, 6, 8, 9}) {
+            engine->state().OBJECTTAKE_ARR[item][1] = 1;
+            engine->state().GME_ARRAY.insert(engine->state().GME_ARRAY.begin(), item);
+          }
+          engine->OBJ_ARRANGE_FUN();
+        });
   };
   const Script script = parseScript(
       "ads none\nwait 5000\ntap play_btn\ntap next_btns\ntap L1\nsettle\n"
@@ -352,7 +373,7 @@ TEST(RunnerOnTheGame, DragAndItemScrollTheRealPanel) {
       "expect flag 1 = 1\n"
       "expect inventory = 9 8 6 5 4 2\n"
       "expect y ~/PAN_MC/CONT_MC = -399\n"
-      "item 9\n"                         // slot 0: back up a page
+      "item 9\n"  // slot 0: back up a page
       "expect y ~/PAN_MC/CONT_MC = 0\n",
       "t.txt");
   ASSERT_TRUE(script.ok());

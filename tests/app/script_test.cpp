@@ -148,7 +148,7 @@ TEST(Script, IncludesStandForTheirLines) {
       {"dir/b.txt", "include a.txt\n"},
   };
   const IncludeReader reader = [&](const std::string& path,
-                                  std::string& why) -> std::optional<std::string> {
+                                   std::string& why) -> std::optional<std::string> {
     const auto it = files.find(path);
     if (it == files.end()) {
       why = "No such file or directory";
@@ -190,9 +190,8 @@ TEST(Script, IncludesStandForTheirLines) {
 // A message quotes what it repeats from the script, shortened and with anything that is not
 // printable escaped, so that neither a huge word nor an escape sequence reaches the terminal.
 TEST(Script, MessagesQuoteAndShortenWhatTheyRepeat) {
-  const Script s = parseScript("tapp" + std::string(1 << 20, 'x') + "\n" +
-                                   "ta\x1b[2Jp\n" + "wait \xff\xfe\n",
-                               "t");
+  const Script s = parseScript(
+      "tapp" + std::string(1 << 20, 'x') + "\n" + "ta\x1b[2Jp\n" + "wait \xff\xfe\n", "t");
   ASSERT_EQ(s.errors.size(), 3u);
   EXPECT_LT(s.errors[0].message.size(), 120u);
   EXPECT_EQ(s.errors[0].message.rfind("unknown command 'tappxxx", 0), 0u) << s.errors[0].message;
@@ -242,9 +241,10 @@ TEST(Script, SizesAreCapped) {
 }
 
 TEST(Script, WhatRunsAfterQuitAndBeforeStart) {
-  const Script s = parseScript("expect quit = true\ndump\nscreenshot a.png\necho x\nrestart\n"
-                               "tap a\nwait 1\nads fill\nnet online\n",
-                               "t");
+  const Script s = parseScript(
+      "expect quit = true\ndump\nscreenshot a.png\necho x\nrestart\n"
+      "tap a\nwait 1\nads fill\nnet online\n",
+      "t");
   ASSERT_TRUE(s.ok());
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(runsAfterQuit(s.commands[i].action)) << i;
   for (int i = 5; i < 9; ++i) EXPECT_FALSE(runsAfterQuit(s.commands[i].action)) << i;

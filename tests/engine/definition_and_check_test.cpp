@@ -29,12 +29,16 @@ TEST(LevelDefinitionCheck, TheFixtureIsConsistentAndFaultsAreNamed) {
     const char* named;
   };
   const std::vector<Case> cases = {
-      {"a rule per item", [](LevelDefinition& d) { d.OBJECT_PROC_ARR.push_back(noUseRule()); }, "OBJECT_PROC_ARR"},
-      {"parallel lists", [](LevelDefinition& d) { d.OBJECT_PROC_ARR[1].L.push_back("a2"); }, "item 1"},
+      {"a rule per item", [](LevelDefinition& d) { d.OBJECT_PROC_ARR.push_back(noUseRule()); },
+       "OBJECT_PROC_ARR"},
+      {"parallel lists", [](LevelDefinition& d) { d.OBJECT_PROC_ARR[1].L.push_back("a2"); },
+       "item 1"},
       {"flag out of range", [](LevelDefinition& d) { d.OBJECT_PROC_ARR[1].F[1] = 11; }, "flag 11"},
-      {"unknown window", [](LevelDefinition& d) { d.OBJECT_PROC_ARR[8].targets[1] = 3; }, "target 3"},
+      {"unknown window", [](LevelDefinition& d) { d.OBJECT_PROC_ARR[8].targets[1] = 3; },
+       "target 3"},
       {"unknown view", [](LevelDefinition& d) { d.views[0].targets[1] = "a9"; }, "unknown view a9"},
-      {"shown but leads nowhere", [](LevelDefinition& d) { d.views[0].buttons[2] = 1; }, "leads nowhere"},
+      {"shown but leads nowhere", [](LevelDefinition& d) { d.views[0].buttons[2] = 1; },
+       "leads nowhere"},
       {"spot range", [](LevelDefinition& d) { d.views[1].lastSpot = 6; }, "view a2"},
       {"completion per spot", [](LevelDefinition& d) { d.completion.push_back({}); }, "completion"},
       {"window condition", [](LevelDefinition& d) { d.windows[1].values = {30}; }, "window 1"},
@@ -61,8 +65,10 @@ Library fixtureLibrary(const std::string& levelText) {
   const std::string root = KESTROVE_SOURCE_DIR;
   const ContentSource manifest{"manifest", R"({"main": "FixMain",
       "font": {"regular": "fonts/DejaVuSans.ttf", "bold": "fonts/DejaVuSans-Bold.ttf"}})"};
-  return loadContent(manifest, {{"chrome.json", readFile(root + "/content/chrome.json")}, {"level.json", levelText}},
-                     root + "/content");
+  return loadContent(
+      manifest,
+      {{"chrome.json", readFile(root + "/content/chrome.json")}, {"level.json", levelText}},
+      root + "/content");
 }
 
 TEST(LevelChromeCheck, PassesOnTheFixtureAndNamesWhatIsMissing) {
@@ -82,11 +88,13 @@ TEST(LevelChromeCheck, PassesOnTheFixtureAndNamesWhatIsMissing) {
     }
     return text;
   };
-  for (const auto& [from, named] : {std::pair{"\"name\": \"m5\"", "m5"}, std::pair{"\"name\": \"hitMc\"", "hitMc"}}) {
+  for (const auto& [from, named] :
+       {std::pair{"\"name\": \"m5\"", "m5"}, std::pair{"\"name\": \"hitMc\"", "hitMc"}}) {
     const Library lib = fixtureLibrary(rename(level, from, "\"name\": \"renamed\""));
     ContentCheck check(lib);
     checkLevelChrome(check, def);
-    EXPECT_TRUE(mentions(check.problems(), named)) << (check.problems().empty() ? "no problem" : check.problems().front());
+    EXPECT_TRUE(mentions(check.problems(), named))
+        << (check.problems().empty() ? "no problem" : check.problems().front());
   }
 }
 

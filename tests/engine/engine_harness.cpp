@@ -19,8 +19,12 @@ LevelDefinition fixtureDefinition(std::shared_ptr<LevelScripts> scripts) {
   def.spotCount = 5;
   def.views = {
       {.buttons = {1, 0, 0, 0}, .targets = {"a2", "", "", ""}, .firstSpot = 1, .lastSpot = 3},
-      {.buttons = {0, 1, 0, 0}, .targets = {"", "a1", "", ""}, .firstSpot = 4, .lastSpot = 5,
-       .extraScriptSpots = {6}, .viewPickups = {5}},
+      {.buttons = {0, 1, 0, 0},
+       .targets = {"", "a1", "", ""},
+       .firstSpot = 4,
+       .lastSpot = 5,
+       .extraScriptSpots = {6},
+       .viewPickups = {5}},
   };
   def.OBJECT_PROC_ARR = {
       zoomSpotRule({1}, {1}, {"a1"}),                  // 1: one target, used up
@@ -30,7 +34,7 @@ LevelDefinition fixtureDefinition(std::shared_ptr<LevelScripts> scripts) {
       viewSpotRule({5}, {6}, {"a1"}, {3}),             // 5: m6 in the room of "a2"
       partPlacingRule({6}, {3}, {"a1"}, {8}, {6, 7}),  // 6 and 7: parts of spot 3
       partPlacingRule({7}, {3}, {"a1"}, {8}, {6, 7}),
-      windowRule({9}, {1}, {"a1"}),                    // 8: used in window 1
+      windowRule({9}, {1}, {"a1"}),  // 8: used in window 1
   };
   def.windows = {{.item = 3, .kinds = {0}, .values = {4}}, {.item = 4}};
   def.completion = {

@@ -71,20 +71,24 @@ class EngineHarness {
   ClipPtr level() const { return level_; }
   ClipPtr child(const std::string& path) const { return level_->findChild(path); }
   ClipPtr spot(int n) const;  // `m<n>` in the view shown
-  ClipPtr closeUp(int n) const { return spot(n) ? spot(n)->findChild("m" + std::to_string(n) + "_1") : nullptr; }
+  ClipPtr closeUp(int n) const {
+    return spot(n) ? spot(n)->findChild("m" + std::to_string(n) + "_1") : nullptr;
+  }
   ClipPtr item(int n) const { return engine_->findItemClip(n); }
 
   template <class F>
-  void run(F fn) { runtime_->run(fn); }
+  void run(F fn) {
+    runtime_->run(fn);
+  }
   void newGame(bool settle = true);  // a tap on "New game"
-  void reenter();      // a fresh controller for the same clip, at the play page
-  bool tap(const ClipPtr& clip);      // false: no part of it takes the tap
+  void reenter();                    // a fresh controller for the same clip, at the play page
+  bool tap(const ClipPtr& clip);     // false: no part of it takes the tap
   void tapAt(Point p);
-  void settle();                      // until nothing plays, tweens or waits
+  void settle();  // until nothing plays, tweens or waits
   void wait(double ms) { runtime_->advance(ms); }
   void zoom(int n);
   void down();
-  void give(int item);                // taken and in the inventory, laid out
+  void give(int item);  // taken and in the inventory, laid out
   // Presses item n in its slot, drags the image to `to` over a few frames and releases.
   void drag(int item, Point to, bool release = true);
   void releaseAt(Point p);

@@ -53,7 +53,8 @@ TEST_F(ItemUse, AFailedGuardSendsTheItemBackToItsSlot) {
       {"dropped off the target", [](EngineHarness&) {}, kElsewhere},
       {"wrong label", [](EngineHarness& h) { h.closeUp(1)->gotoAndStop("a3"); }, kCloseUpZone},
       {"flag already set", [](EngineHarness& h) { h.state().HIT_ID_ARR[1] = 1; }, kCloseUpZone},
-      {"a window is open", [](EngineHarness& h) { h.child("IN_WIN_PAN")->gotoAndStop(2); }, kCloseUpZone},
+      {"a window is open", [](EngineHarness& h) { h.child("IN_WIN_PAN")->gotoAndStop(2); },
+       kCloseUpZone},
   };
   for (const Case& c : cases) {
     EngineHarness h;

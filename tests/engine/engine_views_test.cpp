@@ -13,8 +13,8 @@ struct Buttons {
 };
 
 Buttons shown(EngineHarness& h) {
-  return {h.child("RightBtn")->visible(), h.child("LeftBtn")->visible(), h.child("UpBtn")->visible(),
-          h.child("DownBtn")->visible()};
+  return {h.child("RightBtn")->visible(), h.child("LeftBtn")->visible(),
+          h.child("UpBtn")->visible(), h.child("DownBtn")->visible()};
 }
 
 TEST(LevelViews, ButtonsFollowTheTablesAndTurnBetweenViews) {
@@ -60,7 +60,8 @@ TEST(LevelViews, ZoomAndDownPutTheSpotBackWhereItWas) {
   EXPECT_EQ(h.state().GME_TOPCOUNT, 2);
   EXPECT_EQ(h.state().GME_ID, index);
   EXPECT_EQ(h.spot(2)->currentFrame(), 2);
-  EXPECT_EQ(view->childIndex(*h.spot(2)), view->numChildren() - 1) << "the close-up covers the view";
+  EXPECT_EQ(view->childIndex(*h.spot(2)), view->numChildren() - 1)
+      << "the close-up covers the view";
   EXPECT_EQ(shown(h), (Buttons{false, false, false, true}));
   EXPECT_FALSE(h.spot(2)->hasListener(PointerEventType::Tap, "ZOOM_PRESS_FUN"));
 

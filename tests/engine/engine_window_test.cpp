@@ -59,7 +59,11 @@ TEST_F(Window, AnOpenWindowStaysClosableAfterTheButtonsAreRefreshed) {
 }
 
 TEST_F(Window, TakingWhatItWaitsForUsesItsItemUpWhileItStaysOpen) {
-  h.run([&] { h.state().GME_ARRAY = {3}; h.state().OBJECTTAKE_ARR[4][1] = 0; h.engine().OBJ_ARRANGE_FUN(); });
+  h.run([&] {
+    h.state().GME_ARRAY = {3};
+    h.state().OBJECTTAKE_ARR[4][1] = 0;
+    h.engine().OBJ_ARRANGE_FUN();
+  });
   press(0);
   const ClipPtr content = h.child("IN_WIN_PAN/in_1");
   h.run([&] { h.engine().SINGLE_OBJECT_PROC_FUN(content, {4}); });

@@ -1,11 +1,12 @@
 // The seventeen-field save record: its shape as written, reading it back, and the damaged
 // and foreign records that must be refused without touching the level state.
+#include "engine/save_record.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <random>
 
-#include "engine/save_record.h"
 #include "tests/engine/engine_harness.h"
 
 namespace kestrove {
@@ -48,12 +49,15 @@ class SaveRecord : public ::testing::Test {
 TEST_F(SaveRecord, HoldsTheSeventeenFieldsWithTheirStoredTypes) {
   const StoredRecord r = encodeRecord(played());
   const std::vector<std::pair<std::string, Type>> expected = {
-      {"SameCount", Type::Real},      {"SAME_HIT_ARR", Type::Bool},  {"GME_TOPCOUNT", Type::Int},
-      {"GME_TOTAL", Type::Int},       {"GME_FRAME", Type::Int},      {"GME_ID", Type::Int},
-      {"GME_BTNARR", Type::List},     {"GME_ARRAY", Type::List},     {"COMPLETE_ARR", Type::List},
-      {"OBJECTTAKE_ARR", Type::List}, {"HIT_ID_ARR", Type::List},    {"ZOOM_COMPLETE_ARR", Type::List},
-      {"GME_STARTED", Type::Bool},    {"GME_FINKEY", Type::Bool},    {"Score", Type::Int},
-      {"TIMECNT", Type::Int},         {"GameComplete", Type::Bool}};
+      {"SameCount", Type::Real},    {"SAME_HIT_ARR", Type::Bool},
+      {"GME_TOPCOUNT", Type::Int},  {"GME_TOTAL", Type::Int},
+      {"GME_FRAME", Type::Int},     {"GME_ID", Type::Int},
+      {"GME_BTNARR", Type::List},   {"GME_ARRAY", Type::List},
+      {"COMPLETE_ARR", Type::List}, {"OBJECTTAKE_ARR", Type::List},
+      {"HIT_ID_ARR", Type::List},   {"ZOOM_COMPLETE_ARR", Type::List},
+      {"GME_STARTED", Type::Bool},  {"GME_FINKEY", Type::Bool},
+      {"Score", Type::Int},         {"TIMECNT", Type::Int},
+      {"GameComplete", Type::Bool}};
   ASSERT_EQ(r.size(), 17u);
   std::vector<std::string> names;
   for (const auto& [name, type] : expected) {
@@ -74,7 +78,8 @@ TEST_F(SaveRecord, HoldsTheSeventeenFieldsWithTheirStoredTypes) {
   ASSERT_EQ(buttons.size(), 4u);
   EXPECT_EQ(buttons[1], text(""));
   EXPECT_EQ(buttons[3], (StoredValue{StoredList{text(""), num(1), num(1), num(0), num(0)}}));
-  EXPECT_EQ(list(r.at("ZOOM_COMPLETE_ARR"))[5], (StoredValue{StoredList{text(""), num(0), num(0)}}));
+  EXPECT_EQ(list(r.at("ZOOM_COMPLETE_ARR"))[5],
+            (StoredValue{StoredList{text(""), num(0), num(0)}}));
   EXPECT_EQ(r.at("Score"), num(343));
 }
 
@@ -114,32 +119,51 @@ TEST_F(SaveRecord, RefusesDamagedAndForeignRecords) {
     std::function<void(StoredRecord&)> damage;
     const char* reason;  // the start of the reason
   };
-  auto at = [](StoredRecord& r, const char* f) -> StoredList& { return std::get<StoredList>(r[f].v); };
+  auto at = [](StoredRecord& r, const char* f) -> StoredList& {
+    return std::get<StoredList>(r[f].v);
+  };
   const std::vector<Case> cases = {
       {"a field missing", [](StoredRecord& r) { r.erase("TIMECNT"); }, "TIMECNT: missing"},
-      {"a flag list too short", [&](StoredRecord& r) { at(r, "HIT_ID_ARR").pop_back(); }, "HIT_ID_ARR: expected 11"},
-      {"no placeholder", [&](StoredRecord& r) { at(r, "COMPLETE_ARR")[0] = num(0); }, "COMPLETE_ARR: element 0"},
-      {"a flag of 2", [&](StoredRecord& r) { at(r, "HIT_ID_ARR")[4] = num(2); }, "HIT_ID_ARR[4]: 2 outside"},
-      {"a flag as text", [&](StoredRecord& r) { at(r, "HIT_ID_ARR")[4] = text("1"); }, "HIT_ID_ARR[4]: not a whole"},
-      {"an item out of range", [&](StoredRecord& r) { at(r, "GME_ARRAY")[0] = num(9); }, "GME_ARRAY[0]: 9 outside"},
-      {"an item twice", [&](StoredRecord& r) { at(r, "GME_ARRAY")[1] = num(5); }, "GME_ARRAY[1]: item 5 twice"},
-      {"an item never taken", [&](StoredRecord& r) { at(r, "GME_ARRAY")[1] = num(7); }, "GME_ARRAY[1]: item 7 was never"},
-      {"a view frame that does not exist", [](StoredRecord& r) { r["GME_FRAME"] = num(7); }, "GME_FRAME: 7 outside"},
-      {"the level play page as view", [](StoredRecord& r) { r["GME_FRAME"] = num(1); }, "GME_FRAME: 1 outside"},
-      {"a zoomed spot of another view", [](StoredRecord& r) { r["GME_TOPCOUNT"] = num(2); }, "GME_TOPCOUNT: 2 is not"},
-      {"another level's item count", [](StoredRecord& r) { r["GME_TOTAL"] = num(25); }, "GME_TOTAL: 25 outside"},
+      {"a flag list too short", [&](StoredRecord& r) { at(r, "HIT_ID_ARR").pop_back(); },
+       "HIT_ID_ARR: expected 11"},
+      {"no placeholder", [&](StoredRecord& r) { at(r, "COMPLETE_ARR")[0] = num(0); },
+       "COMPLETE_ARR: element 0"},
+      {"a flag of 2", [&](StoredRecord& r) { at(r, "HIT_ID_ARR")[4] = num(2); },
+       "HIT_ID_ARR[4]: 2 outside"},
+      {"a flag as text", [&](StoredRecord& r) { at(r, "HIT_ID_ARR")[4] = text("1"); },
+       "HIT_ID_ARR[4]: not a whole"},
+      {"an item out of range", [&](StoredRecord& r) { at(r, "GME_ARRAY")[0] = num(9); },
+       "GME_ARRAY[0]: 9 outside"},
+      {"an item twice", [&](StoredRecord& r) { at(r, "GME_ARRAY")[1] = num(5); },
+       "GME_ARRAY[1]: item 5 twice"},
+      {"an item never taken", [&](StoredRecord& r) { at(r, "GME_ARRAY")[1] = num(7); },
+       "GME_ARRAY[1]: item 7 was never"},
+      {"a view frame that does not exist", [](StoredRecord& r) { r["GME_FRAME"] = num(7); },
+       "GME_FRAME: 7 outside"},
+      {"the level play page as view", [](StoredRecord& r) { r["GME_FRAME"] = num(1); },
+       "GME_FRAME: 1 outside"},
+      {"a zoomed spot of another view", [](StoredRecord& r) { r["GME_TOPCOUNT"] = num(2); },
+       "GME_TOPCOUNT: 2 is not"},
+      {"another level's item count", [](StoredRecord& r) { r["GME_TOTAL"] = num(25); },
+       "GME_TOTAL: 25 outside"},
       {"a countdown of 0", [](StoredRecord& r) { r["TIMECNT"] = num(0); }, "TIMECNT: 0 outside"},
-      {"a score as real", [](StoredRecord& r) { r["Score"] = StoredValue{3.5}; }, "Score: not a whole"},
+      {"a score as real", [](StoredRecord& r) { r["Score"] = StoredValue{3.5}; },
+       "Score: not a whole"},
       {"a negative score", [](StoredRecord& r) { r["Score"] = num(-7); }, "Score: -7 outside"},
       {"a score one tick from overflowing", [](StoredRecord& r) { r["Score"] = num(2147483647); },
        "Score: 2147483647 outside"},
-      {"a score above the most play reaches", [](StoredRecord& r) { r["Score"] = num(kMaxScore + 1); },
-       "Score: 10000000 outside"},
-      {"a button table entry short", [&](StoredRecord& r) { std::get<StoredList>(at(r, "GME_BTNARR")[2].v).pop_back(); },
+      {"a score above the most play reaches",
+       [](StoredRecord& r) { r["Score"] = num(kMaxScore + 1); }, "Score: 10000000 outside"},
+      {"a button table entry short",
+       [&](StoredRecord& r) { std::get<StoredList>(at(r, "GME_BTNARR")[2].v).pop_back(); },
        "GME_BTNARR[2]: expected 5"},
-      {"a taken mark as list of two", [&](StoredRecord& r) { std::get<StoredList>(at(r, "OBJECTTAKE_ARR")[1].v).push_back(num(0)); },
+      {"a taken mark as list of two",
+       [&](StoredRecord& r) {
+         std::get<StoredList>(at(r, "OBJECTTAKE_ARR")[1].v).push_back(num(0));
+       },
        "OBJECTTAKE_ARR[1]: expected 2"},
-      {"a list where a flag is", [](StoredRecord& r) { r["GME_STARTED"] = num(1); }, "GME_STARTED: not true/false"},
+      {"a list where a flag is", [](StoredRecord& r) { r["GME_STARTED"] = num(1); },
+       "GME_STARTED: not true/false"},
   };
   for (const Case& c : cases) {
     StoredRecord r = encodeRecord(played());
@@ -199,9 +223,16 @@ TEST(SaveRecordFuzz, RandomlyMangledRecordsAreReadOrRefusedCleanly) {
   const LevelDefinition def = fixtureDefinition(std::make_shared<RecordingScripts>());
   const StoredRecord good = encodeRecord(initialLevelState(def));
   std::mt19937 rng(20261223);
-  const std::vector<StoredValue> junk = {
-      {int32_t{0}}, {int32_t{1}}, {int32_t{-1}}, {int32_t{99}}, {2.5}, {true}, {std::string("")},
-      {std::string("a1")}, {StoredList{}}, {StoredList{StoredValue{std::string("")}}}};
+  const std::vector<StoredValue> junk = {{int32_t{0}},
+                                         {int32_t{1}},
+                                         {int32_t{-1}},
+                                         {int32_t{99}},
+                                         {2.5},
+                                         {true},
+                                         {std::string("")},
+                                         {std::string("a1")},
+                                         {StoredList{}},
+                                         {StoredList{StoredValue{std::string("")}}}};
   for (int round = 0; round < 1500; ++round) {
     StoredRecord r = good;
     for (int edits = 1 + static_cast<int>(rng() % 3); edits > 0; --edits) {
@@ -213,7 +244,10 @@ TEST(SaveRecordFuzz, RandomlyMangledRecordsAreReadOrRefusedCleanly) {
         target = &(*list)[rng() % list->size()];
       }
       if (auto* list = std::get_if<StoredList>(&target->v); list && rng() % 3 == 0) {
-        if (rng() % 2 && !list->empty()) list->pop_back(); else list->push_back(junk[rng() % junk.size()]);
+        if (rng() % 2 && !list->empty())
+          list->pop_back();
+        else
+          list->push_back(junk[rng() % junk.size()]);
       } else {
         *target = junk[rng() % junk.size()];
       }

@@ -160,9 +160,9 @@ std::vector<UrlCase> pageCases() {
   return {
       {"walkthrough/level-1/index.html", true},
       {"walkthrough/level-1/missing.html", false},
-      {"walkthrough/level-1", false},               // a folder, not a page
-      {"walkthrough/leak.html", false},             // a symlink that leads out
-      {"walkthrough/up/secret.html", false},        // through a linked folder
+      {"walkthrough/level-1", false},         // a folder, not a page
+      {"walkthrough/leak.html", false},       // a symlink that leads out
+      {"walkthrough/up/secret.html", false},  // through a linked folder
       {"../secret.html", false},
       {"walkthrough/../../secret.html", false},
       {"walkthrough/./level-1/index.html", false},

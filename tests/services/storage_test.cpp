@@ -356,8 +356,9 @@ TEST(SqliteStorage, AFileSetAsideKeepsItsWalAsFound) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0; UPDATE records SET fields = "
-                               "'{\"Score\": 14}'",
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA wal_autocheckpoint = 0; UPDATE records SET fields = "
+                           "'{\"Score\": 14}'",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
@@ -433,8 +434,7 @@ TEST(SqliteStorage, AReadOnlyFileOrFolderIsReadAndNamed) {
     const std::string log = testing::internal::GetCapturedStderr();
     ::chmod(locked.c_str(), folder ? 0700 : 0600);
     EXPECT_EQ(lineCount(log), 1) << log;
-    EXPECT_NE(log.find(folder ? "the folder" : "the file is read-only"), std::string::npos)
-        << log;
+    EXPECT_NE(log.find(folder ? "the folder" : "the file is read-only"), std::string::npos) << log;
   }
 }
 

@@ -90,8 +90,7 @@ class ShellHarness : public ShellRuntime, public ServiceDoubles {
       : ServiceDoubles(runtime, {.adMode = mode, .settings = harnessSettings()}) {
     runtime.start();
     shell = std::make_unique<MainClass>(
-        runtime, services,
-        [this](int level, Shell&, ClipPtr) -> std::shared_ptr<LevelController> {
+        runtime, services, [this](int level, Shell&, ClipPtr) -> std::shared_ptr<LevelController> {
           if (level == 2 || level == 3) return nullptr;  // these tests play in level 1
           auto made = std::make_shared<RecordingController>();
           controllers.push_back(made);

@@ -34,8 +34,9 @@ struct ServiceDoubles {
         network(setup.online),
         ads(runtime, setup.adMode),
         settings(std::move(setup.settings)),
-        services{setup.storage ? *setup.storage : storage, sound, browser, network, ads, app,
-                 settings} {}
+        services{
+            setup.storage ? *setup.storage : storage, sound, browser, network, ads, app, settings} {
+  }
   ServiceDoubles(const ServiceDoubles&) = delete;
   ServiceDoubles& operator=(const ServiceDoubles&) = delete;
 
