@@ -318,8 +318,4 @@ void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow, co
   cairo_restore(c);
 }
 
-// Rasters are found by what they show, so a view visited again finds those of its earlier
-// visit; the budget, not the clips' lifetimes, bounds them.
-void CairoBackend::forget(uint64_t) {}
-
 }  // namespace kestrove

@@ -35,7 +35,6 @@ class CairoBackend : public DrawBackend {
   bool beginLayer(const LayerSpec& spec) override;
   void endLayer() override;
   bool hasKept(const LayerSpec& spec) override;
-  void forget(uint64_t clipId) override;
 
   const LayerCache& keptLayers() const { return kept_; }
   void dropKeptLayers() { kept_.clear(); }

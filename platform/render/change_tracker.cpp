@@ -84,7 +84,6 @@ void ChangeTracker::setBaseMatrix(const Matrix& base, double glowScale) {
 }
 
 void ChangeTracker::reset() {
-  for (const auto& [id, record] : records_) backend_.forget(id);
   records_.clear();
   rootId_ = 0;
 }
@@ -135,7 +134,6 @@ void ChangeTracker::drop(uint64_t clipId, Region* region) {
   if (it == records_.end()) return;
   ClipRecord gone = std::move(it->second);
   records_.erase(it);
-  backend_.forget(clipId);
   if (region && gone.drawn) region->add(gone.bounds);
   // The children lie inside the parent's bounds, which are already repainted.
   for (uint64_t child : gone.children) drop(child, nullptr);

@@ -74,9 +74,6 @@ class DrawBackend {
     (void)spec;
     return false;
   }
-  // The clip is gone: drop anything kept for it alone (rasters found by content may stay
-  // for other clips showing the same).
-  virtual void forget(uint64_t clipId) = 0;
 };
 
 }  // namespace kestrove

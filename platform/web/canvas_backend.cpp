@@ -244,8 +244,4 @@ bool CanvasBackend::hasKept(const LayerSpec& spec) {
   return kept_.find(spec, frame_, dx, dy) != nullptr;
 }
 
-// Rasters are found by what they show, so a view visited again finds those of its earlier
-// visit; the budget, not the clips' lifetimes, bounds them.
-void CanvasBackend::forget(uint64_t) {}
-
 }  // namespace kestrove

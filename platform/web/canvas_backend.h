@@ -36,7 +36,6 @@ class CanvasBackend : public DrawBackend {
   bool beginLayer(const LayerSpec& spec) override;
   void endLayer() override;
   bool hasKept(const LayerSpec& spec) override;
-  void forget(uint64_t clipId) override;
 
   const LayerCache& keptLayers() const { return kept_; }
 
