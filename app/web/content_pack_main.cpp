@@ -1,11 +1,13 @@
 // kestrove-pack: writes the content pack of a content folder, for the browser page (run with
 // node at build time; see tools/web/build_page.py). Each content file's symbols are a part
-// of their own, so the page reads a level's art only when it needs it.
+// of their own, so the page reads a level's art only when it needs it. The levels' facts
+// files are checked here too: the page reads each only as the level is entered.
 //   kestrove-pack CONTENT_DIR OUT_FILE
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "levels/level_facts.h"
 #include "platform/content/content_pack.h"
 #include "platform/content/json_reader.h"
 #include "platform/content/loader.h"
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path dir = argv[1];
     const std::string pack = packLibrary(loadContentDir(dir), dir, partsOf(dir));
+    loadLevelCatalog(dir);
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     out.write(pack.data(), static_cast<std::streamsize>(pack.size()));
     if (!out.flush()) {

@@ -2,8 +2,9 @@
 // (localStorage saves, Web Audio, tabs, the online state, the demo adverts unless the page
 // was opened with ?ads=none) and the canvas renderer. The page drives it: each event and
 // each animation frame calls one of the kst_* functions below, and kst_frame says when the
-// game next needs a frame, so a still screen costs nothing. The content pack's parts are
-// read as the game first needs them, and the rest while the page is idle (kst_read_next).
+// game next needs a frame, so a still screen costs nothing. The content pack's parts and the
+// levels' facts are read as the game first needs them, and the rest while the page is idle
+// (kst_read_next).
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -44,7 +45,8 @@ constexpr const char* kFontMetrics = "/content/font-metrics.json";
 // much; beyond it the game's clock falls behind the page's instead of racing.
 constexpr double kMaxCatchUpMs = 250;
 
-// The content pack the page was built with, its symbols left to be read as they are needed.
+// The content pack the page was built with, its symbols left to be read as they are needed,
+// as are the levels' facts files.
 // The page reads no content JSON itself (the pack's writer has checked it): leaving the JSON
 // loader out keeps the program smaller and quicker to compile.
 GameContent loadPageContent() {
@@ -55,7 +57,8 @@ GameContent loadPageContent() {
   std::string pack(std::filesystem::file_size(file), '\0');
   if (!in.read(pack.data(), static_cast<std::streamsize>(pack.size())))
     throw std::runtime_error("cannot read " + file);
-  return gameContentWith(kContentDir, openLibrary(std::move(pack), kContentDir, file));
+  return gameContentWith(kContentDir, openLibrary(std::move(pack), kContentDir, file),
+                         LevelsRead::OnEntry);
 }
 
 class PageServices : public RunServices {
@@ -189,10 +192,11 @@ class PageGame {
     deliver([this] { services_->network().notifyChanged(); });
   }
 
-  // Reads one more part of the content still packed; false once none is left.
+  // Reads one more part of the content still packed, or else one more level's facts; false
+  // once none is left.
   bool readNextPart() {
     const auto& deferred = content_.library->deferred;
-    return deferred && deferred->readNext();
+    return (deferred && deferred->readNext()) || (content_.shelf && content_.shelf->readNext());
   }
 
   long long framesRendered() const { return framesRendered_; }
@@ -279,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE void kst_active(int active) {
 EMSCRIPTEN_KEEPALIVE void kst_network_changed() {
   guarded([&](PageGame& game) { game.networkChanged(); });
 }
-// 1 if a part of the content pack was read (more may be left), 0 once none is left.
+// 1 if a part of the content was read (more may be left), 0 once none is left.
 EMSCRIPTEN_KEEPALIVE int kst_read_next() {
   int read = 0;
   guarded([&](PageGame& game) { read = game.readNextPart() ? 1 : 0; });
