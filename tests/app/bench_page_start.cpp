@@ -1,6 +1,6 @@
-// What the browser page does before its first frame, natively: the level catalogue read
-// from the facts files, and the library's content pack read whole or only as far as the
-// title screen needs (the head, every part checked, the shell's part read).
+// What the browser page reads, natively: the library's content pack as far as the title
+// screen needs (the head, every part checked, the shell's part read: before the first
+// frame) or whole, and the levels' facts files (after the first frame).
 #include <benchmark/benchmark.h>
 
 #include "levels/level_facts.h"
