@@ -10,12 +10,15 @@ GameContent loadGameContent(const std::filesystem::path& dir) {
   return gameContentWith(dir, loadContentDir(dir));
 }
 
-GameContent gameContentWith(const std::filesystem::path& dir, Library library) {
+GameContent gameContentWith(const std::filesystem::path& dir, Library library, LevelsRead levels) {
   GameContent content;
   content.dir = dir;
   content.library = std::make_shared<const Library>(std::move(library));
   content.settings = loadSettings(dir / "settings.json");
-  content.levels = loadLevelCatalog(dir);
+  if (levels == LevelsRead::AtStart)
+    content.levels = loadLevelCatalog(dir);
+  else
+    content.shelf = std::make_shared<LevelShelf>(dir);
   return content;
 }
 
@@ -25,8 +28,9 @@ Game::Game(const GameContent& content, const RunServicesMaker& makeServices, boo
   services_ = makeServices(*runtime_);
   if (bare) return;
 
-  shell_ = std::make_unique<MainClass>(*runtime_, services_->services(),
-                                       makeLevelFactory(content.levels));
+  shell_ = std::make_unique<MainClass>(
+      *runtime_, services_->services(),
+      content.shelf ? makeLevelFactory(content.shelf) : makeLevelFactory(content.levels));
   // A full-screen advert covers the app as on a phone: the game hears it go to the
   // background while the advert shows and come back when it closes.
   services_->services().ads.setCoverListener([this](bool covering) {

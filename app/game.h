@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "levels/level_facts.h"
+#include "levels/level_shelf.h"
 #include "platform/content/model.h"
 #include "platform/display/runtime.h"
 #include "platform/services/services.h"
@@ -22,14 +23,20 @@ struct GameContent {
   std::shared_ptr<const Library> library;
   Settings settings;
   LevelCatalog levels;  // every level with a facts file
+  // When set, the levels are read from it as they are entered instead (`levels` is empty).
+  std::shared_ptr<LevelShelf> shelf;
 };
 
 // Loads `dir`: the manifest's content files into one library, settings.json and each level's
 // facts file. Throws ContentError or SettingsError, whose messages name the file, the place
 // and the reason, or LevelFactsError with one line per fault of a level's tables.
 GameContent loadGameContent(const std::filesystem::path& dir);
+// When each level's facts file is read: all at start, or as the level is first entered (a
+// fault in one is then thrown there).
+enum class LevelsRead { AtStart, OnEntry };
 // The same with the library already loaded (from a content pack): settings.json from `dir`.
-GameContent gameContentWith(const std::filesystem::path& dir, Library library);
+GameContent gameContentWith(const std::filesystem::path& dir, Library library,
+                            LevelsRead levels = LevelsRead::AtStart);
 
 // The services of one run. Whoever makes them keeps what it needs to reach (the runner its
 // doubles); the Game owns them for the run's length.

@@ -4,9 +4,12 @@
 // holder).
 #include "engine/shell_link.h"
 #include "levels/level_facts.h"
+#include "levels/level_shelf.h"
 
 namespace kestrove {
 
 LevelFactory makeLevelFactory(LevelCatalog levels);
+// The same with each level's facts read as the shell first enters it.
+LevelFactory makeLevelFactory(std::shared_ptr<LevelShelf> shelf);
 
 }  // namespace kestrove

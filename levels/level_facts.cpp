@@ -1,5 +1,6 @@
 #include "levels/level_facts.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "platform/content/loader.h"
@@ -38,23 +39,33 @@ std::filesystem::path levelFactsPath(const std::filesystem::path& contentDir, in
   return contentDir / ("level" + std::to_string(level) + "_facts.json");
 }
 
-LevelCatalog loadLevelCatalog(const std::filesystem::path& contentDir) {
+std::vector<int> levelsWithFacts(const std::filesystem::path& contentDir) {
   static const std::regex kName("level([1-9][0-9]?)_facts\\.json");
-  LevelCatalog catalog;
+  std::vector<int> levels;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(contentDir, ec)) {
     std::smatch m;
     const std::string name = entry.path().filename().string();
-    if (!std::regex_match(name, m, kName)) continue;
-    const int level = std::stoi(m[1]);
-    auto facts = std::make_shared<LevelFacts>(readLevelFacts(entry.path()));
-    if (facts->definition.level != level) {
-      throw ContentError(entry.path().string(), "/level",
-                         "the file of level " + std::to_string(level) + " describes level " +
-                             std::to_string(facts->definition.level));
-    }
-    catalog[level] = std::move(facts);
+    if (std::regex_match(name, m, kName)) levels.push_back(std::stoi(m[1]));
   }
+  std::sort(levels.begin(), levels.end());
+  return levels;
+}
+
+std::shared_ptr<const LevelFacts> readLevelOf(const std::filesystem::path& file, int level) {
+  auto facts = std::make_shared<const LevelFacts>(readLevelFacts(file));
+  if (facts->definition.level != level) {
+    throw ContentError(file.string(), "/level",
+                       "the file of level " + std::to_string(level) + " describes level " +
+                           std::to_string(facts->definition.level));
+  }
+  return facts;
+}
+
+LevelCatalog loadLevelCatalog(const std::filesystem::path& contentDir) {
+  LevelCatalog catalog;
+  for (const int level : levelsWithFacts(contentDir))
+    catalog[level] = readLevelOf(levelFactsPath(contentDir, level), level);
   return catalog;
 }
 

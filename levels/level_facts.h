@@ -64,5 +64,9 @@ LevelFacts readLevelFacts(const std::filesystem::path& file);
 
 // Every `level<N>_facts.json` in `contentDir` (none is fine: fixture content has no levels).
 LevelCatalog loadLevelCatalog(const std::filesystem::path& contentDir);
+// The numbers N of those files, in order.
+std::vector<int> levelsWithFacts(const std::filesystem::path& contentDir);
+// Level `level` from `file`, which must describe that level.
+std::shared_ptr<const LevelFacts> readLevelOf(const std::filesystem::path& file, int level);
 
 }  // namespace kestrove

@@ -1,11 +1,44 @@
 // kestrove-pack: writes the content pack of a content folder, for the browser page (run with
-// node at build time; see tools/web/build_page.py).
+// node at build time; see tools/web/build_page.py). Each content file's symbols are a part
+// of their own, so the page reads a level's art only when it needs it. The levels' facts
+// files are checked here too: the page reads each only as the level is entered.
 //   kestrove-pack CONTENT_DIR OUT_FILE
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
+#include "levels/level_facts.h"
 #include "platform/content/content_pack.h"
+#include "platform/content/json_reader.h"
 #include "platform/content/loader.h"
+
+namespace kestrove {
+namespace {
+
+nlohmann::json readJson(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return readContentJson(file.string(), text.str());
+}
+
+// The manifest's files that define symbols, in its order, each with its symbols (the loader has
+// already read and checked them all).
+std::vector<PackPart> partsOf(const std::filesystem::path& dir) {
+  const nlohmann::json manifest = readJson(dir / "manifest.json");
+  std::vector<PackPart> parts;
+  for (const auto& file : manifest.at("files")) {
+    PackPart part{file.get<std::string>(), {}};
+    const nlohmann::json doc = readJson(dir / part.name);
+    if (const auto symbols = doc.find("symbols"); symbols != doc.end())
+      for (const auto& [name, symbol] : symbols->items()) part.symbols.push_back(name);
+    if (!part.symbols.empty()) parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+}  // namespace
+}  // namespace kestrove
 
 int main(int argc, char** argv) {
   using namespace kestrove;
@@ -15,7 +48,8 @@ int main(int argc, char** argv) {
   }
   try {
     const std::filesystem::path dir = argv[1];
-    const std::string pack = packLibrary(loadContentDir(dir), dir);
+    const std::string pack = packLibrary(loadContentDir(dir), dir, partsOf(dir));
+    loadLevelCatalog(dir);
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     out.write(pack.data(), static_cast<std::streamsize>(pack.size()));
     if (!out.flush()) {

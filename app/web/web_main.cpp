@@ -2,7 +2,9 @@
 // (localStorage saves, Web Audio, tabs, the online state, the demo adverts unless the page
 // was opened with ?ads=none) and the canvas renderer. The page drives it: each event and
 // each animation frame calls one of the kst_* functions below, and kst_frame says when the
-// game next needs a frame, so a still screen costs nothing.
+// game next needs a frame, so a still screen costs nothing. The content pack's parts and the
+// levels' facts are read as the game first needs them, and the rest while the page is idle
+// (kst_read_next).
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -32,6 +34,7 @@
 #endif
 
 extern "C" void kst_storage_persist();
+extern "C" void kst_show_failure(const char* reason);
 
 namespace kestrove {
 namespace {
@@ -42,16 +45,20 @@ constexpr const char* kFontMetrics = "/content/font-metrics.json";
 // much; beyond it the game's clock falls behind the page's instead of racing.
 constexpr double kMaxCatchUpMs = 250;
 
-// The content pack the page was built with, else (a page laid out by hand) the JSON itself.
+// The content pack the page was built with, its symbols left to be read as they are needed,
+// as are the levels' facts files.
+// The page reads no content JSON itself (the pack's writer has checked it): leaving the JSON
+// loader out keeps the program smaller and quicker to compile.
 GameContent loadPageContent() {
-  std::ifstream in(std::string(kContentDir) + "/" + kContentPackName, std::ios::binary);
-  if (!in) return loadGameContent(kContentDir);
+  const std::string file = std::string(kContentDir) + "/" + kContentPackName;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("no " + file + " (the page is built by scripts/build-web.sh)");
   // In one read: a character at a time costs more than unpacking.
-  std::string pack(std::filesystem::file_size(std::string(kContentDir) + "/" + kContentPackName),
-                   '\0');
+  std::string pack(std::filesystem::file_size(file), '\0');
   if (!in.read(pack.data(), static_cast<std::streamsize>(pack.size())))
-    throw std::runtime_error(std::string("cannot read the content pack in ") + kContentDir);
-  return gameContentWith(kContentDir, unpackLibrary(pack, kContentDir));
+    throw std::runtime_error("cannot read " + file);
+  return gameContentWith(kContentDir, openLibrary(std::move(pack), kContentDir, file),
+                         LevelsRead::OnEntry);
 }
 
 class PageServices : public RunServices {
@@ -185,6 +192,13 @@ class PageGame {
     deliver([this] { services_->network().notifyChanged(); });
   }
 
+  // Reads one more part of the content still packed, or else one more level's facts; false
+  // once none is left.
+  bool readNextPart() {
+    const auto& deferred = content_.library->deferred;
+    return (deferred && deferred->readNext()) || (content_.shelf && content_.shelf->readNext());
+  }
+
   long long framesRendered() const { return framesRendered_; }
   // Whether anything plays, tweens or waits for a one-shot delay (as the replay runner's
   // settle judges it); repeating timers do not count.
@@ -221,34 +235,67 @@ class PageGame {
 // The page's one game; it lives as long as the page.
 PageGame* page = nullptr;
 
+// `step` on the game, if it runs. A fault met on the way (a part of the content pack that
+// does not read) stops the game with the reason shown on the page: its state is left
+// half-changed, so nothing more reaches it.
+template <typename Step>
+void guarded(Step&& step) {
+  if (!page) return;
+  try {
+    step(*page);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kestrove: the game stopped: %s\n", e.what());
+    page = nullptr;
+    kst_show_failure(e.what());
+  }
+}
+
 }  // namespace
 }  // namespace kestrove
 
-using kestrove::page;
+using kestrove::guarded;
+using kestrove::PageGame;
 
 extern "C" {
-EMSCRIPTEN_KEEPALIVE double kst_frame(double nowMs) { return page ? page->frame(nowMs) : -1; }
+EMSCRIPTEN_KEEPALIVE double kst_frame(double nowMs) {
+  double next = -1;
+  guarded([&](PageGame& game) { next = game.frame(nowMs); });
+  return next;
+}
 EMSCRIPTEN_KEEPALIVE void kst_resize(int width, int height) {
-  if (page) page->resize(width, height);
+  guarded([&](PageGame& game) { game.resize(width, height); });
 }
 EMSCRIPTEN_KEEPALIVE void kst_pointer(int action, int finger, int id, double x, double y) {
-  if (page) page->pointer(action, finger != 0, id, x, y);
+  guarded([&](PageGame& game) { game.pointer(action, finger != 0, id, x, y); });
 }
 // 0 Back, 1 Menu, 2 Search.
 EMSCRIPTEN_KEEPALIVE void kst_key(int key) {
   using kestrove::HardwareKey;
-  if (page && key >= 0 && key <= 2)
-    page->key(key == 0 ? HardwareKey::Back : key == 1 ? HardwareKey::Menu : HardwareKey::Search);
+  if (key < 0 || key > 2) return;
+  const HardwareKey hardware = key == 0   ? HardwareKey::Back
+                               : key == 1 ? HardwareKey::Menu
+                                          : HardwareKey::Search;
+  guarded([&](PageGame& game) { game.key(hardware); });
 }
 EMSCRIPTEN_KEEPALIVE void kst_active(int active) {
-  if (page) page->setActive(active != 0);
+  guarded([&](PageGame& game) { game.setActive(active != 0); });
 }
 EMSCRIPTEN_KEEPALIVE void kst_network_changed() {
-  if (page) page->networkChanged();
+  guarded([&](PageGame& game) { game.networkChanged(); });
 }
-EMSCRIPTEN_KEEPALIVE int kst_busy() { return page && page->busy() ? 1 : 0; }
+// 1 if a part of the content was read (more may be left), 0 once none is left.
+EMSCRIPTEN_KEEPALIVE int kst_read_next() {
+  int read = 0;
+  guarded([&](PageGame& game) { read = game.readNextPart() ? 1 : 0; });
+  return read;
+}
+EMSCRIPTEN_KEEPALIVE int kst_busy() {
+  int busy = 0;
+  guarded([&](PageGame& game) { busy = game.busy() ? 1 : 0; });
+  return busy;
+}
 EMSCRIPTEN_KEEPALIVE double kst_frames_rendered() {
-  return page ? static_cast<double>(page->framesRendered()) : 0;
+  return kestrove::page ? static_cast<double>(kestrove::page->framesRendered()) : 0;
 }
 }
 
@@ -259,9 +306,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) noAds = noAds || std::string_view(argv[i]) == "--no-ads";
   kst_storage_persist();
   try {
-    page = new PageGame(loadPageContent(), noAds);
+    kestrove::page = new PageGame(loadPageContent(), noAds);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kestrove: the game did not start: %s\n", e.what());
+    kst_show_failure(e.what());
     return 1;
   }
   return 0;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <set>
+#include <stdexcept>
 #include <type_traits>
 
 #include "platform/content/loader.h"
@@ -17,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Bumped whenever the model or this layout changes.
-constexpr std::string_view kMagic = "KESTROVE-PACK-6\n";
+constexpr std::string_view kMagic = "KESTROVE-PACK-7\n";
 
 // The pack is four streams, each of one kind of bytes, which compress far better apart:
 // the structure (counts, flags, kinds, texts, each number's form), the numbers that are
@@ -45,16 +48,27 @@ struct Writer {
   }
 };
 
+// One section of a pack: its four streams.
+struct Section {
+  std::string_view streams[kStreams];
+};
+
 struct Reader {
   static constexpr bool reading = true;
-  const std::string& file;
+  Reader(std::string_view file, std::string_view part, const Section& section = {})
+      : file(file), part(part) {
+    std::copy(std::begin(section.streams), std::end(section.streams), streams);
+  }
+  std::string_view file, part;  // named in errors
   std::string_view streams[kStreams];
   size_t at[kStreams] = {};
-  std::vector<std::string> texts;
-  std::vector<const Shape*> shapes;  // each where it was read first
-  std::vector<double> numbers;       // a shape's numbers as written
+  std::vector<std::string_view> texts;  // where each was first, in the pack's own bytes
+  std::vector<const Shape*> shapes;     // each where it was read first
+  std::vector<double> numbers;          // a shape's numbers as written
   [[noreturn]] void fail(const std::string& why) const {
-    throw ContentError(file, "", why + " (rebuild the page from the content's JSON)");
+    const std::string where = part.empty() ? "" : "the part " + std::string(part) + ": ";
+    throw ContentError(std::string(file), "",
+                       where + why + " (rebuild the page from the content's JSON)");
   }
   void need(size_t n, Stream s = kStructure) const {
     if (streams[s].size() - at[s] < n) fail("the content pack is cut short");
@@ -168,10 +182,9 @@ uint32_t count(A& a, size_t n) {
   return static_cast<uint32_t>(c);
 }
 
-template <typename A>
-void literal(A& a, std::string& s) {
-  s.resize(count(a, s.size()));
-  a.raw(s.data(), s.size());
+void literal(Writer& w, const std::string& s) {
+  count(w, s.size());
+  w.raw(s.data(), s.size());
 }
 
 // How far back among the `known` ones so far a text or shape read was first; 0 if it is new
@@ -195,8 +208,10 @@ void io(A& a, std::string& s) {
     if (const uint64_t back = readBack(a, a.texts.size())) {
       s = a.texts[a.texts.size() - back];
     } else {
-      literal(a, s);
-      a.texts.push_back(s);
+      const size_t n = count(a, 0);
+      s.assign(a.streams[kStructure].substr(a.at[kStructure], n));
+      a.texts.push_back(a.streams[kStructure].substr(a.at[kStructure], n));
+      a.at[kStructure] += n;
     }
   } else if (!a.texts || writeNew(a, *a.texts, s)) {
     literal(a, s);
@@ -445,66 +460,237 @@ void io(A& a, Library& v) {
   fields(a, v.stage, v.mainSymbol, v.symbols, v.sounds, v.fontRegular, v.fontBold);
 }
 
-// FNV-1a over the body: a pack damaged on its way is refused before anything is built from it.
-uint64_t checksum(std::string_view body) {
+template <typename A>
+void io(A& a, PackPart& v) {
+  fields(a, v.name, v.symbols);
+}
+
+// What a pack says before its parts: the stage, the main symbol, the assets and the parts'
+// names and symbols.
+struct Head {
+  StageInfo stage;
+  std::string mainSymbol;
+  std::map<std::string, std::string, std::less<>> sounds;
+  std::string fontRegular, fontBold;
+  std::vector<PackPart> parts;
+};
+
+template <typename A>
+void io(A& a, Head& v) {
+  fields(a, v.stage, v.mainSymbol, v.sounds, v.fontRegular, v.fontBold, v.parts);
+}
+
+// A part's body: its symbols in the order the head names them, each read in place.
+struct PartSymbols {
+  const std::vector<std::string>& names;
+  std::map<std::string, Symbol, std::less<>>& symbols;
+};
+
+template <typename A>
+void io(A& a, PartSymbols& v) {
+  for (const std::string& name : v.names) {
+    io(a, A::reading ? v.symbols[name] : v.symbols.at(name));
+  }
+}
+
+// FNV-1a taken eight bytes at a time: a pack damaged on its way is refused before anything
+// is built from it (every part is checked at start, so the check must be quick). Each step
+// maps the sum so far one to one, so any one word changed always changes the result.
+uint64_t checksum(std::string_view bytes) {
+  constexpr uint64_t kPrime = 1099511628211ull;
   uint64_t h = 1469598103934665603ull;
-  for (const char c : body) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, sizeof word);
+    h = (h ^ word) * kPrime;
+  }
+  for (; at < bytes.size(); ++at) h = (h ^ static_cast<unsigned char>(bytes[at])) * kPrime;
   return h;
 }
 
+// A section is its streams' sizes, the streams and a checksum of both. `known` are texts
+// both sides know already (a part's symbol names, from the head).
+template <typename T>
+std::string section(T& value, const std::vector<std::string>& known = {}) {
+  Writer w;
+  std::map<std::string, uint32_t, std::less<>> texts;
+  for (const std::string& text : known)
+    texts.try_emplace(text, static_cast<uint32_t>(texts.size()));
+  w.texts = &texts;
+  io(w, value);
+  std::string bytes;
+  for (const std::string& stream : w.streams) {
+    const auto size = static_cast<uint64_t>(stream.size());
+    bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
+  }
+  for (const std::string& stream : w.streams) bytes += stream;
+  const uint64_t sum = checksum(bytes);
+  bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+  return bytes;
+}
+
+// The section at `at` of `bytes`, checked; `at` moves past it.
+Section readSection(const Reader& errors, std::string_view bytes, size_t& at) {
+  uint64_t sizes[kStreams] = {}, sum = 0;
+  if (bytes.size() - at < sizeof sizes + sizeof sum) errors.fail("the content pack is cut short");
+  std::memcpy(sizes, bytes.data() + at, sizeof sizes);
+  uint64_t length = sizeof sizes;
+  for (const uint64_t size : sizes) {
+    if (size > bytes.size()) errors.fail("the content pack is cut short");
+    length += size;
+  }
+  if (length + sizeof sum > bytes.size() - at) errors.fail("the content pack is cut short");
+  std::memcpy(&sum, bytes.data() + at + length, sizeof sum);
+  if (checksum(bytes.substr(at, length)) != sum) errors.fail("the content pack is damaged");
+  Section s;
+  size_t from = at + sizeof sizes;
+  for (int i = 0; i < kStreams; ++i) {
+    s.streams[i] = bytes.substr(from, sizes[i]);
+    from += sizes[i];
+  }
+  at += length + sizeof sum;
+  return s;
+}
+
+template <typename T>
+void readWhole(Reader& r, T& value) {
+  io(r, value);
+  if (!r.done()) r.fail("the content pack has bytes left over");
+}
+
+// A pack's head and its parts' sections, every one checked.
+struct OpenPack {
+  std::string file;
+  Head head;
+  std::vector<Section> parts;
+
+  OpenPack(std::string_view bytes, std::string name) : file(std::move(name)) {
+    const Reader errors(file, {});
+    if (bytes.substr(0, kMagic.size()) != kMagic) errors.fail("not a content pack of this version");
+    size_t at = kMagic.size();
+    Reader r(file, {}, readSection(errors, bytes, at));
+    readWhole(r, head);
+    for (const PackPart& part : head.parts)
+      parts.push_back(readSection(Reader(file, part.name), bytes, at));
+    if (at != bytes.size()) errors.fail("the content pack has bytes left over");
+  }
+
+  void readPart(size_t i, std::map<std::string, Symbol, std::less<>>& into) const {
+    const PackPart& part = head.parts[i];
+    Reader r(file, part.name, parts[i]);
+    r.texts.assign(part.symbols.begin(), part.symbols.end());
+    PartSymbols symbols{part.symbols, into};
+    readWhole(r, symbols);
+  }
+};
+
 // Asset paths: relative in the pack, under the content folder in the library.
 template <typename Fn>
-void forEachAssetPath(Library& library, Fn&& fn) {
-  fn(library.fontRegular);
-  fn(library.fontBold);
-  for (auto& [linkage, file] : library.sounds) fn(file);
+void forEachAssetPath(std::string& fontRegular, std::string& fontBold,
+                      std::map<std::string, std::string, std::less<>>& sounds, Fn&& fn) {
+  fn(fontRegular);
+  fn(fontBold);
+  for (auto& [linkage, file] : sounds) fn(file);
 }
+
+// The library a pack's head describes, without its symbols.
+Library libraryOf(const Head& head, const fs::path& contentDir) {
+  Library library;
+  library.stage = head.stage;
+  library.mainSymbol = head.mainSymbol;
+  library.sounds = head.sounds;
+  library.fontRegular = head.fontRegular;
+  library.fontBold = head.fontBold;
+  forEachAssetPath(library.fontRegular, library.fontBold, library.sounds, [&](std::string& path) {
+    if (!path.empty()) path = (contentDir / path).string();
+  });
+  return library;
+}
+
+// The parts of an open pack, each read the first time one of its symbols is asked for.
+class PackedSymbols final : public DeferredSymbols {
+ public:
+  PackedSymbols(std::string bytes, const std::string& file)
+      : bytes_(std::move(bytes)), pack_(bytes_, file), read_(pack_.parts.size(), false) {
+    for (size_t i = 0; i < pack_.head.parts.size(); ++i)
+      for (const std::string& name : pack_.head.parts[i].symbols) partOf_.emplace(name, i);
+  }
+
+  const Symbol* find(std::string_view name) override {
+    if (auto it = symbols_.find(name); it != symbols_.end()) return &it->second;
+    const auto part = partOf_.find(name);
+    if (part == partOf_.end() || read_[part->second]) return nullptr;
+    read(part->second);
+    const auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : &it->second;
+  }
+
+  bool readNext() override {
+    const auto next = std::find(read_.begin(), read_.end(), false);
+    if (next == read_.end()) return false;
+    read(static_cast<size_t>(next - read_.begin()));
+    return true;
+  }
+
+  const Head& head() const { return pack_.head; }
+
+ private:
+  void read(size_t part) {
+    read_[part] = true;  // a part that fails is not tried again
+
+    pack_.readPart(part, symbols_);
+  }
+
+  std::string bytes_;  // what pack_'s sections view
+  OpenPack pack_;
+  std::vector<bool> read_;
+  std::map<std::string_view, size_t, std::less<>> partOf_;  // names in pack_.head
+  std::map<std::string, Symbol, std::less<>> symbols_;
+};
 
 }  // namespace
 
-std::string packLibrary(const Library& library, const fs::path& contentDir) {
-  Library copy = library;
-  forEachAssetPath(copy, [&](std::string& path) {
+std::string packLibrary(const Library& library, const fs::path& contentDir,
+                        const std::vector<PackPart>& parts) {
+  Head head{library.stage,       library.mainSymbol, library.sounds,
+            library.fontRegular, library.fontBold,   parts};
+  forEachAssetPath(head.fontRegular, head.fontBold, head.sounds, [&](std::string& path) {
     if (!path.empty()) path = fs::path(path).lexically_relative(contentDir).generic_string();
   });
-  Writer w;
-  std::map<std::string, uint32_t, std::less<>> texts;
-  w.texts = &texts;
-  io(w, copy);
-  std::string pack(kMagic);
-  for (const std::string& stream : w.streams) {
-    const auto size = static_cast<uint64_t>(stream.size());
-    pack.append(reinterpret_cast<const char*>(&size), sizeof size);
+  if (head.parts.empty()) {
+    head.parts.push_back({"library", {}});
+    for (const auto& [name, symbol] : library.symbols) head.parts[0].symbols.push_back(name);
   }
-  for (const std::string& stream : w.streams) pack += stream;
-  const uint64_t sum = checksum(std::string_view(pack).substr(kMagic.size()));
-  pack.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+  std::set<std::string_view> packed;
+  for (const PackPart& part : head.parts)
+    for (const std::string& name : part.symbols)
+      if (!library.symbols.contains(name) || !packed.insert(name).second)
+        throw std::invalid_argument("packLibrary: the part " + part.name +
+                                    " names an unknown or repeated symbol \"" + name + "\"");
+  if (packed.size() != library.symbols.size())
+    throw std::invalid_argument("packLibrary: a symbol of the library is in no part");
+  auto symbols = library.symbols;  // io() takes what it writes as it would what it reads
+  std::string pack(kMagic);
+  pack += section(head);
+  for (const PackPart& part : head.parts) {
+    PartSymbols body{part.symbols, symbols};
+    pack += section(body, part.symbols);
+  }
   return pack;
 }
 
 Library unpackLibrary(std::string_view bytes, const fs::path& contentDir, const std::string& file) {
-  Reader r{file, {}, {}, {}, {}, {}};
-  uint64_t sum = 0, sizes[kStreams] = {};
-  const size_t header = kMagic.size() + sizeof sizes;
-  if (bytes.size() < header + sizeof sum || bytes.substr(0, kMagic.size()) != kMagic)
-    r.fail("not a content pack of this version");
-  std::memcpy(&sum, bytes.data() + bytes.size() - sizeof sum, sizeof sum);
-  const std::string_view body = bytes.substr(kMagic.size(), bytes.size() - kMagic.size() - 8);
-  if (checksum(body) != sum) r.fail("the content pack is damaged");
-  std::memcpy(sizes, body.data(), sizeof sizes);
-  size_t at = sizeof sizes;
-  for (int s = 0; s < kStreams; ++s) {
-    if (sizes[s] > body.size() - at) r.fail("the content pack is cut short");
-    r.streams[s] = body.substr(at, sizes[s]);
-    at += sizes[s];
-  }
-  if (at != body.size()) r.fail("the content pack has bytes left over");
-  Library library;
-  io(r, library);
-  if (!r.done()) r.fail("the content pack has bytes left over");
-  forEachAssetPath(library, [&](std::string& path) {
-    if (!path.empty()) path = (contentDir / path).string();
-  });
+  const OpenPack pack(bytes, file);
+  Library library = libraryOf(pack.head, contentDir);
+  for (size_t i = 0; i < pack.parts.size(); ++i) pack.readPart(i, library.symbols);
+  return library;
+}
+
+Library openLibrary(std::string bytes, const fs::path& contentDir, const std::string& file) {
+  auto packed = std::make_shared<PackedSymbols>(std::move(bytes), file);
+  Library library = libraryOf(packed->head(), contentDir);
+  library.deferred = std::move(packed);
   return library;
 }
 

@@ -27,8 +27,8 @@ std::string Symbol::labelAtOrBefore(int frame) const {
 }
 
 const Symbol* Library::find(std::string_view name) const {
-  auto it = symbols.find(name);
-  return it == symbols.end() ? nullptr : &it->second;
+  if (auto it = symbols.find(name); it != symbols.end()) return &it->second;
+  return deferred ? deferred->find(name) : nullptr;
 }
 
 }  // namespace kestrove

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -136,13 +137,28 @@ struct StageInfo {
   Color background{0, 0, 0, 1};
 };
 
+// Symbols kept in their compact form until first asked for: the browser page draws its first
+// frame before the levels' art is read.
+class DeferredSymbols {
+ public:
+  virtual ~DeferredSymbols() = default;
+  // The symbol `name`, read now (with the others stored beside it) if it was not yet; null
+  // if there is none.
+  virtual const Symbol* find(std::string_view name) = 0;
+  // Reads the next group of symbols still deferred; false if none was left.
+  virtual bool readNext() = 0;
+};
+
 struct Library {
   StageInfo stage;
   std::string mainSymbol;  // the main timeline's symbol
   std::map<std::string, Symbol, std::less<>> symbols;
+  // The symbols not in `symbols`, if any.
+  std::shared_ptr<DeferredSymbols> deferred;
   std::map<std::string, std::string, std::less<>> sounds;  // linkage name -> file (absolute)
   std::string fontRegular, fontBold;  // absolute paths of the bundled font files
 
+  // In `symbols`, else among the deferred ones.
   const Symbol* find(std::string_view name) const;
 };
 

@@ -143,4 +143,8 @@ mergeInto(LibraryManager.library, {
   kst_show_closing_page: function() {
     if (Module.onClosing) Module.onClosing();
   },
+
+  kst_show_failure: function(reason) {
+    if (Module.onFailure) Module.onFailure(UTF8ToString(reason));
+  },
 });

@@ -121,5 +121,73 @@ TEST(ContentPack, ADamagedPackIsRefused) {
   }
 }
 
+// The game's content in two parts: Level 1's symbols and the rest.
+std::vector<PackPart> twoParts(const Library& library) {
+  std::vector<PackPart> parts = {{"shell.json", {}}, {"level1.json", {}}};
+  for (const auto& [name, symbol] : library.symbols)
+    parts[name.starts_with("L1") ? 1 : 0].symbols.push_back(name);
+  return parts;
+}
+
+TEST(ContentPack, APartIsReadWhenOneOfItsSymbolsIsFirstAskedFor) {
+  const Library loaded = loadContentDir(kContent);
+  const auto parts = twoParts(loaded);
+  const std::string pack = packLibrary(loaded, kContent, parts);
+  const Library opened = openLibrary(pack, "/elsewhere");
+  ASSERT_TRUE(opened.deferred);
+  EXPECT_TRUE(opened.symbols.empty());
+  EXPECT_EQ(opened.fontRegular, "/elsewhere/fonts/DejaVuSans.ttf");
+  // A name no part holds reads nothing; the main symbol reads the shell's part only.
+  EXPECT_EQ(opened.find("NoSuchSymbol"), nullptr);
+  ASSERT_NE(opened.find(opened.mainSymbol), nullptr);
+  EXPECT_EQ(opened.find(opened.mainSymbol)->name, opened.mainSymbol);
+  EXPECT_TRUE(opened.deferred->readNext());  // Level 1's part, still packed until now
+  EXPECT_FALSE(opened.deferred->readNext());
+  // Every symbol came back as loaded: written again, the same pack.
+  Library back = unpackLibrary(pack, "/elsewhere");
+  back.symbols.clear();
+  for (const auto& [name, symbol] : loaded.symbols) {
+    const Symbol* found = opened.find(name);
+    ASSERT_NE(found, nullptr) << name;
+    back.symbols.emplace(name, *found);
+  }
+  EXPECT_EQ(packLibrary(back, "/elsewhere", parts), pack);
+}
+
+TEST(ContentPack, ADamagedPartIsNamed) {
+  const Library loaded = loadContentDir(kContent);
+  std::string pack = packLibrary(loaded, kContent, twoParts(loaded));
+  pack[pack.size() - 100] ^= 0x20;  // in the last part, Level 1's
+  for (const bool lazily : {false, true}) {
+    try {
+      lazily ? openLibrary(pack, kContent, "page/content.pack")
+             : unpackLibrary(pack, kContent, "page/content.pack");
+      ADD_FAILURE() << "read without complaint";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file(), "page/content.pack");
+      EXPECT_NE(e.reason().find("the part level1.json: the content pack is damaged"),
+                std::string::npos)
+          << e.reason();
+    }
+  }
+}
+
+TEST(ContentPack, EverySymbolIsInExactlyOnePart) {
+  Library library;
+  library.symbols["A"].name = "A";
+  library.symbols["B"].name = "B";
+  const std::vector<std::vector<PackPart>> wrong = {
+      {{"one", {"A"}}},                       // B in none
+      {{"one", {"A", "B"}}, {"two", {"B"}}},  // B in two
+      {{"one", {"A", "B", "C"}}},             // C is no symbol
+  };
+  for (const auto& parts : wrong)
+    EXPECT_THROW(packLibrary(library, "/c", parts), std::invalid_argument)
+        << parts[0].symbols.size();
+  const Library back =
+      unpackLibrary(packLibrary(library, "/c", {{"one", {"B"}}, {"two", {"A"}}}), "/c");
+  EXPECT_EQ(back.symbols.size(), 2u);
+}
+
 }  // namespace
 }  // namespace kestrove

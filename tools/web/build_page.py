@@ -8,12 +8,13 @@ content folder, --page the page's own files (app/web/page). The folder written:
 
   index.html, page.js, sw.js, manifest.webmanifest, icons, kestrove.js, kestrove.wasm
   content/        content.pack (the library as the loader reads it from the JSON, written by
-                  kestrove-pack.js), every other content file (settings, level facts,
-                  sounds, walkthroughs), the fonts cut down to the characters the content
-                  uses and font-metrics.json (the full fonts' advances and line metrics, as
-                  the desktop renderer measures)
+                  kestrove-pack.js, one part per content file, each read by the page when
+                  first needed), every other content file (settings, level facts, sounds,
+                  walkthroughs), the fonts cut down to the characters the content uses and
+                  font-metrics.json (the full fonts' advances and line metrics, as the
+                  desktop renderer measures)
   files.json      the content files the page loads into the game's file system (all but the
-                  JSON the pack holds and the walkthroughs' pictures)
+                  JSON the pack holds, the walkthroughs' pictures and the fonts' licence)
 
 Each file also gets .gz and .br beside it, for hosts that serve precompressed files.
 """
@@ -39,7 +40,7 @@ PACKAGING = pathlib.Path(__file__).resolve().parent.parent.parent / "packaging"
 # countdown, and the rest of printable ASCII for texts made at run time.
 ALWAYS = {chr(c) for c in range(0x20, 0x7F)}
 COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg",
-                       ".pack"}
+                       ".pack", ".txt"}
 
 
 def strings_in(value, found):
@@ -140,9 +141,11 @@ def main():
     for name in library_files:
         (out / "content" / name).unlink()
     # The walkthroughs open in a tab of their own: the game's file system needs only their
-    # pages, to know they are there; their pictures stay on the host.
+    # pages, to know they are there; their pictures stay on the host, as do the fonts'
+    # licence and anything else the game never reads.
     content_files = [f for f in content_files if f not in library_files and
-                     not (f.startswith("walkthrough/") and not f.endswith(".html"))] + [PACK]
+                     not (f.startswith("walkthrough/") and not f.endswith(".html")) and
+                     not f.endswith(".txt")] + [PACK]
     (out / "files.json").write_text(json.dumps(sorted(content_files)))
 
     for name in ("kestrove.js", "kestrove.wasm"):

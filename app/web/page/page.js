@@ -15,11 +15,18 @@
 
   function show(id, shown) { document.getElementById(id).hidden = !shown; }
 
-  function fail(message) {
+  function fail(message, what = 'cannot start') {
     console.error('kestrove: ' + message);
-    document.getElementById('reason').textContent = 'Kestrove cannot start: ' + message;
+    document.getElementById('reason').textContent = 'Kestrove ' + what + ': ' + message;
     show('loading', false);
     show('failed', true);
+  }
+  // The game met a fault (its content does not read) as it started or as it ran, and stopped.
+  let running = false;
+  function stopped(reason) {
+    state.closed = true;
+    canvas.hidden = true;
+    fail(reason, running ? 'stopped' : 'cannot start');
   }
 
   // ---- frames: one pending wake-up at a time, at the earliest time asked for ------------
@@ -48,10 +55,26 @@
     const drawn = game._kst_frames_rendered();
     if (drawn > 0 && state.firstFrameMs === null) {
       state.firstFrameMs = performance.now();
+      performance.mark('kestrove: first frame');
       show('loading', false);
+      whenIdle(readContent);
     }
     state.framesDrawn = drawn;
     if (next >= 0) wake(next);
+  }
+
+  // ---- the rest of the content (the levels' art), read while nothing else is to be done, so
+  // that entering a level need not wait for it ----------------------------------------------
+  const whenIdle = window.requestIdleCallback
+      ? (step) => requestIdleCallback(step, {timeout: 1000})
+      : (step) => setTimeout(step, 50);
+  function readContent() {
+    if (state.closed) return;
+    if (game._kst_read_next() !== 0) {
+      whenIdle(readContent);
+    } else if (!state.closed) {
+      performance.mark('kestrove: content read');
+    }
   }
 
   // ---- the canvas at the screen's own resolution ----------------------------------------
@@ -162,7 +185,7 @@
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
       navigator.serviceWorker.register('sw.js').catch((e) => console.log('offline: ' + e.message));
     // The program compiles while the content and the font arrive.
-    const program = createKestrove({canvas, onClosing: closing});
+    const program = createKestrove({canvas, onClosing: closing, onFailure: stopped});
     performance.mark('kestrove: fetching');
     const names = await (await fetch('files.json')).json();
     const files = await Promise.all(names.map((name) => fetchBytes('content/' + name)));
@@ -183,8 +206,10 @@
     }
     performance.mark('kestrove: program and files ready');
     if (game.callMain(params.get('ads') === 'none' ? ['--no-ads'] : []) !== 0) {
-      throw new Error('see the console');
+      if (!state.closed) throw new Error('see the console');
+      return;
     }
+    running = true;
     performance.mark('kestrove: game started');
     state.busy = () => game._kst_busy() !== 0;
     listen();
