@@ -20,7 +20,11 @@ if(NOT KESTROVE_WEB)
     render/cairo_glow.cpp
     render/font_file_check.cpp
     render/cairo_backend.cpp
+    render/tile_pool.cpp
+    render/tiled_painter.cpp
     render/stage_renderer.cpp)
-  target_link_libraries(kestrove_render PUBLIC kestrove_render_core PkgConfig::CAIRO)
+  find_package(Threads REQUIRED)
+  target_link_libraries(kestrove_render PUBLIC kestrove_render_core PkgConfig::CAIRO
+    Threads::Threads)
   kestrove_warnings(kestrove_render)
 endif()

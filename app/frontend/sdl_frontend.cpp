@@ -1,4 +1,7 @@
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -284,6 +287,11 @@ int runSdlFrontend(const FrontendOptions& options, FrontendHooks& hooks) {
     std::fprintf(stderr, "frontend: no game to show\n");
     return 1;
   }
+#ifdef __GLIBC__
+  // The renderer's band threads would each keep a malloc arena of their own, holding the
+  // freed memory of their tiles (8 MB more at 1080p); two arenas serve them as fast.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   // One touch must be one press: SDL would otherwise also make mouse events from touches
   // (and touch events from the mouse).
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

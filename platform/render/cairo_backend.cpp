@@ -6,6 +6,7 @@
 
 #include "platform/render/cairo_glow.h"
 #include "platform/render/layer_plan.h"
+#include "platform/render/shape_bounds.h"
 
 namespace kestrove {
 
@@ -62,15 +63,20 @@ int gradientStep(const Fill& fill, double scale) {
 cairo_pattern_t* sampledGradient(cairo_pattern_t* exact, const Fill& fill, const Matrix& device,
                                  const Rect& bounds, const IntRect& target) {
   constexpr long long kMinArea = 64 * 64;
-  const IntRect area = coveringPixels(device.mapRect(bounds)).intersected(target);
-  if (area.area() < kMinArea) return nullptr;
+  // Decided on the whole shape, and sampled at the same output pixels whatever part of it
+  // is drawn (a tile, a layer): the parts of it look alike.
+  const IntRect whole = coveringPixels(device.mapRect(bounds));
+  const IntRect area = whole.intersected(target);
+  if (whole.area() < kMinArea || area.empty()) return nullptr;
   const double scale = std::sqrt(std::abs(device.a * device.d - device.b * device.c));
   const int step = gradientStep(fill, scale);
   if (step < 2) return nullptr;
-  // The grid starts a step before the area so that every pixel has samples on both sides.
-  const double ox = area.x - step, oy = area.y - step;
-  cairo_surface_t* grid =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.w / step + 3, area.h / step + 3);
+  // Samples every `step` pixels from a step before the shape, so that every pixel has samples
+  // on both sides; the grid holds those around the area.
+  const int ox = whole.x - step + (area.x - whole.x) / step * step;
+  const int oy = whole.y - step + (area.y - whole.y) / step * step;
+  cairo_surface_t* grid = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, (area.x + area.w - ox) / step + 2, (area.y + area.h - oy) / step + 2);
   cairo_matrix_t toGrid;
   cairo_matrix_init(&toGrid, device.a / step, device.b / step, device.c / step, device.d / step,
                     (device.tx - ox) / step, (device.ty - oy) / step);
@@ -138,6 +144,9 @@ void tracePath(cairo_t* cr, const std::vector<PathSegment>& path) {
 }  // namespace
 
 CairoBackend::CairoBackend(CairoFonts& fonts) : fonts_(fonts), kept_(kDefaultKeptBudget) {}
+
+CairoBackend::CairoBackend(CairoFonts& fonts, const LayerCache& shared)
+    : fonts_(fonts), kept_(0), shared_(&shared) {}
 
 CairoBackend::~CairoBackend() {
   for (Layer& layer : layers_) {
@@ -223,7 +232,21 @@ void CairoBackend::drawText(const std::string& text, const TextStyle& style, con
   if (text.empty() || alpha <= 0) return;
   const TextLayout& layout = fonts_.layout(text, style, box.w);
   cairo_scaled_font_t* font = fonts_.scaledFont(style, matrix_);
+  // Glyphs cut by a tile's edge can lose a row that one thread drawing the whole region
+  // keeps: a text crossing it is drawn whole into an image of its own and composited.
+  const IntRect whole = coveringPixels(matrix_.mapRect(textBounds(layout, style, box)));
+  const bool crossesBand = shared_ && !regionExtents_.contains(whole.intersected(frameBounds_)) &&
+                           !whole.intersected(regionExtents_).empty();
   cairo_t* c = cr();
+  cairo_surface_t* own = nullptr;
+  if (crossesBand) {
+    own = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole.w, whole.h);
+    cairo_surface_set_device_offset(own, -whole.x, -whole.y);
+    c = cairo_create(own);
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, matrix_.a, matrix_.b, matrix_.c, matrix_.d, matrix_.tx, matrix_.ty);
+    cairo_set_matrix(c, &cm);
+  }
   cairo_set_scaled_font(c, font);
   setColor(c, style.color, alpha);
   double baseline = box.y + layout.ascent;
@@ -242,6 +265,16 @@ void CairoBackend::drawText(const std::string& text, const TextStyle& style, con
     cairo_glyph_free(glyphs);
     baseline += layout.lineHeight;
   }
+  if (own) {
+    cairo_destroy(c);
+    cairo_t* band = cr();
+    cairo_save(band);
+    cairo_identity_matrix(band);
+    cairo_set_source_surface(band, own, 0, 0);
+    cairo_paint(band);
+    cairo_restore(band);
+    cairo_surface_destroy(own);
+  }
 }
 
 IntRect CairoBackend::drawableArea() const {
@@ -255,7 +288,7 @@ bool CairoBackend::insideKeptLayer() const {
 bool CairoBackend::beginLayer(const LayerSpec& spec) {
   if (spec.keep) {
     int dx = 0, dy = 0;
-    if (KeptLayer* kept = kept_.find(spec, frame_, dx, dy)) {
+    if (const KeptLayer* kept = findKept(spec, dx, dy)) {
       const auto& raster = static_cast<const CairoRaster&>(*kept->raster);
       composite(raster.content, raster.glow, spec, dx, dy);
       return true;
@@ -281,7 +314,7 @@ void CairoBackend::endLayer() {
   if (layer.spec.glow)
     glow = makeGlow(layer.surface, layer.rect, *layer.spec.glow, layer.spec.glowScale);
   composite(layer.surface, glow.surface, layer.spec, 0, 0);
-  if (layer.keep) {
+  if (layer.keep && !shared_) {
     const size_t bytes = bytesOf(layer.surface) + bytesOf(glow.surface);
     kept_.store(layer.spec, std::make_unique<CairoRaster>(layer.surface, glow.surface), bytes,
                 layer.complete, frame_);
@@ -293,7 +326,11 @@ void CairoBackend::endLayer() {
 
 bool CairoBackend::hasKept(const LayerSpec& spec) {
   int dx = 0, dy = 0;
-  return kept_.find(spec, frame_, dx, dy) != nullptr;
+  return findKept(spec, dx, dy) != nullptr;
+}
+
+const KeptLayer* CairoBackend::findKept(const LayerSpec& spec, int& dx, int& dy) {
+  return shared_ ? shared_->peek(spec, dx, dy) : kept_.find(spec, frame_, dx, dy);
 }
 
 // ARGB32 rows need no padding: 4 bytes a pixel, as the shared estimate counts.

@@ -1,7 +1,8 @@
 #pragma once
 // The draw commands carried out with cairo on an image surface: paths with solid and
 // gradient fills and strokes, text in the bundled font, rectangular clips, layers with
-// group alpha and glow, and kept layers reused while their clip is unchanged.
+// group alpha and glow, and kept layers reused while their clip is unchanged. A backend
+// drawing one tile of a frame reads the frame's kept layers and keeps none of its own.
 #include <cairo.h>
 
 #include <vector>
@@ -15,6 +16,9 @@ namespace kestrove {
 class CairoBackend : public DrawBackend {
  public:
   explicit CairoBackend(CairoFonts& fonts);
+  // For a tile: reuses `shared`'s rasters (which nobody changes while it draws) and keeps
+  // nothing.
+  CairoBackend(CairoFonts& fonts, const LayerCache& shared);
   ~CairoBackend() override;
   CairoBackend(const CairoBackend&) = delete;
   CairoBackend& operator=(const CairoBackend&) = delete;
@@ -55,10 +59,12 @@ class CairoBackend : public DrawBackend {
   void composite(cairo_surface_t* content, cairo_surface_t* glow, const LayerSpec& spec, int dx,
                  int dy);
   bool insideKeptLayer() const;
+  const KeptLayer* findKept(const LayerSpec& spec, int& dx, int& dy);
   IntRect drawableArea() const;  // of the layer drawn into now, in output pixels
 
   CairoFonts& fonts_;
   LayerCache kept_;
+  const LayerCache* shared_ = nullptr;  // a tile's: the frame's rasters, only read
   cairo_surface_t* target_ = nullptr;
   IntRect frameBounds_;
   IntRect regionExtents_;

@@ -94,6 +94,11 @@ cairo_font_face_t* CairoFonts::loadFace(const std::string& path, bool bold) {
 }
 
 cairo_scaled_font_t* CairoFonts::scaledFont(const TextStyle& style, const Matrix& device) {
+  std::lock_guard lock(mutex_);
+  return scaledFontLocked(style, device);
+}
+
+cairo_scaled_font_t* CairoFonts::scaledFontLocked(const TextStyle& style, const Matrix& device) {
   const FontKey key{style.bold, style.size, device.a, device.b, device.c, device.d};
   if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   cairo_matrix_t fontMatrix, ctm;
@@ -119,10 +124,10 @@ double CairoFonts::advance(cairo_scaled_font_t* font, std::string_view text) con
   return extents.x_advance;
 }
 
-const TextLayout& CairoFonts::layout(const std::string& text, const TextStyle& style,
-                                     double wrapWidth) {
+TextLayout CairoFonts::layout(const std::string& text, const TextStyle& style, double wrapWidth) {
+  std::lock_guard lock(mutex_);
   return layouts_.layout(text, style, wrapWidth, [&] {
-    cairo_scaled_font_t* font = scaledFont(style, Matrix{});
+    cairo_scaled_font_t* font = scaledFontLocked(style, Matrix{});
     cairo_font_extents_t extents;
     cairo_scaled_font_extents(font, &extents);
     return FontMeasure{extents.ascent, extents.height,

@@ -107,6 +107,26 @@ const ShapeExtent& ChangeTracker::extentOf(const std::vector<Shape>& shapes) {
   return it->second;
 }
 
+namespace {
+
+const ShapeExtent kUnmeasured{Rect{-1e9, -1e9, 2e9, 2e9}, Rect{}};
+
+template <typename Map, typename Key>
+const ShapeExtent& measured(const Map& map, const Key* key) {
+  const auto it = map.find(key);
+  return it == map.end() ? kUnmeasured : it->second;
+}
+
+}  // namespace
+
+const ShapeExtent& ChangeTracker::measuredExtent(const Shape& shape) const {
+  return measured(extents_, &shape);
+}
+
+const ShapeExtent& ChangeTracker::measuredExtent(const std::vector<Shape>& shapes) const {
+  return measured(groupExtents_, &shapes);
+}
+
 IntRect opaquePixels(const ShapeExtent& extent, const Matrix& device) {
   if (extent.opaque.empty() || device.b != 0 || device.c != 0) return {};
   return coveredPixels(device.mapRect(extent.opaque));
@@ -186,6 +206,7 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
     if (item.shapes) mixKey(contentKey, reinterpret_cast<uintptr_t>(item.shapes));
     if (!next.visible || next.alpha <= 0) continue;
     if (item.shapes) {
+      extentOf(*item.shapes);  // measured here, so that painting only looks it up
       for (const Shape& shape : *item.shapes) {
         const ShapeExtent& extent = extentOf(shape);
         if (extent.bounds.empty()) continue;

@@ -65,6 +65,10 @@ class ChangeTracker {
   const ShapeExtent& extentOf(const Shape& shape);
   // For a keyframe's shapes together: the largest opaque area among them.
   const ShapeExtent& extentOf(const std::vector<Shape>& shapes);
+  // The same as worked out by update, for painters on several threads: nothing is added. A
+  // shape never measured counts as drawing anywhere and covering nothing.
+  const ShapeExtent& measuredExtent(const Shape& shape) const;
+  const ShapeExtent& measuredExtent(const std::vector<Shape>& shapes) const;
   // Forgets everything: the next update repaints the whole output.
   void reset();
 

@@ -41,9 +41,15 @@ std::optional<int> wholeShift(double from, double to) {
 }  // namespace
 
 KeptLayer* LayerCache::find(const LayerSpec& spec, uint64_t frame, int& dx, int& dy) {
+  auto* kept = const_cast<KeptLayer*>(peek(spec, dx, dy));
+  if (kept) kept->lastUsed = frame;
+  return kept;
+}
+
+const KeptLayer* LayerCache::peek(const LayerSpec& spec, int& dx, int& dy) const {
   const auto it = layers_.find(lookupKey(spec));
   if (it == layers_.end()) return nullptr;
-  KeptLayer& kept = it->second;
+  const KeptLayer& kept = it->second;
   // The key is a hash: what it stands for is checked too.
   if (kept.contentKey != spec.contentKey || !sameLinear(kept.device, spec.device) ||
       !sameGlow(kept.glow, spec.glow) || kept.glowScale != spec.glowScale) {
@@ -54,7 +60,6 @@ KeptLayer* LayerCache::find(const LayerSpec& spec, uint64_t frame, int& dx, int&
   if (!sx || !sy || (!kept.complete && (*sx || *sy))) return nullptr;
   dx = *sx;
   dy = *sy;
-  kept.lastUsed = frame;
   return &kept;
 }
 

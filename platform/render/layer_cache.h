@@ -41,6 +41,8 @@ class LayerCache {
   // The kept raster of this layer if it can be reused as drawn now, else null. The whole-
   // pixel shift from where it was drawn goes into `dx`, `dy`.
   KeptLayer* find(const LayerSpec& spec, uint64_t frame, int& dx, int& dy);
+  // The same, leaving it unmarked as used: safe from several threads while nothing is stored.
+  const KeptLayer* peek(const LayerSpec& spec, int& dx, int& dy) const;
   void store(const LayerSpec& spec, std::unique_ptr<KeptRaster> raster, size_t bytes, bool complete,
              uint64_t frame);
   void clear();

@@ -25,7 +25,7 @@ LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const Int
 bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds);
 
 // Kept rasters may take this many frames' worth of memory at the output's size.
-constexpr size_t kKeptFrames = 6;
+constexpr size_t kKeptFrames = 4;
 size_t keptBudgetFor(int width, int height);
 
 }  // namespace kestrove

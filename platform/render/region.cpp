@@ -101,4 +101,11 @@ long long Region::area() const {
   return sum;
 }
 
+Region Region::clippedTo(const IntRect& r) const {
+  Region part(bounds_);
+  for (const IntRect& rect : rects_)
+    if (const IntRect cut = rect.intersected(r); !cut.empty()) part.rects_.push_back(cut);
+  return part;
+}
+
 }  // namespace kestrove

@@ -42,6 +42,8 @@ class Region {
   bool empty() const { return rects_.empty(); }
   bool intersects(const Rect& r) const;
   const std::vector<IntRect>& rects() const { return rects_; }
+  // The part inside `r`: each rectangle cut to it, none merged anew.
+  Region clippedTo(const IntRect& r) const;
   IntRect extents() const;
   long long area() const;
 

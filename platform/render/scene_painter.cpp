@@ -14,25 +14,40 @@ Rect grownByEdge(const Rect& r) {
 
 }  // namespace
 
-void ScenePainter::paint(const Clip& stage, const Region& region, const Color& background) {
+void ScenePainter::paint(const Clip& stage, const Region& region, const Color& background,
+                         const Region* frame) {
   if (region.empty()) return;
   region_ = &region;
+  frame_ = frame ? frame : &region;
   backend_.beginFrame(region, background);
   paintClip(stage, 1, Mode::Region, false);
   backend_.endFrame();
-  region_ = nullptr;
+  region_ = frame_ = nullptr;
+}
+
+void ScenePainter::makeRasters(const Clip& stage, const Region& region) {
+  if (region.empty()) return;
+  // The walk is the frame's own; only the output is left alone.
+  const Region nothing;
+  region_ = frame_ = &region;
+  rastersOnly_ = true;
+  backend_.beginFrame(nothing, Color{});
+  paintClip(stage, 1, Mode::Region, false);
+  backend_.endFrame();
+  rastersOnly_ = false;
+  region_ = frame_ = nullptr;
 }
 
 int ScenePainter::prepare(const Clip& stage, int maxLayers,
                           const std::function<bool(const Rect&)>& roomFor) {
   // Layers are made whole and composited onto an empty region: nothing on the output changes.
   const Region nothing;
-  region_ = &nothing;
+  region_ = frame_ = &nothing;
   made_ = 0;
   backend_.beginFrame(nothing, Color{});
   prepareClip(stage, 1, maxLayers, roomFor);
   backend_.endFrame();
-  region_ = nullptr;
+  region_ = frame_ = nullptr;
   return made_;
 }
 
@@ -74,9 +89,9 @@ bool ScenePainter::stable(const ClipRecord& record) const {
 
 // Drawing the whole clip into a layer costs at most twice what this frame draws of it.
 bool ScenePainter::regionCoversMost(const Rect& bounds) const {
-  const IntRect pixels = coveringPixels(bounds).intersected(region_->bounds());
+  const IntRect pixels = coveringPixels(bounds).intersected(frame_->bounds());
   long long inside = 0;
-  for (const IntRect& r : region_->rects()) inside += pixels.intersected(r).area();
+  for (const IntRect& r : frame_->rects()) inside += pixels.intersected(r).area();
   return inside * 2 >= pixels.area();
 }
 
@@ -119,8 +134,11 @@ void ScenePainter::paintClip(const Clip& clip, double inheritedAlpha, Mode mode,
   double childAlpha = alpha;
   Mode childMode = mode;
   const size_t outerOccluders = firstOccluder_;
+  // Making rasters only, the region's own drawing and its passing layers are left out.
+  const bool drawsHere = !(rastersOnly_ && mode == Mode::Region);
+  const bool began = layered && (spec.keep || drawsHere);
   if (layered) {
-    if (backend_.beginLayer(spec)) {
+    if (began && backend_.beginLayer(spec)) {
       if (masked) backend_.restore();
       return;
     }
@@ -132,13 +150,13 @@ void ScenePainter::paintClip(const Clip& clip, double inheritedAlpha, Mode mode,
     }
   }
   paintItems(clip, *record, childAlpha, childMode);
-  if (clip.isTextField() && !clip.text().empty()) {
+  if (clip.isTextField() && !clip.text().empty() && !(rastersOnly_ && childMode == Mode::Region)) {
     const TextFieldRef& field = *clip.textField();
     backend_.setMatrix(record->device);
     backend_.drawText(clip.text(), field.style, textFieldAnchor(field), childAlpha);
   }
   firstOccluder_ = outerOccluders;
-  if (layered) backend_.endLayer();
+  if (began) backend_.endLayer();
   if (masked) backend_.restore();
 }
 
@@ -153,7 +171,7 @@ void ScenePainter::paintItems(const Clip& clip, const ClipRecord& record, double
     if (alpha < 1) continue;
     const DisplayItem& item = items[i];
     if (item.shapes) {
-      above = larger(above, opaquePixels(tracker_.extentOf(*item.shapes), record.device));
+      above = larger(above, opaquePixels(tracker_.measuredExtent(*item.shapes), record.device));
     } else if (item.clip) {
       const ClipRecord* child = tracker_.find(item.clip->id());
       if (child && child->drawn) above = larger(above, child->opaque);
@@ -162,10 +180,10 @@ void ScenePainter::paintItems(const Clip& clip, const ClipRecord& record, double
   for (size_t i = 0; i < items.size(); ++i) {
     const DisplayItem& item = items[i];
     occluders_.push_back(coverAbove_[base + i]);
-    if (item.shapes) {
+    if (item.shapes && !(rastersOnly_ && mode == Mode::Region)) {
       backend_.setMatrix(record.device);
       for (const Shape& shape : *item.shapes) {
-        const ShapeExtent& extent = tracker_.extentOf(shape);
+        const ShapeExtent& extent = tracker_.measuredExtent(shape);
         if (extent.bounds.empty()) continue;
         if (hidden(grownByEdge(record.device.mapRect(extent.bounds)), mode)) continue;
         backend_.drawShape(shape, alpha);

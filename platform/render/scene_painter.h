@@ -8,6 +8,9 @@
 // - a raster is made while drawing only when the region covers most of the clip anyway;
 //   the rest are made ahead, while the game is idle (prepare), so the first small change
 //   after a full paint never pays for drawing whole clips.
+// A large repaint may be split into tiles painted on several threads, each by its own
+// painter and backend: the rasters the frame makes are made first (makeRasters), and each
+// tile paints its part of the region deciding as the whole frame would.
 #include <functional>
 #include <vector>
 
@@ -20,10 +23,16 @@ namespace kestrove {
 
 class ScenePainter {
  public:
-  ScenePainter(DrawBackend& backend, ChangeTracker& tracker)
+  ScenePainter(DrawBackend& backend, const ChangeTracker& tracker)
       : backend_(backend), tracker_(tracker) {}
 
-  void paint(const Clip& stage, const Region& region, const Color& background);
+  // Paints `region`. A tile of a larger frame passes that frame's region as `frame`: which
+  // rasters are made and reused is decided by it, so every tile decides alike.
+  void paint(const Clip& stage, const Region& region, const Color& background,
+             const Region* frame = nullptr);
+  // Makes the kept rasters a paint of `region` would make (glows, costly still clips it
+  // covers mostly) and draws nothing else, on the output nor anywhere.
+  void makeRasters(const Clip& stage, const Region& region);
 
   // Draws ahead: makes kept rasters for up to `maxLayers` clips that looked the same in the
   // last frame, are costly to draw and have none yet, outermost first, while `roomFor` says
@@ -52,8 +61,10 @@ class ScenePainter {
   bool occluded(const IntRect& pixels) const;
 
   DrawBackend& backend_;
-  ChangeTracker& tracker_;
-  const Region* region_ = nullptr;
+  const ChangeTracker& tracker_;
+  const Region* region_ = nullptr;  // what is painted now
+  const Region* frame_ = nullptr;   // the whole frame's region, for decisions
+  bool rastersOnly_ = false;        // only kept rasters are drawn (makeRasters)
   // Opaque areas drawn later than the clip being painted, innermost last; those from
   // `firstOccluder_` on apply (a kept layer being made sees only its own).
   std::vector<IntRect> occluders_;

@@ -7,12 +7,13 @@
 
 namespace kestrove {
 
-StageRenderer::StageRenderer(const Library& library)
+StageRenderer::StageRenderer(const Library& library, int tileWorkers)
     : stage_(library.stage),
       fonts_(library.fontRegular, library.fontBold),
       backend_(fonts_),
       tracker_(backend_),
-      painter_(backend_, tracker_) {
+      painter_(backend_, tracker_),
+      tiles_(fonts_, tracker_, backend_.keptLayers(), tileWorkers) {
   setOutputSize(static_cast<int>(stage_.width), static_cast<int>(stage_.height));
 }
 
@@ -58,7 +59,11 @@ int StageRenderer::prepare(const Clip& stage, int maxLayers) {
 const std::vector<IntRect>& StageRenderer::render(const Clip& stage) {
   region_.clear();
   tracker_.update(stage, region_);
-  painter_.paint(stage, region_, stage_.background);
+  if (tiles_.worthTiling(region_)) {
+    tiles_.paint(stage, region_, stage_.background, painter_, surface_);
+  } else {
+    painter_.paint(stage, region_, stage_.background);
+  }
   painted_ = region_.rects();
   renderedRevision_ = stage.treeRevision();
   return painted_;

@@ -1,7 +1,8 @@
 #pragma once
 // The stage rendered with cairo into an image at the output's own resolution (the stage
 // stretched to it in both directions, anchored top-left), repainting only what changed
-// since the previous frame. The window shows the image; headless, it becomes a PNG.
+// since the previous frame; a large repaint is drawn in bands on a few threads. The window
+// shows the image; headless, it becomes a PNG.
 #include <cairo.h>
 
 #include <cstdint>
@@ -17,13 +18,17 @@
 #include "platform/render/change_tracker.h"
 #include "platform/render/region.h"
 #include "platform/render/scene_painter.h"
+#include "platform/render/tile_pool.h"
+#include "platform/render/tiled_painter.h"
 
 namespace kestrove {
 
 class StageRenderer {
  public:
-  // The stage's size and background, and the font files, come from the library.
-  explicit StageRenderer(const Library& library);
+  // The stage's size and background, and the font files, come from the library. Large
+  // repaints are shared with `tileWorkers` threads (0: all on the calling thread).
+  explicit StageRenderer(const Library& library,
+                         int tileWorkers = TilePool::workersForMachine());
   ~StageRenderer();
   StageRenderer(const StageRenderer&) = delete;
   StageRenderer& operator=(const StageRenderer&) = delete;
@@ -59,6 +64,7 @@ class StageRenderer {
   CairoBackend backend_;
   ChangeTracker tracker_;
   ScenePainter painter_;
+  TiledPainter tiles_;
   Region region_;
   std::vector<IntRect> painted_;
   cairo_surface_t* surface_ = nullptr;

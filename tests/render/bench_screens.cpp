@@ -9,9 +9,12 @@
 //                allocations each makes (operator new)
 //   HitTest      a level's first view: the hit test the hand cursor makes at a mouse move,
 //                at points over the whole stage
-// At the end, a summary gives each kind's median per screen and the worst screen.
+// At the end, a summary gives each kind's median per screen and the worst screen, in wall
+// time and in CPU time of all the process's threads (the tiles of a large repaint are drawn
+// on several).
 //   bench_screens [benchmark options]   (--benchmark_filter=Cold/L1 for one kind and level)
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -65,24 +68,39 @@ Runtime& show(const GameScreen& screen) {
   return current.shown->runtime();
 }
 
-// Milliseconds of each measured iteration, by benchmark name.
-std::map<std::string, std::vector<double>>& samples() {
-  static std::map<std::string, std::vector<double>> all;
+// Milliseconds of each measured iteration, wall and CPU.
+struct Samples {
+  std::vector<double> wall, cpu;
+};
+
+// By benchmark name.
+std::map<std::string, Samples>& samples() {
+  static std::map<std::string, Samples> all;
   return all;
 }
 
 using Clock = std::chrono::steady_clock;
 
+// CPU seconds of every thread of the process so far.
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 template <typename Prepare, typename Measure>
 void timed(benchmark::State& state, const std::string& name, Prepare prepare, Measure measure) {
-  std::vector<double>& out = samples()[name];
+  Samples& out = samples()[name];
   for (auto _ : state) {
     prepare();
+    const double cpuStart = processCpuSeconds();
     const auto start = Clock::now();
     measure();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = processCpuSeconds() - cpuStart;
     state.SetIterationTime(seconds);
-    out.push_back(seconds * 1000);
+    out.wall.push_back(seconds * 1000);
+    out.cpu.push_back(cpu * 1000);
   }
 }
 
@@ -217,27 +235,34 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Per kind and size: the median over screens of each screen's median, and the worst screen.
+// Per kind and size: the median over screens of each screen's median (wall and CPU), and
+// the worst screen by wall time.
 void printSummary() {
   struct Row {
-    std::vector<double> medians;
-    double worst = 0;
+    std::vector<double> wall, cpu;
+    double worst = 0, worstCpu = 0;
     std::string worstScreen;
   };
   std::map<std::string, Row> rows;
   for (const auto& [name, times] : samples()) {
     const size_t a = name.find('/'), b = name.rfind('/');
     const std::string key = name.substr(0, a) + " " + name.substr(b + 1);
-    const double m = median(times);
+    const double wall = median(times.wall), cpu = median(times.cpu);
     Row& row = rows[key];
-    row.medians.push_back(m);
-    if (m > row.worst) row.worst = m, row.worstScreen = name.substr(a + 1, b - a - 1);
+    row.wall.push_back(wall);
+    row.cpu.push_back(cpu);
+    if (wall > row.worst) {
+      row.worst = wall;
+      row.worstCpu = cpu;
+      row.worstScreen = name.substr(a + 1, b - a - 1);
+    }
   }
-  std::printf("\n%-24s %8s %14s %10s  %s\n", "kind size", "screens", "median of ms", "worst ms",
-              "worst screen");
+  std::printf("\n%-24s %7s %10s %10s %10s %10s  %s\n", "kind size", "screens", "median ms",
+              "CPU ms", "worst ms", "CPU ms", "worst screen");
   for (const auto& [key, row] : rows)
-    std::printf("%-24s %8zu %14.3f %10.3f  %s\n", key.c_str(), row.medians.size(),
-                median(row.medians), row.worst, row.worstScreen.c_str());
+    std::printf("%-24s %7zu %10.3f %10.3f %10.3f %10.3f  %s\n", key.c_str(), row.wall.size(),
+                median(row.wall), median(row.cpu), row.worst, row.worstCpu,
+                row.worstScreen.c_str());
 }
 
 }  // namespace

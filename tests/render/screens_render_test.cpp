@@ -46,5 +46,30 @@ TEST(GameScreens, LookTheSameFromKeptRastersAsDrawnFromScratch) {
   EXPECT_GT(kept->keptLayerBytes(), 0u);
 }
 
+// A full repaint shared out in bands over threads draws the pixels one thread draws, every
+// glow, gradient, text and kept raster included: each screen cold, then warm from kept
+// rasters. Cairo rounds an edge or gradient a level or two differently in a band, no more.
+TEST(GameScreens, DrawnInBandsOnThreadsLookAsDrawnOnOne) {
+  for (const GameScreen& screen : discoverScreens(kContent)) {
+    ShownScreen shown(kContent, screen);
+    Runtime& rt = shown.runtime();
+    StageRenderer one(rt.library(), 0), bands(rt.library(), 3);
+    for (StageRenderer* r : {&one, &bands}) {
+      r->setOutputSize(1920, 1080);
+      r->render(*rt.stage());
+    }
+    const ImageDiff cold = compareImages(bands, one, 2);
+    EXPECT_EQ(cold.over, 0) << screen.name << " drawn cold, by up to " << cold.largest;
+    for (StageRenderer* r : {&one, &bands}) {
+      while (r->prepare(*rt.stage()) > 0) {
+      }
+      r->invalidate();
+      r->render(*rt.stage());
+    }
+    const ImageDiff warm = compareImages(bands, one, 2);
+    EXPECT_EQ(warm.over, 0) << screen.name << " drawn warm, by up to " << warm.largest;
+  }
+}
+
 }  // namespace
 }  // namespace kestrove::test
