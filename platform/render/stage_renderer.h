@@ -27,8 +27,7 @@ class StageRenderer {
  public:
   // The stage's size and background, and the font files, come from the library. Large
   // repaints are shared with `tileWorkers` threads (0: all on the calling thread).
-  explicit StageRenderer(const Library& library,
-                         int tileWorkers = TilePool::workersForMachine());
+  explicit StageRenderer(const Library& library, int tileWorkers = TilePool::workersForMachine());
   ~StageRenderer();
   StageRenderer(const StageRenderer&) = delete;
   StageRenderer& operator=(const StageRenderer&) = delete;
