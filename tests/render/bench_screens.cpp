@@ -5,6 +5,10 @@
 //                ahead while the game was idle)
 //   FirstChange  after a cold full paint, one text of the top bar changes: the first small
 //                change
+//   FirstSight   a full repaint of a screen never seen before, met in a tour of its level
+//                (each view, then each of its close-ups) with one renderer, the game idle
+//                between screens: what earlier screens left kept (the top bar, the panel,
+//                a close-up's backdrop) is reused, nothing of this screen is
 //   Tick         a level's first view left alone: one frame tick and its render, with the
 //                allocations each makes (operator new)
 //   HitTest      a level's first view: the hit test the hand cursor makes at a mouse move,
@@ -230,6 +234,54 @@ void registerHitTest(const GameScreen& screen) {
   })->Unit(benchmark::kMicrosecond);
 }
 
+// The screens of one level, each in its own run, kept for the tours.
+std::vector<std::unique_ptr<ShownScreen>>& shownLevel(const std::vector<GameScreen>& screens) {
+  static std::map<int, std::vector<std::unique_ptr<ShownScreen>>> levels;
+  auto& shown = levels[screens.front().level];
+  if (shown.empty())
+    for (const GameScreen& screen : screens)
+      shown.push_back(std::make_unique<ShownScreen>(kContent, screen));
+  return shown;
+}
+
+// One benchmark per level and size; an iteration is one tour from nothing kept. Each
+// screen's first repaint is recorded under the screen's own name, so the summary counts
+// screens as for the other kinds.
+void registerTour(const std::vector<GameScreen>& screens, Size size) {
+  const std::string sizeName = std::to_string(size.width) + "x" + std::to_string(size.height);
+  const std::string name = "Tour/L" + std::to_string(screens.front().level) + "/" + sizeName;
+  benchmark::RegisterBenchmark(
+      name.c_str(),
+      [=](benchmark::State& state) {
+        auto& shown = shownLevel(screens);
+        StageRenderer r(shown.front()->runtime().library());
+        r.setOutputSize(size.width, size.height);
+        for (auto _ : state) {
+          r.forgetKeptLayers();
+          double tourSeconds = 0;
+          for (size_t i = 0; i < screens.size(); ++i) {
+            const Clip& stage = *shown[i]->runtime().stage();
+            Samples& out = samples()["FirstSight/" + screens[i].name + "/" + sizeName];
+            // Another run's tree: nothing of the last frame is taken as still on screen.
+            r.invalidate();
+            const double cpuStart = processCpuSeconds();
+            const auto start = Clock::now();
+            r.render(stage);
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            out.wall.push_back(seconds * 1000);
+            out.cpu.push_back((processCpuSeconds() - cpuStart) * 1000);
+            tourSeconds += seconds;
+            while (r.prepare(stage) > 0) {
+            }
+          }
+          state.SetIterationTime(tourSeconds);
+        }
+      })
+      ->UseManualTime()
+      ->Iterations(5)
+      ->Unit(benchmark::kMillisecond);
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -275,6 +327,10 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "bench_screens: %zu screens\n", screens.size());
   for (const Size size : kSizes)
     for (const GameScreen& screen : screens) registerScreen(screen, size);
+  std::map<int, std::vector<GameScreen>> byLevel;
+  for (const GameScreen& screen : screens) byLevel[screen.level].push_back(screen);
+  for (const Size size : kSizes)
+    for (const auto& [level, levelScreens] : byLevel) registerTour(levelScreens, size);
   for (const GameScreen& screen : screens)
     if (screen.taps.empty()) {
       registerTick(screen);
