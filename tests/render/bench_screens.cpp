@@ -234,10 +234,11 @@ void registerHitTest(const GameScreen& screen) {
   })->Unit(benchmark::kMicrosecond);
 }
 
-// The screens of one level, each in its own run, kept for the tours.
+// The screens of each level, each in its own run, kept for the tours (by level).
+std::map<int, std::vector<std::unique_ptr<ShownScreen>>> toured;
+
 std::vector<std::unique_ptr<ShownScreen>>& shownLevel(const std::vector<GameScreen>& screens) {
-  static std::map<int, std::vector<std::unique_ptr<ShownScreen>>> levels;
-  auto& shown = levels[screens.front().level];
+  auto& shown = toured[screens.front().level];
   if (shown.empty())
     for (const GameScreen& screen : screens)
       shown.push_back(std::make_unique<ShownScreen>(kContent, screen));
@@ -338,7 +339,9 @@ int main(int argc, char** argv) {
     }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The runs go before the content they were made from.
   current.shown.reset();
+  toured.clear();
   printSummary();
   return 0;
 }
