@@ -7,51 +7,16 @@
 #include "app/frontend/frontend.h"
 #include "app/game.h"
 #include "app/modes.h"
+#include "app/platform_services.h"
 #include "app/save_storage.h"
 #include "platform/sdl/sdl_app_platform.h"
 #include "platform/sdl/sdl_sound.h"
-#include "platform/services/demo_ads.h"
 #include "platform/services/ifaddrs_network.h"
-#include "platform/services/no_ads.h"
 #include "platform/services/save_location.h"
 #include "platform/services/xdg_browser.h"
 
 namespace kestrove {
-namespace {
-
-class DesktopServices : public RunServices {
- public:
-  DesktopServices(Runtime& runtime, const GameContent& content, Storage& storage, bool noAds)
-      : sound_(content.library->sounds),
-        browser_("xdg-open", content.dir),
-        ads_(makeAds(runtime, noAds)),
-        services_{storage, sound_, browser_, network_, *ads_, host_, content.settings} {}
-
-  const Services& services() const override { return services_; }
-  NetworkInfo& network() { return network_; }
-  AppPlatform& host() { return host_; }
-  // Back closes a demo full-screen advert that covers the game, as on a phone; then the key
-  // is the advert's and the game never sees it.
-  bool advertTakesBack() { return demo_ && demo_->closeOnBack(); }
-
- private:
-  std::unique_ptr<AdService> makeAds(Runtime& runtime, bool noAds) {
-    if (noAds) return std::make_unique<NoAdService>();
-    auto demo = std::make_unique<DemoAdService>(runtime);
-    demo_ = demo.get();
-    return demo;
-  }
-
-  DemoAdService* demo_ = nullptr;  // set by makeAds, so declared before ads_
-  SdlSound sound_;
-  XdgOpenBrowser browser_;
-  IfaddrsNetwork network_;
-  std::unique_ptr<AdService> ads_;
-  SdlAppPlatform host_;
-  Services services_;
-};
-
-}  // namespace
+using DesktopServices = PlatformServices<SdlSound, XdgOpenBrowser, IfaddrsNetwork, SdlAppPlatform>;
 
 int runWindow(const Options& options) {
   const auto startedAt = std::chrono::steady_clock::now();
@@ -71,8 +36,8 @@ int runWindow(const Options& options) {
     game = std::make_unique<Game>(
         content,
         [&](Runtime& runtime) {
-          auto services =
-              std::make_unique<DesktopServices>(runtime, content, *storage, options.noAds);
+          auto services = std::make_unique<DesktopServices>(runtime, content, *storage,
+                                                            options.noAds, "xdg-open");
           desktop = services.get();
           return services;
         },

@@ -18,10 +18,9 @@
 #include "app/frontend/pointer_router.h"
 #include "app/frontend/stage_fit.h"
 #include "app/game.h"
+#include "app/platform_services.h"
 #include "platform/content/content_pack.h"
 #include "platform/render/region.h"
-#include "platform/services/demo_ads.h"
-#include "platform/services/no_ads.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage.h"
 #include "platform/web/web_browser.h"
@@ -61,36 +60,7 @@ GameContent loadPageContent() {
                          LevelsRead::OnEntry);
 }
 
-class PageServices : public RunServices {
- public:
-  PageServices(Runtime& runtime, const GameContent& content, Storage& storage, bool noAds)
-      : sound_(content.library->sounds),
-        browser_(content.dir),
-        ads_(makeAds(runtime, noAds)),
-        services_{storage, sound_, browser_, network_, *ads_, host_, content.settings} {}
-
-  const Services& services() const override { return services_; }
-  BrowserNetwork& network() { return network_; }
-  PageHost& host() { return host_; }
-  // Back closes a demo full-screen advert that covers the game, as on a phone.
-  bool advertTakesBack() { return demo_ && demo_->closeOnBack(); }
-
- private:
-  std::unique_ptr<AdService> makeAds(Runtime& runtime, bool noAds) {
-    if (noAds) return std::make_unique<NoAdService>();
-    auto demo = std::make_unique<DemoAdService>(runtime);
-    demo_ = demo.get();
-    return demo;
-  }
-
-  DemoAdService* demo_ = nullptr;  // set by makeAds, so declared before ads_
-  WebAudioSound sound_;
-  TabBrowser browser_;
-  BrowserNetwork network_;
-  std::unique_ptr<AdService> ads_;
-  PageHost host_;
-  Services services_;
-};
+using PageServices = PlatformServices<WebAudioSound, TabBrowser, BrowserNetwork, PageHost>;
 
 class PageGame {
  public:
