@@ -60,7 +60,11 @@ def build(frames, labels=None, plays_by_itself=False):
     return symbol(layers, frames=max(1, len(frames)), labels=labels, plays_by_itself=plays_by_itself)
 
 
-def view_clip(level, room, spots, *more):
-    """`Clip<v>` of a level: the room's walls and furniture, then its spots `m<n>` in ascending
-    order (later on top), then what more lies in the room (pick-ups)."""
-    return build([[room] + [Inst("L%dSpot%d" % (level, n), "m%d" % n) for n in spots] + list(more)])
+def view_clips(level, view, room, spots, *more):
+    """`Clip<v>` of a level ("L<level>View<v>"): the room's walls and furniture, then its spots
+    `m<n>` in ascending order (later on top), then what more lies in the room (pick-ups). The
+    walls and furniture are a still symbol of their own ("L<level>View<v>Room"): no script
+    reaches them, so the renderer may draw them ahead before the view is shown."""
+    name = "L%dView%d" % (level, view)
+    parts = [Inst(name + "Room")] + [Inst("L%dSpot%d" % (level, n), "m%d" % n) for n in spots]
+    return {name: build([parts + list(more)]), name + "Room": build([[room]])}

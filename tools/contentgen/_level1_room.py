@@ -4,7 +4,7 @@ view clip "L1View<v>" (`Clip<v>`) stacks its spots `m<n>` over its furniture."""
 import math
 
 from _level1_draw import *  # noqa: F401,F403
-from _frames import view_clip
+from _frames import view_clips
 from _level1_spots import spots_of_view
 from _level1_backdrops import wallpaper
 from _level1_materials import wood, metal, glass, paper
@@ -197,4 +197,4 @@ ROOMS = {1: _view1, 2: _view2, 3: _view3, 4: _view4}
 
 
 def symbols():
-    return {"L1View%d" % v: view_clip(1, ROOMS[v](), spots_of_view(v)) for v in ROOMS}
+    return {name: sym for v in ROOMS for name, sym in view_clips(1, v, ROOMS[v](), spots_of_view(v)).items()}

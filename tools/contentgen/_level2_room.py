@@ -2,7 +2,7 @@
 greenhouse behind the dresser wall's glass door. Each view clip "L2View<v>" (`Clip<v>`)
 stacks its spots `m<n>` and its loose pick-up over the wall, the floor and the furniture."""
 from _level2_draw import *  # noqa: F401,F403
-from _frames import Inst, view_clip
+from _frames import Inst, view_clips
 from _level2_items import item_symbol_name
 import _level2_facts as facts
 
@@ -131,5 +131,6 @@ def _pickup(k):
 
 
 def symbols():
-    return {"L2View%d" % v: view_clip(2, ROOMS[v](), facts.spots_of_view(v),
-                                      *[_pickup(k) for k in facts.VIEWS[v].get("pickups", [])]) for v in ROOMS}
+    return {name: sym for v in ROOMS
+            for name, sym in view_clips(2, v, ROOMS[v](), facts.spots_of_view(v),
+                                   *[_pickup(k) for k in facts.VIEWS[v].get("pickups", [])]).items()}

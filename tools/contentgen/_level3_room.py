@@ -5,7 +5,7 @@ in ascending order, over its wall."""
 import math
 
 from _level3_draw import *  # noqa: F401,F403
-from _frames import view_clip
+from _frames import view_clips
 from _level3_facts import spots_of_view
 
 WAINSCOT_Y = 300
@@ -169,4 +169,4 @@ ROOMS = {1: _view1, 2: _view2, 3: _view3, 4: _view4}
 
 
 def symbols():
-    return {"L3View%d" % v: view_clip(3, ROOMS[v](), spots_of_view(v)) for v in ROOMS}
+    return {name: sym for v in ROOMS for name, sym in view_clips(3, v, ROOMS[v](), spots_of_view(v)).items()}
