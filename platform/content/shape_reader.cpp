@@ -185,6 +185,7 @@ Shape readShape(const JsonNode& node) {
   }
   if (auto v = node.find("alpha")) shape.alpha = v->number(0, 1);
   if (auto v = node.find("hit")) shape.hitZone = v->boolean();
+  shape.path.shrink_to_fit();  // kept for the whole run
   if (shape.kind != Shape::Kind::Text) shape.bounds = outlineBounds(shape.path);
   return shape;
 }

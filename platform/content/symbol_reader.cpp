@@ -59,8 +59,11 @@ Keyframe readKeyframe(const JsonNode& node, int frames, size_t layer,
                std::to_string(frames) + " frames");
   if (node.has("shapes") + node.has("instance") + node.has("textField") > 1)
     node.fail("a keyframe holds shapes, an instance or a text field, not several");
-  if (auto v = node.find("shapes"))
+  if (auto v = node.find("shapes")) {
+    // Content stays loaded for the whole run: no room to spare in its vectors.
+    kf.shapes.reserve(v->size());
     v->forEachElement([&](size_t, const JsonNode& s) { kf.shapes.push_back(readShape(s)); });
+  }
   if (auto v = node.find("instance")) kf.instance = readInstance(*v, layer, uses);
   if (auto v = node.find("textField")) kf.textField = readTextField(*v);
   return kf;
