@@ -39,6 +39,7 @@ LevelEngine::LevelEngine(Shell& shell, ClipPtr levelClip, LevelDefinition defini
   takeChromeClips();
   if (auto load = findChild(level_clip::LOADBTN)) load->gotoAndStop(saveRecordEmpty() ? 1 : 2);
   CLIP_PROCESS_FUN();  // the clip shows "PLAYPAGE": its action runs when this callback ends
+  runtime().setScreensAhead([this] { return screensAhead(); }, lifetime_.weak());
 }
 
 LevelEngine::~LevelEngine() { cancelTimers(); }

@@ -42,6 +42,9 @@ class LevelEngine : public LevelController {
   int openWindow() const;
   ClipPtr findItemClip(int item) const;  // `PAN_MC/CONT_MC/md<n>`, or null
   bool saveRecordEmpty() const;
+  // The screens a player may reach next from the one shown, most likely first (the
+  // renderer draws their still art ahead while the game is idle).
+  std::vector<ScreenAhead> screensAhead();
 
   // For scripts -------------------------------------------------------------------------------
   void DisabledFunc();  // the input lock on (the shell's one lock)
@@ -122,6 +125,7 @@ class LevelEngine : public LevelController {
  private:
   ClipPtr findChild(std::string_view path) const;  // in the level clip; null if absent
   ClipPtr findViewClip(int frame) const;           // `Clip<frame - 1>` of the view shown
+  ScreenAhead viewAhead(int frame);                // a fresh copy of the level clip there
   void takeChromeClips();                          // refreshes the transient clip references
   // Handlers and actions given to clips and the clock run only while this engine lives.
   std::function<void()> guarded(std::function<void()> fn) const;

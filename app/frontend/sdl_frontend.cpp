@@ -62,8 +62,8 @@ class FrontendLoop {
       drawIfChanged();
       if (ticked || mouseMoved_) updateCursor();
       const int wait = waitMs();
-      if (wait >= kIdleForPrepareMs && !window_.hidden()) drawAhead();
-      if (SDL_WaitEventTimeout(&event, waitMs())) handle(event);
+      const bool more = wait >= kIdleForPrepareMs && !window_.hidden() && drawAhead();
+      if (SDL_WaitEventTimeout(&event, more ? 0 : waitMs())) handle(event);
     }
     if (options_.stats) printStats();
   }
@@ -233,6 +233,10 @@ class FrontendLoop {
       if (!rects->empty()) {
         ++framesRendered_;
         preparing_ = true;
+        if (renderer_.newScene()) {
+          ahead_.clear();
+          aheadAsked_ = false;
+        }
       }
     }
     if (!rects->empty() || exposed_) {
@@ -243,10 +247,23 @@ class FrontendLoop {
   }
 
   // While nothing is due, the still parts of the screen are drawn into kept rasters, one at
-  // a time, so that the next full repaint (a view visited again) composites them.
-  void drawAhead() {
-    if (!preparing_) return;
-    preparing_ = renderer_.prepare(*runtime_.stage()) > 0;
+  // a time, then the still art of the screens the game may show next, so that the next full
+  // repaint (a view visited again, the view beside it, a close-up) composites them. Returns
+  // whether there is more to draw.
+  bool drawAhead() {
+    if (preparing_) {
+      preparing_ = renderer_.prepare(*runtime_.stage()) > 0;
+      if (preparing_) return true;
+    }
+    if (!aheadAsked_) {
+      ahead_ = runtime_.screensAhead();
+      aheadAsked_ = true;
+    }
+    while (!ahead_.empty()) {
+      if (renderer_.prepareAhead(ahead_.front()) > 0) return true;
+      ahead_.erase(ahead_.begin());
+    }
+    return false;
   }
 
   void printStats() const {
@@ -270,6 +287,8 @@ class FrontendLoop {
   bool mouseMoved_ = false;
   std::optional<PointerStep> pendingMove_;
   bool preparing_ = false;
+  std::vector<ScreenAhead> ahead_;  // the screens still to draw ahead, next first
+  bool aheadAsked_ = false;         // of the game, since the screen last changed
   bool done_ = false;
   bool active_ = false;
   bool resized_ = false;
@@ -291,6 +310,9 @@ int runSdlFrontend(const FrontendOptions& options, FrontendHooks& hooks) {
   // The renderer's band threads would each keep a malloc arena of their own, holding the
   // freed memory of their tiles (8 MB more at 1080p); two arenas serve them as fast.
   mallopt(M_ARENA_MAX, 2);
+  // Rasters and layers of a megabyte or more go back to the system when freed: glibc would
+  // otherwise raise this threshold past them and keep their freed room in the heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
   // One touch must be one press: SDL would otherwise also make mouse events from touches
   // (and touch events from the mouse).

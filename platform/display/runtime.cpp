@@ -74,6 +74,17 @@ void Runtime::run(const std::function<void()>& fn) {
 
 uint64_t Runtime::revision() const { return impl_->revision; }
 
+void Runtime::setScreensAhead(std::function<std::vector<ScreenAhead>()> source,
+                              std::weak_ptr<void> owner) {
+  impl_->screensAhead = std::move(source);
+  impl_->screensAheadOwner = std::move(owner);
+}
+
+std::vector<ScreenAhead> Runtime::screensAhead() const {
+  if (!impl_->screensAhead || impl_->screensAheadOwner.expired()) return {};
+  return impl_->screensAhead();
+}
+
 bool Runtime::inputLocked() const { return impl_->inputLocked; }
 void Runtime::setInputLocked(bool locked) { impl_->inputLocked = locked; }
 

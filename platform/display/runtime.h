@@ -28,6 +28,16 @@ namespace kestrove {
 
 enum class Easing { Default, SineIn };  // Default: quadratic ease-out
 
+// A screen the game may show next (a neighbouring view, a close-up), for the renderer to draw
+// its still art ahead while the game is idle: `root`, a clip of a fresh tree that is not on
+// the stage (`tree` keeps it alive), stands where it would stand as a child of `parent`, a
+// clip on the stage, placed by its own matrix.
+struct ScreenAhead {
+  ClipPtr tree;
+  ClipPtr root;
+  ClipPtr parent;
+};
+
 // Cancellable handle of a repeating timer. Cancelling twice, or after the runtime is gone,
 // is harmless. Destroying the handle does not cancel the timer.
 class TimerHandle {
@@ -128,6 +138,11 @@ class Runtime {
 
   // Change tracking: bumps on every visible change anywhere in the tree.
   uint64_t revision() const;
+
+  // The screens the game may show next, most likely first, from `source` while `owner` lives
+  // (a level in play names its neighbouring views and close-ups); none without one.
+  void setScreensAhead(std::function<std::vector<ScreenAhead>()> source, std::weak_ptr<void> owner);
+  std::vector<ScreenAhead> screensAhead() const;
 
  private:
   friend class Clip;

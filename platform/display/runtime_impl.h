@@ -134,6 +134,9 @@ struct Runtime::Impl {
   bool inputLocked = false;
 
   uint64_t revision = 1;
+
+  std::function<std::vector<ScreenAhead>()> screensAhead;
+  std::weak_ptr<void> screensAheadOwner;
 };
 
 }  // namespace kestrove

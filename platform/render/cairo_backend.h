@@ -43,7 +43,10 @@ class CairoBackend : public DrawBackend {
   const LayerCache& keptLayers() const { return kept_; }
   void dropKeptLayers() { kept_.clear(); }
   void setKeptBudget(size_t bytes) { kept_.setBudget(bytes); }
-  // Whether a raster over `deviceBounds` would fit in the budget's free part.
+  // The next frame starts a new scene (most of the output repainted): the rasters it and the
+  // frames after it use, or that are drawn ahead for it, keep their room; older ones give way.
+  void startScene() { sceneFrame_ = frame_ + 1; }
+  // Whether a raster over `deviceBounds` would fit beside the current scene's.
   bool roomForKept(const Rect& deviceBounds) const;
 
  private:
@@ -70,6 +73,7 @@ class CairoBackend : public DrawBackend {
   IntRect regionExtents_;
   Matrix matrix_;
   uint64_t frame_ = 0;
+  uint64_t sceneFrame_ = 0;
   std::vector<Layer> layers_;  // [0]: the frame itself
 };
 

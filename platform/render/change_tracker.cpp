@@ -192,9 +192,11 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
   next.mask = clip.mask();
   next.glow = clip.glow();
   next.ownKey = ownKeyOf(clip);
+  const bool moved = !existing || !sameMatrix(existing->device, next.device);
+  next.placedSince = moved ? frame_ : existing->placedSince;
 
-  const bool ownChanged = !existing || !sameMatrix(existing->device, next.device) ||
-                          existing->alpha != next.alpha || existing->visible != next.visible ||
+  const bool ownChanged = moved || existing->alpha != next.alpha ||
+                          existing->visible != next.visible ||
                           !sameMask(existing->mask, next.mask) ||
                           !sameGlow(existing->glow, next.glow) || existing->ownKey != next.ownKey;
   const bool childrenCovered = covered || ownChanged;

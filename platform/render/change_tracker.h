@@ -35,6 +35,7 @@ struct ClipRecord {
   uint64_t ownKey = 0;        // which shapes, children and text the clip itself shows
   uint64_t contentKey = 0;    // how the subtree looks in its own coordinates; names no clip
   uint64_t contentSince = 0;  // the frame in which contentKey last changed
+  uint64_t placedSince = 0;   // the frame in which device last changed
   int cost = 0;               // shapes and texts drawn in the subtree
   Rect contentBounds;         // device bounds of what the clip draws, before glow and mask
   Rect bounds;                // with its glow and mask: what it covers on the output

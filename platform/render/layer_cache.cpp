@@ -83,6 +83,13 @@ void LayerCache::store(const LayerSpec& spec, std::unique_ptr<KeptRaster> raster
   trim(key);
 }
 
+size_t LayerCache::bytesUsedSince(uint64_t frame) const {
+  size_t bytes = 0;
+  for (const auto& [key, layer] : layers_)
+    if (layer.lastUsed >= frame) bytes += layer.bytes;
+  return bytes;
+}
+
 void LayerCache::setBudget(size_t budgetBytes) {
   budget_ = budgetBytes;
   trim(0);

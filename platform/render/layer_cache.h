@@ -49,6 +49,8 @@ class LayerCache {
   // A new budget; rasters past it go at once.
   void setBudget(size_t budgetBytes);
   size_t bytes() const { return used_; }
+  // Of the rasters last used in `frame` or later.
+  size_t bytesUsedSince(uint64_t frame) const;
   size_t budget() const { return budget_; }
   size_t count() const { return layers_.size(); }
 

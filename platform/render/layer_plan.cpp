@@ -1,5 +1,7 @@
 #include "platform/render/layer_plan.h"
 
+#include <algorithm>
+
 namespace kestrove {
 
 LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const IntRect& regionExtents,
@@ -12,13 +14,16 @@ LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const Int
   return {rect, spec.keep, rect == whole};
 }
 
-bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds) {
+bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds,
+                 uint64_t sceneFrame) {
   const IntRect rect = coveringPixels(deviceBounds).intersected(frameBounds);
-  return !rect.empty() && kept.bytes() + static_cast<size_t>(rect.area()) * 4 <= kept.budget();
+  return !rect.empty() &&
+         kept.bytesUsedSince(sceneFrame) + static_cast<size_t>(rect.area()) * 4 <= kept.budget();
 }
 
 size_t keptBudgetFor(int width, int height) {
-  return kKeptFrames * static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  return std::max(kLeastKeptBytes,
+                  kKeptFrames * static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
 }
 
 }  // namespace kestrove

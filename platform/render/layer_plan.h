@@ -21,11 +21,16 @@ LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const Int
                     bool insideKeptLayer);
 
 // Whether a kept raster over `deviceBounds`, sized as planLayer sizes it at 4 bytes a pixel,
-// would fit in the free part of `kept`'s budget.
-bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds);
+// would fit in `kept`'s budget beside the rasters used since `sceneFrame` (the others are
+// dropped to make room, least recently used first).
+bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds,
+                 uint64_t sceneFrame);
 
-// Kept rasters may take this many frames' worth of memory at the output's size.
+// Kept rasters may take this many frames' worth of memory at the output's size, and at
+// least kLeastKeptBytes: at a small size the screens a player may reach next fit beside the
+// one shown.
 constexpr size_t kKeptFrames = 4;
+constexpr size_t kLeastKeptBytes = size_t{16} << 20;
 size_t keptBudgetFor(int width, int height);
 
 }  // namespace kestrove

@@ -1,5 +1,6 @@
 #include "platform/render/scene_painter.h"
 
+#include "platform/render/render_keys.h"
 #include "platform/render/shape_bounds.h"
 
 namespace kestrove {
@@ -39,24 +40,24 @@ void ScenePainter::makeRasters(const Clip& stage, const Region& region) {
 }
 
 int ScenePainter::prepare(const Clip& stage, int maxLayers,
-                          const std::function<bool(const Rect&)>& roomFor) {
+                          const std::function<bool(const Rect&)>& roomFor, Ahead which) {
   // Layers are made whole and composited onto an empty region: nothing on the output changes.
   const Region nothing;
   region_ = frame_ = &nothing;
   made_ = 0;
   backend_.beginFrame(nothing, Color{});
-  prepareClip(stage, 1, maxLayers, roomFor);
+  prepareClip(stage, 1, maxLayers, roomFor, which);
   backend_.endFrame();
   region_ = frame_ = nullptr;
   return made_;
 }
 
 void ScenePainter::prepareClip(const Clip& clip, double inheritedAlpha, int maxLayers,
-                               const std::function<bool(const Rect&)>& roomFor) {
+                               const std::function<bool(const Rect&)>& roomFor, Ahead which) {
   const ClipRecord* record = tracker_.find(clip.id());
   if (made_ >= maxLayers || !record || !record->drawn || record->cost < kKeepCost) return;
   // Glowing clips keep their layer as they are drawn.
-  if (stable(*record) && !record->glow) {
+  if (stable(*record) && !record->glow && (which == Ahead::Shown || stillArt(clip))) {
     const LayerSpec spec = layerOf(clip, *record, record->alpha * inheritedAlpha);
     if (backend_.hasKept(spec)) return;
     if (roomFor(record->contentBounds)) {
@@ -65,8 +66,55 @@ void ScenePainter::prepareClip(const Clip& clip, double inheritedAlpha, int maxL
       return;
     }
   }
+  // Its own shapes may still be kept apart from the children.
+  const double alpha = record->alpha * inheritedAlpha;
+  for (const DisplayItem& item : clip.displayList()) {
+    if (item.shapes && !record->glow) {
+      prepareShapes(*item.shapes, *record, alpha, maxLayers, roomFor);
+    } else if (item.clip) {
+      prepareClip(*item.clip, alpha, maxLayers, roomFor, which);
+    }
+  }
+}
+
+void ScenePainter::prepareShapes(const std::vector<Shape>& shapes, const ClipRecord& record,
+                                 double alpha, int maxLayers,
+                                 const std::function<bool(const Rect&)>& roomFor) {
+  if (made_ >= maxLayers || !keepsShapes(shapes, alpha) || !placedStill(record)) return;
+  const LayerSpec spec = shapesLayerOf(shapes, record, alpha);
+  if (spec.contentBounds.empty() || backend_.hasKept(spec) || !roomFor(spec.contentBounds)) return;
+  paintShapes(shapes, record, alpha, Mode::Whole, true);
+  if (backend_.hasKept(spec)) ++made_;
+}
+
+// Scripts reach clips by their instance names, and a clip that plays changes by itself: a
+// subtree with neither looks the same in a fresh tree as when the screen is shown, whatever
+// the game did to the rest of it.
+bool ScenePainter::stillArt(const Clip& clip) {
+  if (!clip.name().empty() || clip.isPlaying()) return false;
   for (const DisplayItem& item : clip.displayList())
-    if (item.clip) prepareClip(*item.clip, record->alpha * inheritedAlpha, maxLayers, roomFor);
+    if (item.clip && !stillArt(*item.clip)) return false;
+  return true;
+}
+
+// A keyframe's shapes: many of them, drawn whole (under alpha a layer would change how they
+// overlap).
+bool ScenePainter::keepsShapes(const std::vector<Shape>& shapes, double alpha) {
+  return alpha >= 1 && shapes.size() >= static_cast<size_t>(kKeepCost);
+}
+
+LayerSpec ScenePainter::shapesLayerOf(const std::vector<Shape>& shapes, const ClipRecord& record,
+                                      double alpha) const {
+  LayerSpec spec;
+  // Tagged apart from the content keys of clips, which mix the same shapes' address.
+  spec.contentKey = 0x5a4e9c;
+  mixKey(spec.contentKey, reinterpret_cast<uintptr_t>(&shapes));
+  spec.device = record.device;
+  const Rect local = tracker_.measuredExtent(shapes).bounds;
+  if (!local.empty()) spec.contentBounds = grownByEdge(record.device.mapRect(local));
+  spec.alpha = alpha;
+  spec.glowScale = tracker_.glowScale();
+  return spec;
 }
 
 LayerSpec ScenePainter::layerOf(const Clip& clip, const ClipRecord& record, double alpha) const {
@@ -85,6 +133,11 @@ LayerSpec ScenePainter::layerOf(const Clip& clip, const ClipRecord& record, doub
 // raster it never reuses.
 bool ScenePainter::stable(const ClipRecord& record) const {
   return record.cost >= kKeepCost && record.contentSince < tracker_.frame();
+}
+
+// Sat where it sits last frame too: a moving clip's shapes would need a raster each frame.
+bool ScenePainter::placedStill(const ClipRecord& record) const {
+  return record.placedSince < tracker_.frame();
 }
 
 // Drawing the whole clip into a layer costs at most twice what this frame draws of it.
@@ -180,20 +233,50 @@ void ScenePainter::paintItems(const Clip& clip, const ClipRecord& record, double
   for (size_t i = 0; i < items.size(); ++i) {
     const DisplayItem& item = items[i];
     occluders_.push_back(coverAbove_[base + i]);
-    if (item.shapes && !(rastersOnly_ && mode == Mode::Region)) {
-      backend_.setMatrix(record.device);
-      for (const Shape& shape : *item.shapes) {
-        const ShapeExtent& extent = tracker_.measuredExtent(shape);
-        if (extent.bounds.empty()) continue;
-        if (hidden(grownByEdge(record.device.mapRect(extent.bounds)), mode)) continue;
-        backend_.drawShape(shape, alpha);
-      }
+    if (item.shapes) {
+      paintShapes(*item.shapes, record, alpha, mode, false);
     } else if (item.clip) {
       paintClip(*item.clip, alpha, mode, false);
     }
     occluders_.pop_back();
   }
   coverAbove_.resize(base);
+}
+
+// Many shapes are composited from their kept raster where there is one, or made into one
+// where this frame draws most of them anyway, as a clip's are; the others are drawn one by one.
+void ScenePainter::paintShapes(const std::vector<Shape>& shapes, const ClipRecord& record,
+                               double alpha, Mode mode, bool makeRaster) {
+  if (keepsShapes(shapes, alpha)) {
+    LayerSpec spec = shapesLayerOf(shapes, record, alpha);
+    if (spec.contentBounds.empty() || hidden(spec.contentBounds, mode)) return;
+    spec.keep =
+        makeRaster || backend_.hasKept(spec) ||
+        (mode == Mode::Region && placedStill(record) && regionCoversMost(spec.contentBounds));
+    if (spec.keep) {
+      if (backend_.beginLayer(spec)) return;
+      // A kept raster is complete: what covers it now does not apply.
+      const size_t outerOccluders = firstOccluder_;
+      firstOccluder_ = occluders_.size();
+      drawShapes(shapes, record.device, 1, Mode::Whole);
+      firstOccluder_ = outerOccluders;
+      backend_.endLayer();
+      return;
+    }
+  }
+  if (rastersOnly_ && mode == Mode::Region) return;
+  drawShapes(shapes, record.device, alpha, mode);
+}
+
+void ScenePainter::drawShapes(const std::vector<Shape>& shapes, const Matrix& device, double alpha,
+                              Mode mode) {
+  backend_.setMatrix(device);
+  for (const Shape& shape : shapes) {
+    const ShapeExtent& extent = tracker_.measuredExtent(shape);
+    if (extent.bounds.empty()) continue;
+    if (hidden(grownByEdge(device.mapRect(extent.bounds)), mode)) continue;
+    backend_.drawShape(shape, alpha);
+  }
 }
 
 }  // namespace kestrove

@@ -34,11 +34,17 @@ class ScenePainter {
   // covers mostly) and draws nothing else, on the output nor anywhere.
   void makeRasters(const Clip& stage, const Region& region);
 
+  // Which clips prepare may draw ahead.
+  enum class Ahead {
+    Shown,     // the tree on the output: any clip that looked the same in the last frame
+    StillArt,  // a tree not shown yet: only clips no script can reach (see stillArt)
+  };
   // Draws ahead: makes kept rasters for up to `maxLayers` clips that looked the same in the
   // last frame, are costly to draw and have none yet, outermost first, while `roomFor` says
   // the budget has room for a raster over those device bounds. Draws nothing on the output.
   // Returns how many it made; 0 once there is nothing left worth making.
-  int prepare(const Clip& stage, int maxLayers, const std::function<bool(const Rect&)>& roomFor);
+  int prepare(const Clip& stage, int maxLayers, const std::function<bool(const Rect&)>& roomFor,
+              Ahead which = Ahead::Shown);
 
   // Clips drawing at least this much (shapes, texts counting four) are worth keeping.
   static constexpr int kKeepCost = 6;
@@ -50,8 +56,18 @@ class ScenePainter {
   };
   void paintClip(const Clip& clip, double inheritedAlpha, Mode mode, bool makeRaster);
   void paintItems(const Clip& clip, const ClipRecord& record, double alpha, Mode mode);
+  void paintShapes(const std::vector<Shape>& shapes, const ClipRecord& record, double alpha,
+                   Mode mode, bool makeRaster);
+  void drawShapes(const std::vector<Shape>& shapes, const Matrix& device, double alpha, Mode mode);
   void prepareClip(const Clip& clip, double inheritedAlpha, int maxLayers,
-                   const std::function<bool(const Rect&)>& roomFor);
+                   const std::function<bool(const Rect&)>& roomFor, Ahead which);
+  void prepareShapes(const std::vector<Shape>& shapes, const ClipRecord& record, double alpha,
+                     int maxLayers, const std::function<bool(const Rect&)>& roomFor);
+  static bool stillArt(const Clip& clip);
+  static bool keepsShapes(const std::vector<Shape>& shapes, double alpha);
+  LayerSpec shapesLayerOf(const std::vector<Shape>& shapes, const ClipRecord& record,
+                          double alpha) const;
+  bool placedStill(const ClipRecord& record) const;
   LayerSpec layerOf(const Clip& clip, const ClipRecord& record, double alpha) const;
   bool stable(const ClipRecord& record) const;
   bool regionCoversMost(const Rect& bounds) const;

@@ -13,12 +13,15 @@ StageRenderer::StageRenderer(const Library& library, int tileWorkers)
       backend_(fonts_),
       tracker_(backend_),
       painter_(backend_, tracker_),
-      tiles_(fonts_, tracker_, backend_.keptLayers(), tileWorkers) {
+      tiles_(fonts_, tracker_, backend_.keptLayers(), tileWorkers),
+      aheadTracker_(backend_),
+      aheadPainter_(backend_, aheadTracker_) {
   setOutputSize(static_cast<int>(stage_.width), static_cast<int>(stage_.height));
 }
 
 StageRenderer::~StageRenderer() {
   tracker_.reset();
+  aheadTracker_.reset();
   if (surface_) cairo_surface_destroy(surface_);
 }
 
@@ -42,7 +45,10 @@ void StageRenderer::setOutputSize(int width, int height) {
   invalidate();
 }
 
-void StageRenderer::invalidate() { tracker_.reset(); }
+void StageRenderer::invalidate() {
+  tracker_.reset();
+  aheadRoot_ = 0;
+}
 
 void StageRenderer::forgetKeptLayers() {
   tracker_.reset();
@@ -56,9 +62,37 @@ int StageRenderer::prepare(const Clip& stage, int maxLayers) {
                           [&](const Rect& bounds) { return backend_.roomForKept(bounds); });
 }
 
+int StageRenderer::prepareAhead(const ScreenAhead& screen, int maxLayers) {
+  const ClipRecord* parent = screen.parent ? tracker_.find(screen.parent->id()) : nullptr;
+  if (!screen.root || !parent || !parent->drawn) return 0;
+  const Clip& root = *screen.root;
+  if (aheadRoot_ != root.id() || aheadRevision_ != root.treeRevision() ||
+      !sameMatrix(aheadBase_, parent->device)) {
+    // The parent's own matrix, so that the rasters match those of the screen when shown.
+    aheadTracker_.setBaseMatrix(parent->device, tracker_.glowScale());
+    aheadBase_ = parent->device;
+    Region unused;
+    unused.setBounds({0, 0, width_, height_});
+    // Seen in two frames, all of it counts as still.
+    aheadTracker_.update(root, unused);
+    aheadTracker_.update(root, unused);
+    aheadRoot_ = root.id();
+    aheadRevision_ = root.treeRevision();
+  }
+  return aheadPainter_.prepare(
+      root, maxLayers, [&](const Rect& bounds) { return backend_.roomForKept(bounds); },
+      ScenePainter::Ahead::StillArt);
+}
+
 const std::vector<IntRect>& StageRenderer::render(const Clip& stage) {
   region_.clear();
   tracker_.update(stage, region_);
+  // Most of the output anew: a new screen, whose rasters (and those drawn ahead from it) the
+  // ones of earlier screens make room for.
+  long long repainted = 0;
+  for (const IntRect& r : region_.rects()) repainted += r.area();
+  newScene_ = repainted * 2 >= static_cast<long long>(width_) * height_;
+  if (newScene_) backend_.startScene();
   if (tiles_.worthTiling(region_)) {
     tiles_.paint(stage, region_, stage_.background, painter_, surface_);
   } else {

@@ -13,6 +13,7 @@
 
 #include "platform/content/model.h"
 #include "platform/display/clip.h"
+#include "platform/display/runtime.h"
 #include "platform/render/cairo_backend.h"
 #include "platform/render/cairo_fonts.h"
 #include "platform/render/change_tracker.h"
@@ -40,6 +41,8 @@ class StageRenderer {
   // Repaints what changed under `stage` since the last call and returns those rectangles
   // (empty when nothing changed).
   const std::vector<IntRect>& render(const Clip& stage);
+  // Whether the last render repainted most of the output: a new screen.
+  bool newScene() const { return newScene_; }
   // The next render repaints everything (kept rasters stay: they are still good).
   void invalidate();
   // Drops every kept raster too: the next render draws everything from scratch.
@@ -48,6 +51,11 @@ class StageRenderer {
   // clips of the last rendered frame that have none. Returns how many it made (0: nothing
   // left to do until the tree changes).
   int prepare(const Clip& stage, int maxLayers = 1);
+  // Draws ahead a screen the game may show next: kept rasters for up to `maxLayers` of its
+  // still art (the clips no script reaches), placed under `screen.parent` as the last
+  // rendered frame placed it. Returns how many it made (0: nothing left for this screen, or
+  // its parent was not drawn).
+  int prepareAhead(const ScreenAhead& screen, int maxLayers = 1);
 
   // The image: 32-bit pixels, 0xXXRRGGBB in native byte order, `stride` bytes per row.
   const unsigned char* pixels() const;
@@ -64,11 +72,17 @@ class StageRenderer {
   ChangeTracker tracker_;
   ScenePainter painter_;
   TiledPainter tiles_;
+  // The screen drawn ahead: its own records, so that the shown tree's stay as they are.
+  ChangeTracker aheadTracker_;
+  ScenePainter aheadPainter_;
+  uint64_t aheadRoot_ = 0, aheadRevision_ = 0;
+  Matrix aheadBase_;
   Region region_;
   std::vector<IntRect> painted_;
   cairo_surface_t* surface_ = nullptr;
   int width_ = 0, height_ = 0;
   uint64_t renderedRevision_ = 0;
+  bool newScene_ = false;
 };
 
 // Renders the stage once at `scale` times the stage size and writes it as a PNG.

@@ -2,6 +2,10 @@
 // open lock face), continuing while zoomed, and when a spot becomes done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/engine/engine_harness.h"
 
 namespace kestrove {
@@ -164,6 +168,40 @@ TEST(LevelViews, ViewShowsRunExtraScriptsAndArmViewPickups) {
   EXPECT_EQ(h.scripts().runs, (std::vector<std::string>{"spot 4", "spot 5", "spot 6"}));
   EXPECT_TRUE(h.child("Clip2/obj5_0")->buttonMode());
   EXPECT_FALSE(h.child("Clip2/m6")->buttonMode()) << "m6 is outside the zoom range";
+}
+
+// What the renderer draws ahead: fresh copies, off the stage, of the view a game starts in
+// (from the play page), then of the close-ups one tap away (spots at their second frame, in
+// place in the view shown) and the views a shown direction button leads to.
+std::vector<std::string> screensAhead(EngineHarness& h) {
+  std::vector<std::string> out;
+  for (const ScreenAhead& s : h.rt().screensAhead()) {
+    EXPECT_FALSE(s.root->attached()) << s.root->name();
+    const ClipPtr& parent = s.parent;
+    const bool closeUp = parent != h.level();
+    if (closeUp) {
+      EXPECT_EQ(parent, h.child("Clip" + std::to_string(h.state().GME_FRAME - 1)));
+      EXPECT_EQ(s.root->currentFrame(), 2) << s.root->name();
+    }
+    out.push_back(s.root->name());
+  }
+  return out;
+}
+
+TEST(LevelViews, ScreensAheadAreTheStartViewThenCloseUpsAndTheViewsBeside) {
+  EngineHarness h;
+  EXPECT_EQ(screensAhead(h), std::vector<std::string>{"Clip1"});
+  h.newGame();
+  std::vector<std::string> expected;
+  for (const ClipPtr& spot : h.child("Clip1")->childClips())
+    if (spot->hasListener(PointerEventType::Tap, "ZOOM_PRESS_FUN"))
+      expected.push_back(spot->name());
+  ASSERT_FALSE(expected.empty());
+  expected.push_back("Clip2");  // right; no way left from the first view
+  EXPECT_EQ(screensAhead(h), expected);
+  h.zoom(2);
+  expected.erase(std::find(expected.begin(), expected.end(), "m2"));
+  EXPECT_EQ(screensAhead(h), expected) << "the close-up shown is not drawn ahead";
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 //                (each view, then each of its close-ups) with one renderer, the game idle
 //                between screens: what earlier screens left kept (the top bar, the panel,
 //                a close-up's backdrop) is reused, nothing of this screen is
+//   Arrival      the same tour from the level's play page, the game drawing ahead while idle
+//                as the window does: the shown screen's still layers, then the still art of
+//                the screens it names as next (neighbouring views, close-ups): the repaint
+//                a player waits for on arriving
 //   Tick         a level's first view left alone: one frame tick and its render, with the
 //                allocations each makes (operator new)
 //   HitTest      a level's first view: the hit test the hand cursor makes at a mouse move,
@@ -237,6 +241,16 @@ void registerHitTest(const GameScreen& screen) {
 // The screens of each level, each in its own run, kept for the tours (by level).
 std::map<int, std::vector<std::unique_ptr<ShownScreen>>> toured;
 
+// Each level's play page, for the tours that start there.
+std::map<int, std::unique_ptr<ShownScreen>> playPages;
+
+ShownScreen& playPageOf(int level) {
+  auto& page = playPages[level];
+  if (!page)
+    page = std::make_unique<ShownScreen>(kContent, GameScreen{"play page", level, {}, true});
+  return *page;
+}
+
 std::vector<std::unique_ptr<ShownScreen>>& shownLevel(const std::vector<GameScreen>& screens) {
   auto& shown = toured[screens.front().level];
   if (shown.empty())
@@ -245,35 +259,49 @@ std::vector<std::unique_ptr<ShownScreen>>& shownLevel(const std::vector<GameScre
   return shown;
 }
 
-// One benchmark per level and size; an iteration is one tour from nothing kept. Each
+// One benchmark per level, size and kind; an iteration is one tour from nothing kept. Each
 // screen's first repaint is recorded under the screen's own name, so the summary counts
 // screens as for the other kinds.
-void registerTour(const std::vector<GameScreen>& screens, Size size) {
+void registerTour(const std::vector<GameScreen>& screens, Size size, bool drawAhead) {
   const std::string sizeName = std::to_string(size.width) + "x" + std::to_string(size.height);
-  const std::string name = "Tour/L" + std::to_string(screens.front().level) + "/" + sizeName;
+  const std::string kind = drawAhead ? "Arrival" : "FirstSight";
+  const std::string name = kind + "Tour/L" + std::to_string(screens.front().level) + "/" + sizeName;
   benchmark::RegisterBenchmark(
       name.c_str(),
       [=](benchmark::State& state) {
         auto& shown = shownLevel(screens);
         StageRenderer r(shown.front()->runtime().library());
         r.setOutputSize(size.width, size.height);
+        // What the screen before the first left for it: nothing, or the level's play page.
+        auto idleAt = [&](Runtime& runtime) {
+          while (r.prepare(*runtime.stage()) > 0) {
+          }
+          if (!drawAhead) return;
+          for (const ScreenAhead& next : runtime.screensAhead())
+            while (r.prepareAhead(next) > 0) {
+            }
+        };
         for (auto _ : state) {
           r.forgetKeptLayers();
+          if (drawAhead) {
+            Runtime& page = playPageOf(screens.front().level).runtime();
+            r.render(*page.stage());
+            idleAt(page);
+          }
           double tourSeconds = 0;
           for (size_t i = 0; i < screens.size(); ++i) {
-            const Clip& stage = *shown[i]->runtime().stage();
-            Samples& out = samples()["FirstSight/" + screens[i].name + "/" + sizeName];
+            Runtime& runtime = shown[i]->runtime();
+            Samples& out = samples()[kind + "/" + screens[i].name + "/" + sizeName];
             // Another run's tree: nothing of the last frame is taken as still on screen.
             r.invalidate();
             const double cpuStart = processCpuSeconds();
             const auto start = Clock::now();
-            r.render(stage);
+            r.render(*runtime.stage());
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             out.wall.push_back(seconds * 1000);
             out.cpu.push_back((processCpuSeconds() - cpuStart) * 1000);
             tourSeconds += seconds;
-            while (r.prepare(stage) > 0) {
-            }
+            idleAt(runtime);
           }
           state.SetIterationTime(tourSeconds);
         }
@@ -331,7 +359,8 @@ int main(int argc, char** argv) {
   std::map<int, std::vector<GameScreen>> byLevel;
   for (const GameScreen& screen : screens) byLevel[screen.level].push_back(screen);
   for (const Size size : kSizes)
-    for (const auto& [level, levelScreens] : byLevel) registerTour(levelScreens, size);
+    for (const bool drawAhead : {false, true})
+      for (const auto& [level, levelScreens] : byLevel) registerTour(levelScreens, size, drawAhead);
   for (const GameScreen& screen : screens)
     if (screen.taps.empty()) {
       registerTick(screen);
@@ -342,6 +371,7 @@ int main(int argc, char** argv) {
   // The runs go before the content they were made from.
   current.shown.reset();
   toured.clear();
+  playPages.clear();
   printSummary();
   return 0;
 }

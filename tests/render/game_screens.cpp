@@ -20,21 +20,22 @@ const GameContent& contentOf(const std::filesystem::path& dir) {
   return it->second;
 }
 
-// From the start of the run to the level's first view: level 1 is open; the others are
-// unlocked by a rewarded video first.
-std::string enterLevel(int level) {
+// From the start of the run to the level's play page and on to its first view: level 1 is
+// open; the others are unlocked by a rewarded video first.
+std::string enterLevel(int level, bool play) {
   const std::string card = "L" + std::to_string(level);
   std::string script = level == 1 ? "settle\n" : "ads fill\nsettle\nads close\n";
   script += "tap play_btn\ntap next_btns\nsettle\n";
   if (level != 1)
     script += "tap " + card + "\ntap level_ad/levelYes\nwait 1500\nads close\nsettle\n";
-  return script + "tap " + card + "\nsettle\ntap ~/Play_level\nsettle\n";
+  script += "tap " + card + "\nsettle\n";
+  return play ? script + "tap ~/Play_level\nsettle\n" : script;
 }
 
 // A fresh run brought to the screen, or null when a step of the way fails.
 std::unique_ptr<replay::ReplaySession> runTo(const std::filesystem::path& dir,
                                              const GameScreen& screen) {
-  std::string text = enterLevel(screen.level);
+  std::string text = enterLevel(screen.level, !screen.playPage);
   for (const std::string& tap : screen.taps) text += "tap ~/" + tap + "\nsettle\n";
   auto session = std::make_unique<replay::ReplaySession>(
       replay::SessionConfig{contentOf(dir), std::nullopt, false});

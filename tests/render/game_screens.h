@@ -18,6 +18,7 @@ struct GameScreen {
   std::string name;  // "L1 view2", "L1 spot18"
   int level = 0;
   std::vector<std::string> taps;
+  bool playPage = false;  // the level's play page, before its first view (no taps)
 };
 
 // Every view and close-up of every level in `contentDir` that can be reached from the

@@ -1,6 +1,7 @@
 // Every view and close-up of every level, drawn by one renderer as the window draws them
-// (kept rasters carried from screen to screen, drawn ahead while idle, a small change, then
-// a full repaint from kept rasters), must look like the same screen drawn from scratch.
+// (kept rasters carried from screen to screen, the screen's still art drawn ahead from the
+// screen before it, its still layers drawn ahead while idle, a small change, then a full
+// repaint from kept rasters), must look like the same screen drawn from scratch.
 #include <gtest/gtest.h>
 
 #include "platform/render/stage_renderer.h"
@@ -16,6 +17,7 @@ TEST(GameScreens, LookTheSameFromKeptRastersAsDrawnFromScratch) {
   const std::vector<GameScreen> screens = discoverScreens(kContent);
   ASSERT_GE(screens.size(), 4u) << "at least Level 1's views";
   std::unique_ptr<StageRenderer> kept;
+  int drawnAhead = 0;
   for (const GameScreen& screen : screens) {
     ShownScreen shown(kContent, screen);
     Runtime& rt = shown.runtime();
@@ -24,8 +26,12 @@ TEST(GameScreens, LookTheSameFromKeptRastersAsDrawnFromScratch) {
       kept = std::make_unique<StageRenderer>(rt.library());
       kept->setOutputSize(1096, 658);
     }
+    StageRenderer fresh(rt.library());
+    fresh.setOutputSize(1096, 658);
+    fresh.render(stage);
     kept->invalidate();  // another run of the game: its clips are new
     kept->render(stage);
+    EXPECT_EQ(compareImages(*kept, fresh, 6).over, 0) << screen.name << ", on arrival";
     Clip* text = firstShownText(*rt.stage());
     ASSERT_NE(text, nullptr) << screen.name;
     const std::string was = text->text();
@@ -35,15 +41,16 @@ TEST(GameScreens, LookTheSameFromKeptRastersAsDrawnFromScratch) {
     }
     text->setText(was);
     kept->render(stage);
-    StageRenderer fresh(rt.library());
-    fresh.setOutputSize(1096, 658);
-    fresh.render(stage);
     EXPECT_EQ(compareImages(*kept, fresh, 6).over, 0) << screen.name << ", after a change";
     kept->invalidate();
     kept->render(stage);
     EXPECT_EQ(compareImages(*kept, fresh, 6).over, 0) << screen.name << ", repainted whole";
+    // Idle: the screens a player may reach from here are drawn ahead, the next one of them.
+    for (const ScreenAhead& next : rt.screensAhead())
+      while (kept->prepareAhead(next) > 0) ++drawnAhead;
   }
   EXPECT_GT(kept->keptLayerBytes(), 0u);
+  EXPECT_GT(drawnAhead, 0) << "still art was drawn ahead";
 }
 
 // A full repaint shared out in bands over threads draws the pixels one thread draws, every
