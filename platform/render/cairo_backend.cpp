@@ -335,7 +335,7 @@ const KeptLayer* CairoBackend::findKept(const LayerSpec& spec, int& dx, int& dy)
 
 // ARGB32 rows need no padding: 4 bytes a pixel, as the shared estimate counts.
 bool CairoBackend::roomForKept(const Rect& deviceBounds) const {
-  return kestrove::roomForKept(kept_, deviceBounds, frameBounds_, sceneFrame_);
+  return kestrove::roomForKept(kept_, deviceBounds, frameBounds_, previousScene_);
 }
 
 void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow, const LayerSpec& spec,

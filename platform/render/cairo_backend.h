@@ -43,10 +43,14 @@ class CairoBackend : public DrawBackend {
   const LayerCache& keptLayers() const { return kept_; }
   void dropKeptLayers() { kept_.clear(); }
   void setKeptBudget(size_t bytes) { kept_.setBudget(bytes); }
-  // The next frame starts a new scene (most of the output repainted): the rasters it and the
-  // frames after it use, or that are drawn ahead for it, keep their room; older ones give way.
-  void startScene() { sceneFrame_ = frame_ + 1; }
-  // Whether a raster over `deviceBounds` would fit beside the current scene's.
+  // The next frame starts a new scene (most of the output repainted): the rasters used since
+  // the scene before it started (a close-up and the view under it, which Down shows again)
+  // and those drawn ahead keep their room; older ones give way.
+  void startScene() {
+    previousScene_ = scene_;
+    scene_ = frame_ + 1;
+  }
+  // Whether a raster over `deviceBounds` would fit beside those that keep their room.
   bool roomForKept(const Rect& deviceBounds) const;
 
  private:
@@ -73,8 +77,8 @@ class CairoBackend : public DrawBackend {
   IntRect regionExtents_;
   Matrix matrix_;
   uint64_t frame_ = 0;
-  uint64_t sceneFrame_ = 0;
-  std::vector<Layer> layers_;  // [0]: the frame itself
+  uint64_t scene_ = 0, previousScene_ = 0;  // the frames that started the last two scenes
+  std::vector<Layer> layers_;               // [0]: the frame itself
 };
 
 }  // namespace kestrove

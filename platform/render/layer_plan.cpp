@@ -15,10 +15,10 @@ LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const Int
 }
 
 bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds,
-                 uint64_t sceneFrame) {
+                 uint64_t sinceFrame) {
   const IntRect rect = coveringPixels(deviceBounds).intersected(frameBounds);
   return !rect.empty() &&
-         kept.bytesUsedSince(sceneFrame) + static_cast<size_t>(rect.area()) * 4 <= kept.budget();
+         kept.bytesUsedSince(sinceFrame) + static_cast<size_t>(rect.area()) * 4 <= kept.budget();
 }
 
 size_t keptBudgetFor(int width, int height) {

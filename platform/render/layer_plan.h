@@ -21,10 +21,10 @@ LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const Int
                     bool insideKeptLayer);
 
 // Whether a kept raster over `deviceBounds`, sized as planLayer sizes it at 4 bytes a pixel,
-// would fit in `kept`'s budget beside the rasters used since `sceneFrame` (the others are
+// would fit in `kept`'s budget beside the rasters used since `sinceFrame` (the others are
 // dropped to make room, least recently used first).
 bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds,
-                 uint64_t sceneFrame);
+                 uint64_t sinceFrame);
 
 // Kept rasters may take this many frames' worth of memory at the output's size, and at
 // least kLeastKeptBytes: at a small size the screens a player may reach next fit beside the

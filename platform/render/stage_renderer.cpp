@@ -88,7 +88,7 @@ const std::vector<IntRect>& StageRenderer::render(const Clip& stage) {
   region_.clear();
   tracker_.update(stage, region_);
   // Most of the output anew: a new screen, whose rasters (and those drawn ahead from it) the
-  // ones of earlier screens make room for.
+  // ones of screens before the last make room for.
   long long repainted = 0;
   for (const IntRect& r : region_.rects()) repainted += r.area();
   newScene_ = repainted * 2 >= static_cast<long long>(width_) * height_;

@@ -1,6 +1,7 @@
-// How kept rasters share their budget: those of the screen shown (used since its first
-// frame) and those drawn ahead for it keep their room; those of earlier screens give way,
-// least recently used first, so drawing ahead goes on however long the game runs.
+// How kept rasters share their budget: those used since a scene's first frame (the renderer
+// keeps the shown screen's and the one before it) and those drawn ahead keep their room;
+// older ones give way, least recently used first, so drawing ahead goes on however long the
+// game runs.
 #include <gtest/gtest.h>
 
 #include <memory>
