@@ -126,6 +126,7 @@ class LevelEngine : public LevelController {
   ClipPtr findChild(std::string_view path) const;  // in the level clip; null if absent
   ClipPtr findViewClip(int frame) const;           // `Clip<frame - 1>` of the view shown
   ScreenAhead viewAhead(int frame);                // a fresh copy of the level clip there
+  ScreenAhead levelAhead(int frame);               // the same, its chrome too
   void takeChromeClips();                          // refreshes the transient clip references
   // Handlers and actions given to clips and the clock run only while this engine lives.
   std::function<void()> guarded(std::function<void()> fn) const;

@@ -1,7 +1,8 @@
 // The screens a player may reach next, for the renderer to draw their still art ahead while
 // the game is idle: from a view or one of its close-ups, the view's other close-ups and the
 // views left and right of it; from the level's play page, the view a game starts or goes on
-// in. Each is a fresh copy of the level clip at that view, off the stage.
+// in, with the level's top bar and panel around it. Each is (in) a fresh copy of the level
+// clip at that view, off the stage.
 #include "engine/level_engine.h"
 
 namespace kestrove {
@@ -19,6 +20,17 @@ ScreenAhead LevelEngine::viewAhead(int frame) {
   return {std::move(copy), std::move(view), GAME_LEVEL_};
 }
 
+ScreenAhead LevelEngine::levelAhead(int frame) {
+  ScreenAhead view = viewAhead(frame);
+  Clip* parent = GAME_LEVEL_->parent();
+  // Placed by position alone, as the shell places its levels; otherwise the view alone.
+  if (!parent || GAME_LEVEL_->scaleX() != 1 || GAME_LEVEL_->scaleY() != 1 ||
+      GAME_LEVEL_->rotation() != 0)
+    return view;
+  view.tree->setPosition(GAME_LEVEL_->x(), GAME_LEVEL_->y());
+  return {view.tree, view.tree, parent->shared_from_this()};
+}
+
 std::vector<ScreenAhead> LevelEngine::screensAhead() {
   std::vector<ScreenAhead> out;
   if (!GAME_LEVEL_->symbol()) return out;
@@ -28,8 +40,8 @@ std::vector<ScreenAhead> LevelEngine::screensAhead() {
     const int first = GAME_LEVEL_->frameOfLabel("a1").value_or(2);
     // A saved game goes on in the view it was saved in.
     const int saved = def_.isViewFrame(state_.GME_FRAME) ? state_.GME_FRAME : first;
-    out.push_back(viewAhead(saved));
-    if (saved != first) out.push_back(viewAhead(first));
+    out.push_back(levelAhead(saved));
+    if (saved != first) out.push_back(levelAhead(first));
     return out;
   }
   // The close-ups one tap away, then the views to either side.

@@ -215,7 +215,7 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
         content =
             content.united(grown(next.device.mapRect(extent.bounds), kEdgeMargin, kEdgeMargin));
         opaque = larger(opaque, opaquePixels(extent, next.device));
-        next.cost += shape.kind == Shape::Kind::Text ? 4 : 1;
+        next.cost += drawCost(shape);
       }
     } else if (item.clip) {
       const ClipRecord& child = visit(*item.clip, next.device, region, childrenCovered);

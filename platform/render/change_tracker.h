@@ -90,6 +90,9 @@ class ChangeTracker {
   std::unordered_map<const std::vector<Shape>*, ShapeExtent> groupExtents_;
 };
 
+// What a shape costs to draw, as clips count it to decide what is worth keeping: a text four.
+inline int drawCost(const Shape& shape) { return shape.kind == Shape::Kind::Text ? 4 : 1; }
+
 // The output pixels a shape drawn with `device` paints opaque (none when rotated or skewed).
 IntRect opaquePixels(const ShapeExtent& extent, const Matrix& device);
 

@@ -97,10 +97,14 @@ bool ScenePainter::stillArt(const Clip& clip) {
   return true;
 }
 
-// A keyframe's shapes: many of them, drawn whole (under alpha a layer would change how they
-// overlap).
+// A keyframe's shapes: costly as a clip worth keeping, drawn whole (under alpha a layer
+// would change how they overlap).
 bool ScenePainter::keepsShapes(const std::vector<Shape>& shapes, double alpha) {
-  return alpha >= 1 && shapes.size() >= static_cast<size_t>(kKeepCost);
+  if (alpha < 1) return false;
+  int cost = 0;
+  for (const Shape& shape : shapes)
+    if ((cost += drawCost(shape)) >= kKeepCost) return true;
+  return false;
 }
 
 LayerSpec ScenePainter::shapesLayerOf(const std::vector<Shape>& shapes, const ClipRecord& record,

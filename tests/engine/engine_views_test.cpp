@@ -170,15 +170,15 @@ TEST(LevelViews, ViewShowsRunExtraScriptsAndArmViewPickups) {
   EXPECT_FALSE(h.child("Clip2/m6")->buttonMode()) << "m6 is outside the zoom range";
 }
 
-// What the renderer draws ahead: fresh copies, off the stage, of the view a game starts in
-// (from the play page), then of the close-ups one tap away (spots at their second frame, in
-// place in the view shown) and the views a shown direction button leads to.
+// What the renderer draws ahead: fresh copies, off the stage, of the level at the view a game
+// starts in (from the play page), then of the close-ups one tap away (spots at their second frame,
+// in place in the view shown) and the views a shown direction button leads to.
 std::vector<std::string> screensAhead(EngineHarness& h) {
   std::vector<std::string> out;
   for (const ScreenAhead& s : h.rt().screensAhead()) {
     EXPECT_FALSE(s.root->attached()) << s.root->name();
     const ClipPtr& parent = s.parent;
-    const bool closeUp = parent != h.level();
+    const bool closeUp = parent != h.level() && parent.get() != h.level()->parent();
     if (closeUp) {
       EXPECT_EQ(parent, h.child("Clip" + std::to_string(h.state().GME_FRAME - 1)));
       EXPECT_EQ(s.root->currentFrame(), 2) << s.root->name();
@@ -190,7 +190,9 @@ std::vector<std::string> screensAhead(EngineHarness& h) {
 
 TEST(LevelViews, ScreensAheadAreTheStartViewThenCloseUpsAndTheViewsBeside) {
   EngineHarness h;
-  EXPECT_EQ(screensAhead(h), std::vector<std::string>{"Clip1"});
+  // The whole level clip (top bar and panel too), in the level clip's place.
+  EXPECT_EQ(screensAhead(h), std::vector<std::string>{""});
+  EXPECT_EQ(h.rt().screensAhead()[0].parent.get(), h.level()->parent());
   h.newGame();
   std::vector<std::string> expected;
   for (const ClipPtr& spot : h.child("Clip1")->childClips())
