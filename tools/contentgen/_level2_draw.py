@@ -10,7 +10,7 @@ import math
 
 from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial, still, symbol, layer, inst
 from _drawing import ROOM_W, STAGE_H, CLOSE_CX, shade, steps, lerp, hit_box, arc_points  # noqa: F401
-from _frames import Inst
+from _frames import Inst, build
 from _library import Library
 
 INK = "#33261c"
@@ -103,6 +103,14 @@ def glass(x, y, w, h, alpha=0.55):
 
 
 def backdrop(where):
+    """A close-up's background (see _backdrop_shapes), as a still symbol shared by every close-up
+    on that surface ("L2Backdrop_<where>"): its picture is drawn once for them all."""
+    name = "L2Backdrop_" + where
+    LIBRARY.register(name, build([[_backdrop_shapes(where)]]))
+    return Inst(name)
+
+
+def _backdrop_shapes(where):
     """A close-up's background: the surface the object stands on or hangs from."""
     if where == "wall":
         top, bottom = PLASTER, shade(PLASTER, -0.25)

@@ -6,6 +6,7 @@ import math
 
 from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial  # noqa: F401
 from _drawing import ROOM_W, STAGE_H, CLOSE_CX, CLOSE_CY, shade, steps, lerp, hit_box, arc_points, wedge  # noqa: F401
+from _frames import Inst, build
 from _library import Library
 
 INK = "#1b1626"
@@ -107,6 +108,14 @@ def wall_pattern(x0, y0, x1, y1, step=46, seed=0):
 
 
 def backdrop(kind="wall"):
+    """A close-up's background (see _backdrop_shapes), as a still symbol shared by every close-up
+    on that surface ("L3Backdrop_<kind>"): its picture is drawn once for them all."""
+    name = "L3Backdrop_" + kind
+    LIBRARY.register(name, build([[_backdrop_shapes(kind)]]))
+    return Inst(name)
+
+
+def _backdrop_shapes(kind="wall"):
     """A close-up's background: where the object stands, dimmed around it.
 
     "wall": the starred plaster; "table": the plaster above a mahogany table top;
