@@ -89,13 +89,13 @@ void ChangeTracker::reset() {
 }
 
 const ShapeExtent& ChangeTracker::extentOf(const Shape& shape) {
-  const auto [it, made] = extents_.try_emplace(&shape);
+  const auto [it, made] = extents_->shapes.try_emplace(&shape);
   if (made) it->second = {shapeBounds(shape, backend_), opaqueArea(shape)};
   return it->second;
 }
 
 const ShapeExtent& ChangeTracker::extentOf(const std::vector<Shape>& shapes) {
-  const auto [it, made] = groupExtents_.try_emplace(&shapes);
+  const auto [it, made] = extents_->groups.try_emplace(&shapes);
   if (made) {
     for (const Shape& shape : shapes) {
       const ShapeExtent& one = extentOf(shape);
@@ -120,11 +120,11 @@ const ShapeExtent& measured(const Map& map, const Key* key) {
 }  // namespace
 
 const ShapeExtent& ChangeTracker::measuredExtent(const Shape& shape) const {
-  return measured(extents_, &shape);
+  return measured(extents_->shapes, &shape);
 }
 
 const ShapeExtent& ChangeTracker::measuredExtent(const std::vector<Shape>& shapes) const {
-  return measured(groupExtents_, &shapes);
+  return measured(extents_->groups, &shapes);
 }
 
 IntRect opaquePixels(const ShapeExtent& extent, const Matrix& device) {

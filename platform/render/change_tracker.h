@@ -13,6 +13,7 @@
 // of the same content finds the rasters kept for an earlier one, and the part of the
 // output its drawing covers with opaque paint, so that what lies under it is not drawn.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -52,7 +53,12 @@ struct ShapeExtent {
 
 class ChangeTracker {
  public:
-  explicit ChangeTracker(DrawBackend& backend) : backend_(backend) {}
+  explicit ChangeTracker(DrawBackend& backend)
+      : backend_(backend), extents_(std::make_shared<Extents>()) {}
+  // Another tracker over the same backend, sharing `other`'s shape extents: each shape is
+  // measured once, whichever tracker meets it first.
+  ChangeTracker(DrawBackend& backend, const ChangeTracker& other)
+      : backend_(backend), extents_(other.extents_) {}
 
   // The stage-to-output matrix; a new one repaints everything.
   void setBaseMatrix(const Matrix& base, double glowScale);
@@ -86,8 +92,11 @@ class ChangeTracker {
   uint64_t frame_ = 0;
   uint64_t rootId_ = 0;
   std::unordered_map<uint64_t, ClipRecord> records_;
-  std::unordered_map<const Shape*, ShapeExtent> extents_;
-  std::unordered_map<const std::vector<Shape>*, ShapeExtent> groupExtents_;
+  struct Extents {
+    std::unordered_map<const Shape*, ShapeExtent> shapes;
+    std::unordered_map<const std::vector<Shape>*, ShapeExtent> groups;
+  };
+  std::shared_ptr<Extents> extents_;
 };
 
 // What a shape costs to draw, as clips count it to decide what is worth keeping: a text four.

@@ -14,7 +14,7 @@ StageRenderer::StageRenderer(const Library& library, int tileWorkers)
       tracker_(backend_),
       painter_(backend_, tracker_),
       tiles_(fonts_, tracker_, backend_.keptLayers(), tileWorkers),
-      aheadTracker_(backend_),
+      aheadTracker_(backend_, tracker_),
       aheadPainter_(backend_, aheadTracker_) {
   setOutputSize(static_cast<int>(stage_.width), static_cast<int>(stage_.height));
 }
