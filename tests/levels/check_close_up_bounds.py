@@ -4,7 +4,8 @@ close-up, what is drawn (the object, its lock face, its clue, its pick-ups) stay
 the top bar, the Right, Left and Down arrows and the inventory panel.
 
 A close-up's first layer is its backdrop, the wall or table behind the object; it fills the
-room area and alone runs under the chrome. The chrome's rectangles are read from the level
+room area and alone runs under the chrome, with the light over it where that is a shared
+backdrop symbol of its own ("L<n>Backdrop_..."). The chrome's rectangles are read from the level
 clip, so the check follows the chrome if it moves. Strokes count at half their width, text
 by its box; hit zones are never drawn and do not count. Exits non-zero, naming the spot,
 the frame, the chrome piece and the overlap.
@@ -116,12 +117,12 @@ class Drawing:
         return self.whole[name]
 
     def frame_layers(self, name, frame):
-        """(layer index, box) of what each layer shows on a frame."""
+        """(layer index, box, instance symbol or None) of what each layer shows on a frame."""
         out = []
         for i, layer in enumerate(self.symbols[name].get("layers", [])):
             shown = [k for k in layer["keyframes"] if k["frame"] <= frame]
             if shown:
-                out.append((i, self.key_box(shown[-1])))
+                out.append((i, self.key_box(shown[-1]), shown[-1].get("instance", {}).get("symbol")))
         return out
 
 
@@ -176,8 +177,8 @@ def faults(symbols, level):
         for frame in range(1, symbols[name].get("frames", 1) + 1):
             labels = {v: k for k, v in symbols[name].get("labels", {}).items()}
             where = "%s frame %d%s" % (spot, frame, " (%s)" % labels[frame] if frame in labels else "")
-            for layer, box in drawing.frame_layers(name, frame):
-                if layer == 0 or box is None:
+            for layer, box, symbol in drawing.frame_layers(name, frame):
+                if layer == 0 or box is None or (symbol or "").startswith("L%dBackdrop_" % level):
                     continue  # the backdrop
                 box = placed(box, inst)
                 for piece, rect in chrome.items():

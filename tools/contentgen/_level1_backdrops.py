@@ -3,7 +3,9 @@ skirting, the top of the table or sideboard it stands on, the floor, or the dark
 bookcase, lit as the room is, from a lamp at the upper left.
 
 A backdrop is a shared still symbol ("L1Backdrop_<kind>_<y>") placed on a close-up's first
-layer; it fills the room area and alone may run under the chrome.
+layer; it fills the room area and alone may run under the chrome. The lamp's light over it
+is the same on every backdrop: a symbol of its own ("L1Backdrop_light") on the next layer,
+so that one raster of it serves every close-up.
 """
 from _level1_draw import *  # noqa: F401,F403
 from _frames import Inst
@@ -64,8 +66,7 @@ def _draw(kind, y, skirting_h=26):
     if kind == "shelf":  # inside the bookcase: dark boards and the shelf under the object
         out = [rect(0, 0, ROOM_W, STAGE_H, fill=linear(0, 0, 0, STAGE_H, (0, "#3a2416"), (1, "#1e120a")))]
         out += grain(0, 0, ROOM_W, y, "#3a2416", vertical=True, seed=2, density=40)
-        out += table_top(y, WALNUT_DARK)
-        return out + light_pool(0, 0, ROOM_W, STAGE_H, *LIGHT, 560)
+        return out + table_top(y, WALNUT_DARK)
     wall_to = {"wall": y, "table": y, "floor": y}[kind]
     out = wallpaper(0, 0, ROOM_W, wall_to)
     if kind == "wall":
@@ -74,25 +75,29 @@ def _draw(kind, y, skirting_h=26):
         out += skirting(y) + floorboards(y + 26)
     else:
         out += table_top(y)
-    return out + light_pool(0, 0, ROOM_W, STAGE_H, *LIGHT, 560)
+    return out
 
 
-def backdrop_inst(kind, y, skirting_h=26):
-    """The close-up's first part: the backdrop of `kind` ("wall": the skirting at y, skirting_h
-    tall; "floor": the object stands on the floor, the skirting just above y; "table": the
-    table top from y; "shelf": a bookcase shelf from y)."""
+LIGHT_SYMBOL = "L1Backdrop_light"
+
+
+def backdrop(kind, y, skirting_h=26):
+    """The close-up's first two parts: the backdrop of `kind` ("wall": the skirting at y,
+    skirting_h tall; "floor": the object stands on the floor, the skirting just above y;
+    "table": the table top from y; "shelf": a bookcase shelf from y) and the light over it."""
     exact = skirting_h != 26  # an object drawn into the skirting needs it where it is
     y = round(y) if exact else int(round(y / 4) * 4)
     name = "L1Backdrop_%s_%d" % (kind, y) + ("_%d" % round(skirting_h) if exact else "")
     register(name, still(*_draw(kind, y, round(skirting_h))))
-    return Inst(name)
+    register(LIGHT_SYMBOL, still(*light_pool(0, 0, ROOM_W, STAGE_H, *LIGHT, 560)))
+    return [Inst(name), Inst(LIGHT_SYMBOL)]
 
 
 def standing(kind, bottom):
-    """The backdrop of an object whose lowest point is at `bottom`: its base on the table
-    top or floor, or the skirting below it on the wall."""
+    """The backdrop and light of an object whose lowest point is at `bottom`: its base on the
+    table top or floor, or the skirting below it on the wall."""
     if kind == "wall":
-        return backdrop_inst("wall", max(bottom + 18, 392))
+        return backdrop("wall", max(bottom + 18, 392))
     if kind == "floor":
-        return backdrop_inst("floor", min(bottom - 70, 330))
-    return backdrop_inst("table", min(bottom - 48, 330))
+        return backdrop("floor", min(bottom - 70, 330))
+    return backdrop("table", min(bottom - 48, 330))

@@ -10,7 +10,7 @@ from _frames import Inst, build
 from _parts import shapes_at, fit
 from _level1_items import item_symbol_name
 from _level1_values import dial_name, value_name
-from _level1_backdrops import backdrop_inst, standing
+from _level1_backdrops import backdrop, standing
 import _level1_cases as cases
 from kit import overshoot
 from _level_facts import level_facts
@@ -274,7 +274,7 @@ def _lock_face(n):
     sc = min(largest, ((x1 - x0) / per_row - 10) / dw, ((y1 - y0) / rows - label_h - 10) / dh)
     pitch = dw * sc + max(10, min(28, (x1 - x0) / per_row - dw * sc))
     row_h = (y1 - y0) / rows
-    parts = [backdrop_inst("wall", 400), _face_card(n, spec(n)["name"], theme)]
+    parts = backdrop("wall", 400) + [_face_card(n, spec(n)["name"], theme)]
     numbers = []
     for i in range(k):
         r, c = divmod(i, per_row)
@@ -296,11 +296,11 @@ TILE_SCALE, TILE_PITCH = 0.92, 76
 def _board_face():
     theme = THEME[35]
     x, y, w, h = BOARD_CARD
-    parts = [backdrop_inst("table", 330),
-             tag_frame(x, y, w, h, theme, radius=16) +
-             [rect(x + 16, y + 16, w - 32, h - 32, fill=shade(theme, 0.8), radius=10),
-              text("SWAP NEIGHBOURING TILES", CLOSE_CX, y + 22, size=13, color=shade(theme, -0.5), align="center",
-                   bold=True)]]
+    parts = backdrop("table", 330) + [
+        tag_frame(x, y, w, h, theme, radius=16) +
+        [rect(x + 16, y + 16, w - 32, h - 32, fill=shade(theme, 0.8), radius=10),
+         text("SWAP NEIGHBOURING TILES", CLOSE_CX, y + 22, size=13, color=shade(theme, -0.5), align="center",
+              bold=True)]]
     top = y + 45 + 38 * TILE_SCALE
     for i in range(9):
         r, c = divmod(i, 3)
@@ -315,13 +315,13 @@ def close_clip(n):
     reward = spec(n)["reward"]
     back = standing(STANDS_ON[n], box[3])
     px, py, pw, ph = plate_box(n)
-    closed = [back] + _container_parts(n, 0, x, y, s, False) + [
+    closed = back + _container_parts(n, 0, x, y, s, False) + [
         Inst(hit_zone(max(pw * s, 120), max(ph * s, 90)), "clickmc", x + px * s - max(0, 120 - pw * s) / 2,
              y + py * s - max(0, 90 - ph * s) / 2)]
     face = _board_face() if n == BOARD_SPOT else _lock_face(n)
     # the reward shows once the opening has uncovered it
-    opening = [[back] + _container_parts(n, p, x, y, s, p > 0.84) for p in _opening(n)]
-    opened = [back] + _container_parts(n, 1, x, y, s, True, "obj%d_0" % reward)
+    opening = [back + _container_parts(n, p, x, y, s, p > 0.84) for p in _opening(n)]
+    opened = back + _container_parts(n, 1, x, y, s, True, "obj%d_0" % reward)
     frames = [closed, face] + opening + [opened]
     return build(frames, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + OPEN_FRAMES})
 

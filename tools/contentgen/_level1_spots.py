@@ -8,7 +8,7 @@ from _level1_draw import *  # noqa: F401,F403
 from _frames import Inst, build
 from _parts import place, fit
 from _level1_items import item_symbol_name
-from _level1_backdrops import backdrop_inst, standing
+from _level1_backdrops import backdrop, standing
 from _level1_materials import wood
 import _level1_locks as locks
 import _level1_objects as o
@@ -125,8 +125,8 @@ def _close(n, obj, p, *more):
     clue = CLUES.get(n)
     x, y, s, box = placement(n, obj)
     # the mouse hole is cut into the skirting: the band y 30..80 of its frame
-    back = backdrop_inst("wall", y + 30 * s, 50 * s) if n == 22 else standing(STANDS_ON[n], box[3])
-    parts = [back] + place(obj(p, *more) if more else obj(p), x, y, s)
+    back = backdrop("wall", y + 30 * s, 50 * s) if n == 22 else standing(STANDS_ON[n], box[3])
+    parts = back + place(obj(p, *more) if more else obj(p), x, y, s)
     return parts + (clue(p) if clue else [])
 
 
@@ -180,7 +180,8 @@ def two_stage_15():
 def item_in_view(n):
     """Close-up with "a1" only: the item lying large on the top of the chest, ready to take."""
     reward = reward_of(n)
-    frame = [backdrop_inst("table", 150), [ellipse(CLOSE_CX + 8, CLOSE_CY + 82, 150, 22, fill="#00000038")],
+    frame = backdrop("table", 150) + [
+             [ellipse(CLOSE_CX + 8, CLOSE_CY + 82, 150, 22, fill="#00000038")],
              Inst(item_symbol_name(reward), "obj%d_0" % reward, CLOSE_CX, CLOSE_CY + 20, scale=2.4)]
     return build([frame], labels={"a1": 1})
 
@@ -189,7 +190,7 @@ def pencil_cup():
     """Spot 28: the pencil cup, the pencil standing in it ready to take ("a1" only); the room
     shows the cup with the pencil ("a1") and without it once taken ("a2")."""
     x, y, s, box = placement(28, o.obj_28)
-    close = build([[standing("table", box[3])] + _name_reward(place(o.obj_28(0), x, y, s), reward_of(28))],
+    close = build([standing("table", box[3]) + _name_reward(place(o.obj_28(0), x, y, s), reward_of(28))],
                   labels={"a1": 1})
     room = build([_room(28, o.obj_28, 0), _room(28, o.obj_28, 1)], labels={"a1": 1, "a2": 2})
     return close, room
