@@ -105,9 +105,11 @@ bool LevelEngine::saveRecordEmpty() const {
 
 void LevelEngine::eraseRecord() { shell_.services().storage.erase(def_.recordName); }
 
-void LevelEngine::hidePrompts() {
+void LevelEngine::hidePrompts() { hidePromptsIn(*GAME_LEVEL_); }
+
+void LevelEngine::hidePromptsIn(Clip& level) {
   for (std::string_view name : {level_clip::watch_vid, level_clip::HomeMc, level_clip::popUp}) {
-    if (auto c = findChild(name)) c->setVisible(false);
+    if (auto c = level.findChild(name)) c->setVisible(false);
   }
 }
 

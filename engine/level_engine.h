@@ -136,6 +136,7 @@ class LevelEngine : public LevelController {
   void eraseRecord();
   void cancelTimers();
   void hidePrompts();  // the video offer, the home dialog and the no-connection notice
+  static void hidePromptsIn(Clip& level);  // the same in a level clip (or a copy of one)
   bool timersMayCount() const;
   void release();  // Obj<n> = none; timers and network notices stop
   void scrollTo(double y);

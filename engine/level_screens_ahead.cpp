@@ -16,6 +16,8 @@ constexpr const char* kZoomListener = "ZOOM_PRESS_FUN";
 ScreenAhead LevelEngine::viewAhead(int frame) {
   ClipPtr copy = runtime().instantiate(GAME_LEVEL_->symbol()->name);
   copy->gotoAndStop(frame);
+  // As the game shows a view: its prompts hidden until they are called for.
+  hidePromptsIn(*copy);
   ClipPtr view = copy->findChild("Clip" + std::to_string(frame - 1));
   return {std::move(copy), std::move(view), GAME_LEVEL_};
 }

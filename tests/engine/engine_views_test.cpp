@@ -172,11 +172,16 @@ TEST(LevelViews, ViewShowsRunExtraScriptsAndArmViewPickups) {
 
 // What the renderer draws ahead: fresh copies, off the stage, of the level at the view a game
 // starts in (from the play page), then of the close-ups one tap away (spots at their second frame,
-// in place in the view shown) and the views a shown direction button leads to.
+// in place in the view shown) and the views a shown direction button leads to; in each, the
+// prompts are hidden, as the game shows a view.
 std::vector<std::string> screensAhead(EngineHarness& h) {
   std::vector<std::string> out;
   for (const ScreenAhead& s : h.rt().screensAhead()) {
     EXPECT_FALSE(s.root->attached()) << s.root->name();
+    for (const char* prompt : {"HomeMc", "popUp"}) {
+      const ClipPtr shown = s.tree->findChild(prompt);
+      EXPECT_TRUE(shown && !shown->visible()) << prompt << " in the copy of " << s.root->name();
+    }
     const ClipPtr& parent = s.parent;
     const bool closeUp = parent != h.level() && parent.get() != h.level()->parent();
     if (closeUp) {
