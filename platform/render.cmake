@@ -22,7 +22,8 @@ if(NOT KESTROVE_WEB)
     render/cairo_backend.cpp
     render/tile_pool.cpp
     render/tiled_painter.cpp
-    render/stage_renderer.cpp)
+    render/stage_renderer.cpp
+    render/draw_ahead.cpp)
   find_package(Threads REQUIRED)
   target_link_libraries(kestrove_render PUBLIC kestrove_render_core PkgConfig::CAIRO
     Threads::Threads)

@@ -17,6 +17,7 @@
 #include "app/frontend/sdl_window.h"
 #include "app/frontend/stage_fit.h"
 #include "platform/display/frame_pacer.h"
+#include "platform/render/draw_ahead.h"
 #include "platform/render/stage_renderer.h"
 
 namespace kestrove {
@@ -49,7 +50,6 @@ class FrontendLoop {
 
   // One frame per pass: the events so far, at most one tick, and the frame it changed.
   void run() {
-    renderer_.setOutputSize(window_.outputSize().width, window_.outputSize().height);
     while (!done_) {
       SDL_Event event;
       while (!done_ && SDL_PollEvent(&event)) handle(event);
@@ -129,9 +129,6 @@ class FrontendLoop {
   void windowEvent(const SDL_WindowEvent& w) {
     if (w.windowID != window_.id()) return;
     switch (w.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-        resized_ = true;
-        break;
       case SDL_WINDOWEVENT_EXPOSED:
         window_.showAllNext();
         exposed_ = true;
@@ -218,13 +215,10 @@ class FrontendLoop {
   void drawIfChanged() {
     // A hidden window draws nothing; what changed meanwhile is drawn when it shows again.
     if (window_.hidden()) return;
-    const bool changed = runtime_.revision() != shownRevision_;
-    if (resized_) {
-      const WindowSize out = window_.outputSize();
-      renderer_.setOutputSize(out.width, out.height);
-      window_.showAllNext();
-      resized_ = false;
-    }
+    // A new size or surface (a resize): drawn whole, changed or not.
+    const bool refitted = window_.fitRenderer(renderer_);
+    if (refitted) window_.showAllNext();
+    const bool changed = refitted || runtime_.revision() != shownRevision_;
     std::vector<IntRect> none;
     const std::vector<IntRect>* rects = &none;
     if (changed) {
@@ -232,11 +226,7 @@ class FrontendLoop {
       rects = &renderer_.render(*runtime_.stage());
       if (!rects->empty()) {
         ++framesRendered_;
-        preparing_ = true;
-        if (renderer_.newScene()) {
-          ahead_.clear();
-          aheadAsked_ = false;
-        }
+        drawAhead_.frameDrawn(renderer_.newScene());
       }
     }
     if (!rects->empty() || exposed_) {
@@ -247,24 +237,10 @@ class FrontendLoop {
   }
 
   // While nothing is due, the still parts of the screen are drawn into kept rasters, one at
-  // a time, then the still art of the screens the game may show next, so that the next full
-  // repaint (a view visited again, the view beside it, a close-up) composites them. Returns
-  // whether there is more to draw.
-  bool drawAhead() {
-    if (preparing_) {
-      preparing_ = renderer_.prepare(*runtime_.stage()) > 0;
-      if (preparing_) return true;
-    }
-    if (!aheadAsked_) {
-      ahead_ = runtime_.screensAhead();
-      aheadAsked_ = true;
-    }
-    while (!ahead_.empty()) {
-      if (renderer_.prepareAhead(ahead_.front()) > 0) return true;
-      ahead_.erase(ahead_.begin());
-    }
-    return false;
-  }
+  // a time, then the still art of the screens the game may show next (DrawAhead), so that
+  // the next full repaint (a view visited again, the view beside it, a close-up) composites
+  // them. Returns whether there is more to draw.
+  bool drawAhead() { return drawAhead_.step(runtime_); }
 
   void printStats() const {
     std::fprintf(stderr, "frontend: %lld frames rendered, %lld pixels uploaded (%s)",
@@ -286,12 +262,9 @@ class FrontendLoop {
   Point mouse_{-1, -1};
   bool mouseMoved_ = false;
   std::optional<PointerStep> pendingMove_;
-  bool preparing_ = false;
-  std::vector<ScreenAhead> ahead_;  // the screens still to draw ahead, next first
-  bool aheadAsked_ = false;         // of the game, since the screen last changed
+  DrawAhead drawAhead_{renderer_};
   bool done_ = false;
   bool active_ = false;
-  bool resized_ = false;
   bool exposed_ = false;
   uint64_t shownRevision_ = ~uint64_t{0};
   long long framesRendered_ = 0;

@@ -75,6 +75,18 @@ WindowSize SdlWindow::outputSize() const {
   return windowSize();
 }
 
+bool SdlWindow::fitRenderer(StageRenderer& renderer) {
+  if (!renderer_) {
+    // cairo's RGB24 is SDL's RGB888: where the surface is laid out so, no copy is needed.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->pitch % 4 == 0)
+      return renderer.drawInto(static_cast<unsigned char*>(surface->pixels), surface->w, surface->h,
+                               surface->pitch);
+  }
+  const WindowSize out = outputSize();
+  return renderer.setOutputSize(out.width, out.height);
+}
+
 bool SdlWindow::ensureTexture(WindowSize size) {
   if (texture_ && size.width == textureSize_.width && size.height == textureSize_.height) {
     return true;
@@ -100,21 +112,23 @@ long long SdlWindow::show(const StageRenderer& image, const std::vector<IntRect>
 long long SdlWindow::showOnSurface(const StageRenderer& image, const std::vector<IntRect>& rects) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return 0;
-  // The image as an SDL surface, without a copy.
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<unsigned char*>(image.pixels()), image.width(), image.height(), 32, image.stride(),
-      SDL_PIXELFORMAT_RGB888);
-  if (!source) return 0;
+  // Drawn elsewhere, the image is copied in (as an SDL surface, without a copy of its own).
+  SDL_Surface* source = target->pixels == image.pixels()
+                            ? nullptr
+                            : SDL_CreateRGBSurfaceWithFormatFrom(
+                                  const_cast<unsigned char*>(image.pixels()), image.width(),
+                                  image.height(), 32, image.stride(), SDL_PIXELFORMAT_RGB888);
+  if (!source && target->pixels != image.pixels()) return 0;
   std::vector<SDL_Rect> areas;
   long long pixels = 0;
   for (const IntRect& r : rects) {
     SDL_Rect area{r.x, r.y, r.w, r.h};
     SDL_Rect at = area;
-    SDL_BlitSurface(source, &area, target, &at);
+    if (source) SDL_BlitSurface(source, &area, target, &at);
     areas.push_back(area);
     pixels += r.area();
   }
-  SDL_FreeSurface(source);
+  if (source) SDL_FreeSurface(source);
   SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
   return pixels;
 }

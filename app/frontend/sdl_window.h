@@ -2,8 +2,9 @@
 // The SDL window and how the stage image reaches it. Where the machine has a GPU (a DRM
 // render node), an SDL renderer with a streaming texture; elsewhere the window's own
 // surface, updated in place, so that no OpenGL stack (on such machines, a software one of
-// 50 MB) is loaded to copy one image. Only the rectangles that changed are sent; the
-// surface presents only those, the GPU path presents the whole texture.
+// 50 MB) is loaded to copy one image: the renderer draws straight into that surface where
+// its pixels are laid out as the renderer's. Only the rectangles that changed are sent;
+// the surface presents only those, the GPU path presents the whole texture.
 #include <SDL.h>
 
 #include <string>
@@ -28,6 +29,10 @@ class SdlWindow {
   // (where the stage is rendered; larger on a high-density screen).
   WindowSize windowSize() const;
   WindowSize outputSize() const;
+  // Points the renderer at where it should draw: the window's surface itself, or an image
+  // of the output's size. Called before each frame: a resize makes the surface anew.
+  // Returns whether the renderer's output changed (the next frame is drawn whole).
+  bool fitRenderer(StageRenderer& renderer);
   // Shows the renderer's image where `rects` changed; returns the pixels sent.
   long long show(const StageRenderer& image, const std::vector<IntRect>& rects);
   // The window's content was lost (exposed, or the surface made anew): the next show sends

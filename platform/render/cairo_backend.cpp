@@ -39,27 +39,54 @@ void setColor(cairo_t* cr, const Color& c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
 }
 
-// How many output pixels apart a radial gradient may be sampled so that stretching the
-// samples bilinearly stays within a colour level: its steepest colour change per pixel
-// bounds the error between samples (most at the centre and at the stops).
+// The length in the fill's own units over which a gradient runs from its first offset to
+// its last: a radial's radius, a linear one's axis.
+double gradientSpan(const Fill& fill) {
+  if (fill.kind == Fill::Kind::Radial) return fill.radius;
+  return std::hypot(fill.to.x - fill.from.x, fill.to.y - fill.from.y);
+}
+
+// How much a channel of the drawn colour, premultiplied by its alpha, changes between two
+// stops at most: a colour fading to nothing changes only as fast as its alpha.
+double premultipliedChange(const Color& a, const Color& b) {
+  const double alpha = std::max(a.a, b.a), da = std::abs(b.a - a.a);
+  double change = da;
+  for (auto channel : {&Color::r, &Color::g, &Color::b})
+    change = std::max(
+        change, std::abs(b.*channel - a.*channel) * alpha + da * std::max(a.*channel, b.*channel));
+  return change;
+}
+
+// How many output pixels apart a gradient may be sampled so that stretching the samples
+// bilinearly stays within a colour level: its steepest change of the drawn colour per pixel
+// bounds the error between samples (most at a radial's centre and at the stops).
 int gradientStep(const Fill& fill, double scale) {
   double steepest = 0;  // colour levels per unit of offset
   for (size_t i = 1; i < fill.stops.size(); ++i) {
     const GradientStop &a = fill.stops[i - 1], &b = fill.stops[i];
     const double span = b.offset - a.offset;
-    const double change =
-        std::max({std::abs(b.color.r - a.color.r), std::abs(b.color.g - a.color.g),
-                  std::abs(b.color.b - a.color.b), std::abs(b.color.a - a.color.a)});
+    const double change = premultipliedChange(a.color, b.color);
     if (change > 0) steepest = std::max(steepest, span > 0 ? 255 * change / span : 1e9);
   }
   if (steepest <= 0) return 8;
-  return std::min(8, static_cast<int>(fill.radius * scale / (0.71 * steepest)));
+  return std::min(8, static_cast<int>(gradientSpan(fill) * scale / (0.71 * steepest)));
 }
 
-// A radial gradient costs far more per pixel than anything else drawn, and it is smooth:
-// over a large area it is worked out on a grid every few output pixels and stretched with
-// bilinear filtering, which stays within a colour level of the exact one. Null when the
-// area is small or the gradient steep enough to draw exactly.
+// Whether pixman works the gradient out for every pixel: a radial, or a linear one whose
+// axis is neither horizontal nor vertical on the output (along such an axis a row or a
+// column has one colour, which pixman fills quickly).
+bool slowGradient(const Fill& fill, const Matrix& device) {
+  if (fill.kind == Fill::Kind::Radial) return true;
+  const double dx = fill.to.x - fill.from.x, dy = fill.to.y - fill.from.y;
+  const double ox = device.a * dx + device.c * dy, oy = device.b * dx + device.d * dy;
+  return std::abs(ox) > 1e-9 && std::abs(oy) > 1e-9;
+}
+
+// Such a gradient costs far more per pixel than anything else drawn (a slanted linear one
+// about ten times a flat fill), and it is smooth: over a large area it is worked out on a
+// grid every few output pixels and stretched with bilinear filtering, which stays within a
+// colour level of the exact one. Null when the area is small or the gradient steep enough
+// to draw exactly.
 cairo_pattern_t* sampledGradient(cairo_pattern_t* exact, const Fill& fill, const Matrix& device,
                                  const Rect& bounds, const IntRect& target) {
   constexpr long long kMinArea = 64 * 64;
@@ -111,7 +138,7 @@ void setFill(cairo_t* cr, const Fill& fill, double alpha, const Matrix& device, 
                                       stop.color.b, stop.color.a * alpha);
   }
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  if (fill.kind == Fill::Kind::Radial) {
+  if (slowGradient(fill, device)) {
     if (cairo_pattern_t* sampled = sampledGradient(pattern, fill, device, bounds, target)) {
       cairo_pattern_destroy(pattern);
       pattern = sampled;
@@ -317,7 +344,7 @@ void CairoBackend::endLayer() {
   if (layer.keep && !shared_) {
     const size_t bytes = bytesOf(layer.surface) + bytesOf(glow.surface);
     kept_.store(layer.spec, std::make_unique<CairoRaster>(layer.surface, glow.surface), bytes,
-                layer.complete, frame_);
+                layer.complete, frame_, !drawingAhead_);
   } else {
     cairo_surface_destroy(layer.surface);
     if (glow.surface) cairo_surface_destroy(glow.surface);
@@ -330,12 +357,12 @@ bool CairoBackend::hasKept(const LayerSpec& spec) {
 }
 
 const KeptLayer* CairoBackend::findKept(const LayerSpec& spec, int& dx, int& dy) {
-  return shared_ ? shared_->peek(spec, dx, dy) : kept_.find(spec, frame_, dx, dy);
+  return shared_ ? shared_->peek(spec, dx, dy) : kept_.find(spec, frame_, dx, dy, !drawingAhead_);
 }
 
 // ARGB32 rows need no padding: 4 bytes a pixel, as the shared estimate counts.
-bool CairoBackend::roomForKept(const Rect& deviceBounds) const {
-  return kestrove::roomForKept(kept_, deviceBounds, frameBounds_, previousScene_);
+bool CairoBackend::roomForKept(const Rect& deviceBounds, bool spare) const {
+  return kestrove::roomForKept(kept_, deviceBounds, frameBounds_, spare);
 }
 
 void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow, const LayerSpec& spec,

@@ -43,15 +43,18 @@ class CairoBackend : public DrawBackend {
   const LayerCache& keptLayers() const { return kept_; }
   void dropKeptLayers() { kept_.clear(); }
   void setKeptBudget(size_t bytes) { kept_.setBudget(bytes); }
-  // The next frame starts a new scene (most of the output repainted): the rasters used since
-  // the scene before it started (a close-up and the view under it, which Down shows again)
-  // and those drawn ahead keep their room; older ones give way.
+  // The next frame starts a new scene (most of the output repainted): the rasters shown
+  // since the scene before it started (a close-up and the view under it, which Down shows
+  // again) and those used in it or drawn ahead for it keep their room; older ones give way.
   void startScene() {
-    previousScene_ = scene_;
+    kept_.keepRoomSince(scene_, frame_ + 1);
     scene_ = frame_ + 1;
   }
-  // Whether a raster over `deviceBounds` would fit beside those that keep their room.
-  bool roomForKept(const Rect& deviceBounds) const;
+  // Frames from now on draw ahead screens not shown yet (or again the shown one).
+  void setDrawingAhead(bool ahead) { drawingAhead_ = ahead; }
+  // Whether a raster over `deviceBounds` (spare or not) would fit beside those that keep
+  // their room.
+  bool roomForKept(const Rect& deviceBounds, bool spare) const;
 
  private:
   struct Layer {
@@ -77,8 +80,9 @@ class CairoBackend : public DrawBackend {
   IntRect regionExtents_;
   Matrix matrix_;
   uint64_t frame_ = 0;
-  uint64_t scene_ = 0, previousScene_ = 0;  // the frames that started the last two scenes
-  std::vector<Layer> layers_;               // [0]: the frame itself
+  uint64_t scene_ = 0;  // the frame that started the shown scene
+  bool drawingAhead_ = false;
+  std::vector<Layer> layers_;  // [0]: the frame itself
 };
 
 }  // namespace kestrove

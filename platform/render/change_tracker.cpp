@@ -127,6 +127,40 @@ const ShapeExtent& ChangeTracker::measuredExtent(const std::vector<Shape>& shape
   return measured(extents_->groups, &shapes);
 }
 
+namespace {
+// What setting up one shape or one text costs, in flat-filled pixels' worth.
+constexpr double kShapeSetup = 8000;
+constexpr double kTextPaintCost = 4 * kShapeSetup;
+}  // namespace
+
+double paintCostOf(const Shape& shape, const Rect& local, const Matrix& device) {
+  if (local.empty()) return 0;
+  const Rect r = device.mapRect(local);
+  const double area = r.w * r.h;
+  if (shape.kind == Shape::Kind::Text) return kTextPaintCost + area;
+  double cost = kShapeSetup;
+  if (shape.kind != Shape::Kind::Line) {
+    switch (shape.fill.kind) {
+      case Fill::Kind::None:
+        break;
+      case Fill::Kind::Solid:
+        cost += area;
+        break;
+      case Fill::Kind::Linear:
+        cost += 1.4 * area;
+        break;
+      case Fill::Kind::Radial:
+        cost += 6 * area;
+        break;
+    }
+  }
+  if (shape.stroke.present()) {
+    const double scale = std::sqrt(std::abs(device.a * device.d - device.b * device.c));
+    cost += 2 * (r.w + r.h) * (shape.stroke.width * scale + 2);
+  }
+  return cost;
+}
+
 IntRect opaquePixels(const ShapeExtent& extent, const Matrix& device) {
   if (extent.opaque.empty() || device.b != 0 || device.c != 0) return {};
   return coveredPixels(device.mapRect(extent.opaque));
@@ -216,6 +250,7 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
             content.united(grown(next.device.mapRect(extent.bounds), kEdgeMargin, kEdgeMargin));
         opaque = larger(opaque, opaquePixels(extent, next.device));
         next.cost += drawCost(shape);
+        next.paintCost += paintCostOf(shape, extent.bounds, next.device);
       }
     } else if (item.clip) {
       const ClipRecord& child = visit(*item.clip, next.device, region, childrenCovered);
@@ -225,6 +260,7 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
         content = content.united(child.bounds);
         opaque = larger(opaque, child.opaque);
         next.cost += child.cost;
+        next.paintCost += child.paintCost;
       }
     }
   }
@@ -237,6 +273,7 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
       const Rect local = textBounds(layout, field.style, textFieldAnchor(field));
       content = content.united(grown(next.device.mapRect(local), kEdgeMargin, kEdgeMargin));
       next.cost += 4;
+      next.paintCost += kTextPaintCost;
     }
   }
   next.contentKey = contentKey;

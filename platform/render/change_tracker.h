@@ -38,6 +38,7 @@ struct ClipRecord {
   uint64_t contentSince = 0;  // the frame in which contentKey last changed
   uint64_t placedSince = 0;   // the frame in which device last changed
   int cost = 0;               // shapes and texts drawn in the subtree
+  double paintCost = 0;       // roughly how long the subtree takes to draw (paintCostOf)
   Rect contentBounds;         // device bounds of what the clip draws, before glow and mask
   Rect bounds;                // with its glow and mask: what it covers on the output
   IntRect opaque;             // output pixels its drawing covers with opaque paint
@@ -99,8 +100,20 @@ class ChangeTracker {
   std::shared_ptr<Extents> extents_;
 };
 
-// What a shape costs to draw, as clips count it to decide what is worth keeping: a text four.
-inline int drawCost(const Shape& shape) { return shape.kind == Shape::Kind::Text ? 4 : 1; }
+// What a shape costs to draw, as clips count it to decide what is worth keeping: a text or
+// a radial gradient (many times dearer a pixel than a flat fill) four.
+inline int drawCost(const Shape& shape) {
+  return shape.kind == Shape::Kind::Text || shape.fill.kind == Fill::Kind::Radial ||
+                 shape.fill.kind == Fill::Kind::Linear
+             ? 4
+             : 1;
+}
+
+// Roughly how long a shape takes to draw with `device`, in output pixels filled flat: a
+// setup for each shape, then its area, a gradient's pixels dearer (a radial, sampled and
+// stretched, about six times), a stroke along its outline. Draw-ahead weighs it against
+// the pixels a raster of it would take.
+double paintCostOf(const Shape& shape, const Rect& local, const Matrix& device);
 
 // The output pixels a shape drawn with `device` paints opaque (none when rotated or skewed).
 IntRect opaquePixels(const ShapeExtent& extent, const Matrix& device);

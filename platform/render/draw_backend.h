@@ -22,6 +22,7 @@ struct LayerSpec {
   uint64_t clipId = 0;
   uint64_t contentKey = 0;
   bool keep = false;   // worth keeping: drawn whole and kept for reuse
+  bool spare = false;  // kept, quick to draw again: its raster gives way first
   Matrix device;       // the clip's matrix to output pixels
   Rect contentBounds;  // device bounds of what the layer draws, glow excluded
   double alpha = 1;

@@ -40,9 +40,12 @@ std::optional<int> wholeShift(double from, double to) {
 
 }  // namespace
 
-KeptLayer* LayerCache::find(const LayerSpec& spec, uint64_t frame, int& dx, int& dy) {
+KeptLayer* LayerCache::find(const LayerSpec& spec, uint64_t frame, int& dx, int& dy, bool shown) {
   auto* kept = const_cast<KeptLayer*>(peek(spec, dx, dy));
-  if (kept) kept->lastUsed = frame;
+  if (kept) {
+    kept->lastUsed = frame;
+    if (shown) kept->lastShown = frame;
+  }
   return kept;
 }
 
@@ -64,7 +67,7 @@ const KeptLayer* LayerCache::peek(const LayerSpec& spec, int& dx, int& dy) const
 }
 
 void LayerCache::store(const LayerSpec& spec, std::unique_ptr<KeptRaster> raster, size_t bytes,
-                       bool complete, uint64_t frame) {
+                       bool complete, uint64_t frame, bool shown) {
   const uint64_t key = lookupKey(spec);
   if (const auto it = layers_.find(key); it != layers_.end()) {
     used_ -= it->second.bytes;
@@ -79,15 +82,17 @@ void LayerCache::store(const LayerSpec& spec, std::unique_ptr<KeptRaster> raster
   kept.complete = complete;
   kept.bytes = bytes;
   kept.lastUsed = frame;
+  kept.lastShown = shown ? frame : 0;
+  kept.spare = spec.spare;
   used_ += bytes;
   trim(key);
 }
 
-size_t LayerCache::bytesUsedSince(uint64_t frame) const {
-  size_t bytes = 0;
+bool LayerCache::roomFor(size_t bytes, bool spare) const {
+  size_t keeping = 0;
   for (const auto& [key, layer] : layers_)
-    if (layer.lastUsed >= frame) bytes += layer.bytes;
-  return bytes;
+    if (keepsRoom(layer) && (spare || !layer.spare)) keeping += layer.bytes;
+  return keeping + bytes <= budget_;
 }
 
 void LayerCache::setBudget(size_t budgetBytes) {
@@ -95,13 +100,18 @@ void LayerCache::setBudget(size_t budgetBytes) {
   trim(0);
 }
 
-// Over budget: drop the rasters unused the longest, never the one just made.
+// Over budget: drop first the rasters that do not keep their room, then the spare ones,
+// each unused the longest first; never the one just made.
 void LayerCache::trim(uint64_t keep) {
+  auto rank = [&](const KeptLayer& layer) { return !keepsRoom(layer) ? 0 : layer.spare ? 1 : 2; };
+  auto before = [&](const KeptLayer& a, const KeptLayer& b) {
+    return rank(a) != rank(b) ? rank(a) < rank(b) : a.lastUsed < b.lastUsed;
+  };
   while (used_ > budget_ && !layers_.empty()) {
     auto oldest = layers_.end();
     for (auto it = layers_.begin(); it != layers_.end(); ++it) {
       if (keep && it->first == keep) continue;
-      if (oldest == layers_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+      if (oldest == layers_.end() || before(it->second, oldest->second)) oldest = it;
     }
     if (oldest == layers_.end()) return;
     used_ -= oldest->second.bytes;

@@ -15,10 +15,9 @@ LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const Int
 }
 
 bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds,
-                 uint64_t sinceFrame) {
+                 bool spare) {
   const IntRect rect = coveringPixels(deviceBounds).intersected(frameBounds);
-  return !rect.empty() &&
-         kept.bytesUsedSince(sinceFrame) + static_cast<size_t>(rect.area()) * 4 <= kept.budget();
+  return !rect.empty() && kept.roomFor(static_cast<size_t>(rect.area()) * 4, spare);
 }
 
 size_t keptBudgetFor(int width, int height) {

@@ -21,15 +21,15 @@ LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const Int
                     bool insideKeptLayer);
 
 // Whether a kept raster over `deviceBounds`, sized as planLayer sizes it at 4 bytes a pixel,
-// would fit in `kept`'s budget beside the rasters used since `sinceFrame` (the others are
-// dropped to make room, least recently used first).
+// would fit in `kept`'s budget beside the rasters that keep their room from it (the others
+// are dropped to make room).
 bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds,
-                 uint64_t sinceFrame);
+                 bool spare);
 
 // Kept rasters may take this many frames' worth of memory at the output's size, and at
 // least kLeastKeptBytes: at a small size the screens a player may reach next fit beside the
 // one shown.
-constexpr size_t kKeptFrames = 4;
+constexpr size_t kKeptFrames = 5;
 constexpr size_t kLeastKeptBytes = size_t{16} << 20;
 size_t keptBudgetFor(int width, int height);
 

@@ -39,12 +39,13 @@ void ScenePainter::makeRasters(const Clip& stage, const Region& region) {
   region_ = frame_ = nullptr;
 }
 
-int ScenePainter::prepare(const Clip& stage, int maxLayers,
-                          const std::function<bool(const Rect&)>& roomFor, Ahead which) {
+int ScenePainter::prepare(const Clip& stage, int maxLayers, const RoomFor& roomFor, Ahead which,
+                          Worth worth) {
   // Layers are made whole and composited onto an empty region: nothing on the output changes.
   const Region nothing;
   region_ = frame_ = &nothing;
   made_ = 0;
+  worth_ = worth;
   backend_.beginFrame(nothing, Color{});
   prepareClip(stage, 1, maxLayers, roomFor, which);
   backend_.endFrame();
@@ -53,14 +54,14 @@ int ScenePainter::prepare(const Clip& stage, int maxLayers,
 }
 
 void ScenePainter::prepareClip(const Clip& clip, double inheritedAlpha, int maxLayers,
-                               const std::function<bool(const Rect&)>& roomFor, Ahead which) {
+                               const RoomFor& roomFor, Ahead which) {
   const ClipRecord* record = tracker_.find(clip.id());
   if (made_ >= maxLayers || !record || !record->drawn || record->cost < kKeepCost) return;
   // Glowing clips keep their layer as they are drawn.
   if (stable(*record) && !record->glow && (which == Ahead::Shown || stillArt(clip))) {
     const LayerSpec spec = layerOf(clip, *record, record->alpha * inheritedAlpha);
     if (backend_.hasKept(spec)) return;
-    if (roomFor(record->contentBounds)) {
+    if (wanted(spec.spare) && roomFor(record->contentBounds, spec.spare)) {
       paintClip(clip, inheritedAlpha, Mode::Whole, true);
       if (backend_.hasKept(spec)) ++made_;
       return;
@@ -78,11 +79,12 @@ void ScenePainter::prepareClip(const Clip& clip, double inheritedAlpha, int maxL
 }
 
 void ScenePainter::prepareShapes(const std::vector<Shape>& shapes, const ClipRecord& record,
-                                 double alpha, int maxLayers,
-                                 const std::function<bool(const Rect&)>& roomFor) {
+                                 double alpha, int maxLayers, const RoomFor& roomFor) {
   if (made_ >= maxLayers || !keepsShapes(shapes, alpha) || !placedStill(record)) return;
   const LayerSpec spec = shapesLayerOf(shapes, record, alpha);
-  if (spec.contentBounds.empty() || backend_.hasKept(spec) || !roomFor(spec.contentBounds)) return;
+  if (spec.contentBounds.empty() || backend_.hasKept(spec) || !wanted(spec.spare) ||
+      !roomFor(spec.contentBounds, spec.spare))
+    return;
   paintShapes(shapes, record, alpha, Mode::Whole, true);
   if (backend_.hasKept(spec)) ++made_;
 }
@@ -116,6 +118,10 @@ LayerSpec ScenePainter::shapesLayerOf(const std::vector<Shape>& shapes, const Cl
   spec.device = record.device;
   const Rect local = tracker_.measuredExtent(shapes).bounds;
   if (!local.empty()) spec.contentBounds = grownByEdge(record.device.mapRect(local));
+  double paintCost = 0;
+  for (const Shape& shape : shapes)
+    paintCost += paintCostOf(shape, tracker_.measuredExtent(shape).bounds, record.device);
+  spec.spare = !worthKeeping(paintCost, spec.contentBounds);
   spec.alpha = alpha;
   spec.glowScale = tracker_.glowScale();
   return spec;
@@ -127,10 +133,17 @@ LayerSpec ScenePainter::layerOf(const Clip& clip, const ClipRecord& record, doub
   spec.contentKey = record.contentKey;
   spec.device = record.device;
   spec.contentBounds = record.contentBounds;
+  spec.spare = !worthKeeping(record.paintCost, record.contentBounds);
   spec.alpha = alpha;
   spec.glow = record.glow ? &*record.glow : nullptr;
   spec.glowScale = tracker_.glowScale();
   return spec;
+}
+
+// A raster saves compositing it in place of drawing: worth its bytes where drawing costs
+// several times that (a flat wall or table top is nearly as quick to draw again).
+bool ScenePainter::worthKeeping(double paintCost, const Rect& deviceBounds) {
+  return paintCost >= kWorthPerPixel * static_cast<double>(coveringPixels(deviceBounds).area());
 }
 
 // Looked the same last frame too: a clip that changes every frame would only pay for a
@@ -153,8 +166,30 @@ bool ScenePainter::regionCoversMost(const Rect& bounds) const {
 }
 
 bool ScenePainter::occluded(const IntRect& pixels) const {
-  for (size_t i = firstOccluder_; i < occluders_.size(); ++i)
-    if (occluders_[i].contains(pixels)) return true;
+  return coveredFrom(pixels, firstOccluder_, kMostSplits);
+}
+
+// Whether the occluders from `first` on cover `pixels` together: a close-up's backdrop and
+// the panel beside it hide the room that runs under both. What one leaves uncovered is
+// looked for under the others at most `splits` deep (beyond, it counts as showing).
+bool ScenePainter::coveredFrom(const IntRect& pixels, size_t first, int splits) const {
+  for (size_t i = first; i < occluders_.size(); ++i) {
+    const IntRect& o = occluders_[i];
+    const IntRect common = o.intersected(pixels);
+    if (common.empty()) continue;
+    if (common == pixels) return true;
+    if (splits == 0) return false;
+    // What this one leaves uncovered, above, below, left and right of it, must be covered
+    // by the later ones.
+    const IntRect rest[] = {
+        {pixels.x, pixels.y, pixels.w, common.y - pixels.y},
+        {pixels.x, common.y + common.h, pixels.w, pixels.y + pixels.h - common.y - common.h},
+        {pixels.x, common.y, common.x - pixels.x, common.h},
+        {common.x + common.w, common.y, pixels.x + pixels.w - common.x - common.w, common.h}};
+    for (const IntRect& r : rest)
+      if (!r.empty() && !coveredFrom(r, i + 1, splits - 1)) return false;
+    return true;
+  }
   return false;
 }
 

@@ -39,15 +39,25 @@ class ScenePainter {
     Shown,     // the tree on the output: any clip that looked the same in the last frame
     StillArt,  // a tree not shown yet: only clips no script can reach (see stillArt)
   };
+  // Which rasters prepare makes.
+  enum class Worth {
+    Dear,  // only those whose drawing costs several times compositing them
+    Any,   // the spare ones too (quick to draw again: they give their room first)
+  };
+  // Whether the budget has room for a raster (spare or not) over these device bounds.
+  using RoomFor = std::function<bool(const Rect&, bool spare)>;
   // Draws ahead: makes kept rasters for up to `maxLayers` clips that looked the same in the
   // last frame, are costly to draw and have none yet, outermost first, while `roomFor` says
-  // the budget has room for a raster over those device bounds. Draws nothing on the output.
-  // Returns how many it made; 0 once there is nothing left worth making.
-  int prepare(const Clip& stage, int maxLayers, const std::function<bool(const Rect&)>& roomFor,
-              Ahead which = Ahead::Shown);
+  // the budget has room. Draws nothing on the output. Returns how many it made; 0 once
+  // there is nothing left worth making.
+  int prepare(const Clip& stage, int maxLayers, const RoomFor& roomFor, Ahead which = Ahead::Shown,
+              Worth worth = Worth::Any);
 
   // Clips drawing at least this much (shapes, texts counting four) are worth keeping.
   static constexpr int kKeepCost = 6;
+  // A raster is dear when drawing it costs at least this many times its pixels, in the
+  // flat-filled pixels paintCostOf counts (compositing one costs about one).
+  static constexpr double kWorthPerPixel = 4;
 
  private:
   enum class Mode {
@@ -59,12 +69,14 @@ class ScenePainter {
   void paintShapes(const std::vector<Shape>& shapes, const ClipRecord& record, double alpha,
                    Mode mode, bool makeRaster);
   void drawShapes(const std::vector<Shape>& shapes, const Matrix& device, double alpha, Mode mode);
-  void prepareClip(const Clip& clip, double inheritedAlpha, int maxLayers,
-                   const std::function<bool(const Rect&)>& roomFor, Ahead which);
+  void prepareClip(const Clip& clip, double inheritedAlpha, int maxLayers, const RoomFor& roomFor,
+                   Ahead which);
   void prepareShapes(const std::vector<Shape>& shapes, const ClipRecord& record, double alpha,
-                     int maxLayers, const std::function<bool(const Rect&)>& roomFor);
+                     int maxLayers, const RoomFor& roomFor);
+  bool wanted(bool spare) const { return !spare || worth_ == Worth::Any; }
   static bool stillArt(const Clip& clip);
   static bool keepsShapes(const std::vector<Shape>& shapes, double alpha);
+  static bool worthKeeping(double paintCost, const Rect& deviceBounds);
   LayerSpec shapesLayerOf(const std::vector<Shape>& shapes, const ClipRecord& record,
                           double alpha) const;
   bool placedStill(const ClipRecord& record) const;
@@ -75,6 +87,8 @@ class ScenePainter {
   // paint that is drawn later.
   bool hidden(const Rect& bounds, Mode mode) const;
   bool occluded(const IntRect& pixels) const;
+  bool coveredFrom(const IntRect& pixels, size_t first, int splits) const;
+  static constexpr int kMostSplits = 3;
 
   DrawBackend& backend_;
   const ChangeTracker& tracker_;
@@ -87,6 +101,7 @@ class ScenePainter {
   size_t firstOccluder_ = 0;
   std::vector<IntRect> coverAbove_;  // per display item: the largest opaque area above it
   int made_ = 0;                     // rasters made by this prepare
+  Worth worth_ = Worth::Any;         // which this prepare makes
 };
 
 }  // namespace kestrove

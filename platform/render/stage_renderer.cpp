@@ -25,23 +25,48 @@ StageRenderer::~StageRenderer() {
   if (surface_) cairo_surface_destroy(surface_);
 }
 
-void StageRenderer::setOutputSize(int width, int height) {
+bool StageRenderer::setOutputSize(int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
-  if (surface_ && width == width_ && height == height_) return;
+  if (surface_ && !drawsInto_ && width == width_ && height == height_) return false;
+  useSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), false);
+  return true;
+}
+
+bool StageRenderer::drawInto(unsigned char* pixels, int width, int height, int stride) {
+  if (surface_ && drawsInto_ == pixels && width == width_ && height == height_ &&
+      stride == this->stride())
+    return false;
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {  // a stride cairo cannot use
+    cairo_surface_destroy(surface);
+    return setOutputSize(width, height);
+  }
+  useSurface(surface, true);
+  return true;
+}
+
+void StageRenderer::useSurface(cairo_surface_t* surface, bool callersMemory) {
   if (surface_) cairo_surface_destroy(surface_);
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  width_ = width;
-  height_ = height;
+  surface_ = surface;
+  drawsInto_ = callersMemory ? cairo_image_surface_get_data(surface) : nullptr;
   backend_.setTarget(surface_);
-  region_.setBounds({0, 0, width, height});
-  // Rasters drawn at the old scale are of no use at the new one.
-  backend_.dropKeptLayers();
-  backend_.setKeptBudget(keptBudgetFor(width, height));
-  const double sx = width / std::max(1.0, stage_.width);
-  const double sy = height / std::max(1.0, stage_.height);
-  // Glows are blurred by the mean of the two stretches.
-  tracker_.setBaseMatrix(Matrix{sx, 0, 0, sy, 0, 0}, (sx + sy) / 2);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  if (width != width_ || height != height_) {
+    width_ = width;
+    height_ = height;
+    region_.setBounds({0, 0, width, height});
+    // Rasters drawn at the old scale are of no use at the new one.
+    backend_.dropKeptLayers();
+    backend_.setKeptBudget(keptBudgetFor(width, height));
+    const double sx = width / std::max(1.0, stage_.width);
+    const double sy = height / std::max(1.0, stage_.height);
+    // Glows are blurred by the mean of the two stretches.
+    tracker_.setBaseMatrix(Matrix{sx, 0, 0, sy, 0, 0}, (sx + sy) / 2);
+  }
+  // What the new image holds is unknown: everything is drawn again.
   invalidate();
 }
 
@@ -55,14 +80,18 @@ void StageRenderer::forgetKeptLayers() {
   backend_.dropKeptLayers();
 }
 
-int StageRenderer::prepare(const Clip& stage, int maxLayers) {
+int StageRenderer::prepare(const Clip& stage, ScenePainter::Worth worth, int maxLayers) {
   // Only what the last frame showed: a tree changed since is drawn first.
   if (stage.treeRevision() != renderedRevision_) return 0;
-  return painter_.prepare(stage, maxLayers,
-                          [&](const Rect& bounds) { return backend_.roomForKept(bounds); });
+  return painter_.prepare(stage, maxLayers, roomForKept(), ScenePainter::Ahead::Shown, worth);
 }
 
-int StageRenderer::prepareAhead(const ScreenAhead& screen, int maxLayers) {
+ScenePainter::RoomFor StageRenderer::roomForKept() {
+  return [&](const Rect& bounds, bool spare) { return backend_.roomForKept(bounds, spare); };
+}
+
+int StageRenderer::prepareAhead(const ScreenAhead& screen, ScenePainter::Worth worth,
+                                int maxLayers) {
   const ClipRecord* parent = screen.parent ? tracker_.find(screen.parent->id()) : nullptr;
   if (!screen.root || !parent || !parent->drawn) return 0;
   const Clip& root = *screen.root;
@@ -79,9 +108,11 @@ int StageRenderer::prepareAhead(const ScreenAhead& screen, int maxLayers) {
     aheadRoot_ = root.id();
     aheadRevision_ = root.treeRevision();
   }
-  return aheadPainter_.prepare(
-      root, maxLayers, [&](const Rect& bounds) { return backend_.roomForKept(bounds); },
-      ScenePainter::Ahead::StillArt);
+  backend_.setDrawingAhead(true);
+  const int made =
+      aheadPainter_.prepare(root, maxLayers, roomForKept(), ScenePainter::Ahead::StillArt, worth);
+  backend_.setDrawingAhead(false);
+  return made;
 }
 
 const std::vector<IntRect>& StageRenderer::render(const Clip& stage) {

@@ -33,8 +33,13 @@ class StageRenderer {
   StageRenderer(const StageRenderer&) = delete;
   StageRenderer& operator=(const StageRenderer&) = delete;
 
-  // The output's size in pixels; a new size repaints everything at the new scale.
-  void setOutputSize(int width, int height);
+  // The output's size in pixels, drawn into an image of the renderer's own; a new size
+  // repaints everything at the new scale. Returns whether the output changed.
+  bool setOutputSize(int width, int height);
+  // Draws into the caller's memory instead (0xXXRRGGBB pixels in native byte order, `stride`
+  // bytes a row, a multiple of 4), kept alive by the caller until the next call of either:
+  // a window's own surface, which then needs no copy. Returns whether the output changed.
+  bool drawInto(unsigned char* pixels, int width, int height, int stride);
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -48,14 +53,16 @@ class StageRenderer {
   // Drops every kept raster too: the next render draws everything from scratch.
   void forgetKeptLayers();
   // Draws ahead while the game is idle: kept rasters for up to `maxLayers` still, costly
-  // clips of the last rendered frame that have none. Returns how many it made (0: nothing
-  // left to do until the tree changes).
-  int prepare(const Clip& stage, int maxLayers = 1);
+  // clips of the last rendered frame that have none (of `worth`). Returns how many it made
+  // (0: nothing left to do until the tree changes).
+  int prepare(const Clip& stage, ScenePainter::Worth worth = ScenePainter::Worth::Any,
+              int maxLayers = 1);
   // Draws ahead a screen the game may show next: kept rasters for up to `maxLayers` of its
   // still art (the clips no script reaches), placed under `screen.parent` as the last
   // rendered frame placed it. Returns how many it made (0: nothing left for this screen, or
   // its parent was not drawn).
-  int prepareAhead(const ScreenAhead& screen, int maxLayers = 1);
+  int prepareAhead(const ScreenAhead& screen, ScenePainter::Worth worth = ScenePainter::Worth::Any,
+                   int maxLayers = 1);
 
   // The image: 32-bit pixels, 0xXXRRGGBB in native byte order, `stride` bytes per row.
   const unsigned char* pixels() const;
@@ -66,6 +73,9 @@ class StageRenderer {
   size_t keptLayerBytes() const { return backend_.keptLayers().bytes(); }
 
  private:
+  ScenePainter::RoomFor roomForKept();
+  void useSurface(cairo_surface_t* surface, bool callersMemory);
+
   StageInfo stage_;
   CairoFonts fonts_;
   CairoBackend backend_;
@@ -80,6 +90,7 @@ class StageRenderer {
   Region region_;
   std::vector<IntRect> painted_;
   cairo_surface_t* surface_ = nullptr;
+  const unsigned char* drawsInto_ = nullptr;  // the caller's memory, if the image is there
   int width_ = 0, height_ = 0;
   uint64_t renderedRevision_ = 0;
   bool newScene_ = false;

@@ -1,6 +1,7 @@
 #include "tests/render/render_fixture.h"
 
 #include "platform/content/loader.h"
+#include "platform/content/shape_reader.h"
 
 namespace kestrove::test {
 
@@ -37,6 +38,68 @@ RenderScene makeRenderScene(int tiles) {
     }
   });
   return scene;
+}
+
+namespace {
+
+Color colorOf(uint32_t rgb) {
+  return {(rgb >> 16 & 0xFF) / 255.0, (rgb >> 8 & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1};
+}
+
+}  // namespace
+
+Fill solidFill(uint32_t rgb) {
+  Fill fill;
+  fill.kind = Fill::Kind::Solid;
+  fill.color = colorOf(rgb);
+  return fill;
+}
+
+Fill linearFill(Point from, Point to, uint32_t fromRgb, uint32_t toRgb) {
+  Fill fill;
+  fill.kind = Fill::Kind::Linear;
+  fill.from = from;
+  fill.to = to;
+  fill.stops = {{0, colorOf(fromRgb)}, {1, colorOf(toRgb)}};
+  return fill;
+}
+
+Shape rectShape(const Rect& r, const Fill& fill) {
+  Shape shape;
+  shape.kind = Shape::Kind::Rect;
+  shape.path = authoredOutline(Shape::Kind::Rect, {r.x, r.y, r.w, r.h});
+  shape.bounds = r;
+  shape.fill = fill;
+  return shape;
+}
+
+Symbol stillSymbol(const std::string& name, std::vector<Shape> shapes,
+                   const std::vector<PlacedChild>& children) {
+  Symbol symbol;
+  symbol.name = name;
+  if (!shapes.empty()) {
+    Keyframe art;
+    art.shapes = std::move(shapes);
+    symbol.layers.push_back({"art", {std::move(art)}});
+  }
+  for (const PlacedChild& child : children) {
+    Keyframe key;
+    InstanceRef instance;
+    instance.symbol = child.symbol;
+    instance.placement.x = child.x;
+    instance.placement.y = child.y;
+    key.instance = std::move(instance);
+    symbol.layers.push_back({child.symbol, {std::move(key)}});
+  }
+  return symbol;
+}
+
+std::shared_ptr<const Library> fixtureLibraryWith(std::vector<Symbol> symbols,
+                                                  const std::string& main) {
+  Library library = *loadRenderFixture();
+  for (Symbol& symbol : symbols) library.symbols[symbol.name] = std::move(symbol);
+  if (!main.empty()) library.mainSymbol = main;
+  return std::make_shared<const Library>(std::move(library));
 }
 
 }  // namespace kestrove::test

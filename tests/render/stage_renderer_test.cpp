@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "tests/render/pixels.h"
 #include "tests/render/render_fixture.h"
@@ -147,6 +149,86 @@ TEST_P(RenderedScene, AStillFrameRepaintsNothingAndASmallMoveLittle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RenderedScene, ::testing::Values(1.0, 2.0));
+
+// A large gradient that pixman works out pixel by pixel (a slanted linear one, a radial) is
+// worked out on a grid and stretched: the image stays within a couple of levels of cairo's
+// exact gradient, a vignette fading to transparent at its centre included.
+TEST(SampledGradients, StayWithinTwoLevelsOfTheExactGradients) {
+  const Rect stage{0, 0, 800, 480};
+  const Fill slanted = linearFill({0, 0}, {800, 480}, 0xd0a060, 0x305080);
+  Fill spot, vignette;
+  spot.kind = vignette.kind = Fill::Kind::Radial;
+  spot.center = {200, 240};
+  spot.radius = 300;
+  spot.stops = {{0, {0, 0, 0, 1}}, {1, {1, 1, 1, 1}}};
+  vignette.center = {400, 240};
+  vignette.radius = 460;
+  vignette.stops = {{0, {1, 1, 1, 0}}, {1, {0, 0, 0, 0.375}}};
+  const Rect left{0, 0, 400, 480};
+  const auto library = fixtureLibraryWith(
+      {stillSymbol("Scene",
+                   {rectShape(stage, slanted), rectShape(left, spot), rectShape(stage, vignette)})},
+      "Scene");
+  Runtime runtime(library);
+  runtime.run([&] { runtime.start(); });
+  StageRenderer renderer(*library, 0);
+  renderer.setOutputSize(1920, 1080);
+  renderer.render(*runtime.stage());
+
+  cairo_surface_t* exact = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  cairo_t* cr = cairo_create(exact);
+  cairo_scale(cr, 2.4, 2.25);
+  cairo_pattern_t* linear = cairo_pattern_create_linear(0, 0, 800, 480);
+  cairo_pattern_add_color_stop_rgb(linear, 0, 0xd0 / 255.0, 0xa0 / 255.0, 0x60 / 255.0);
+  cairo_pattern_add_color_stop_rgb(linear, 1, 0x30 / 255.0, 0x50 / 255.0, 0x80 / 255.0);
+  cairo_set_source(cr, linear);
+  cairo_paint(cr);
+  cairo_pattern_t* radial = cairo_pattern_create_radial(200, 240, 0, 200, 240, 300);
+  cairo_pattern_add_color_stop_rgb(radial, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgb(radial, 1, 1, 1, 1);
+  cairo_rectangle(cr, left.x, left.y, left.w, left.h);
+  cairo_set_source(cr, radial);
+  cairo_fill(cr);
+  cairo_pattern_t* fading = cairo_pattern_create_radial(400, 240, 0, 400, 240, 460);
+  cairo_pattern_add_color_stop_rgba(fading, 0, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(fading, 1, 0, 0, 0, 0.375);
+  cairo_set_source(cr, fading);
+  cairo_paint(cr);
+  for (cairo_pattern_t* pattern : {linear, radial, fading}) cairo_pattern_destroy(pattern);
+  cairo_destroy(cr);
+  cairo_surface_flush(exact);
+
+  int largest = 0;
+  for (int y = 0; y < 1080; y += 3) {
+    const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(exact) +
+                                                        y * cairo_image_surface_get_stride(exact));
+    for (int x = 0; x < 1920; x += 3) {
+      const Rgb want = rgbOf(row[x]), got = pixelAt(renderer, x, y);
+      largest = std::max(
+          {largest, std::abs(want.r - got.r), std::abs(want.g - got.g), std::abs(want.b - got.b)});
+    }
+  }
+  cairo_surface_destroy(exact);
+  EXPECT_LE(largest, 2);
+}
+
+// Drawing into the caller's memory (a window's own surface) draws what the renderer's own
+// image shows; pointed at the same memory again, nothing needs drawing anew.
+TEST(StageOutput, DrawsIntoTheCallersMemoryAsIntoItsOwn) {
+  RenderScene scene = makeRenderScene();
+  StageRenderer own(*scene.library), into(*scene.library);
+  own.setOutputSize(960, 576);
+  own.render(*scene.runtime->stage());
+  std::vector<uint32_t> memory(960 * 576);
+  auto* bytes = reinterpret_cast<unsigned char*>(memory.data());
+  EXPECT_TRUE(into.drawInto(bytes, 960, 576, 960 * 4));
+  into.render(*scene.runtime->stage());
+  EXPECT_EQ(into.pixels(), bytes);
+  EXPECT_EQ(compareImages(into, own, 0).over, 0);
+  EXPECT_FALSE(into.drawInto(bytes, 960, 576, 960 * 4));
+  EXPECT_TRUE(into.setOutputSize(960, 576)) << "back to an image of its own";
+  EXPECT_NE(into.pixels(), bytes);
+}
 
 TEST(StagePng, WritesTheStageAtTheAskedScaleAndReportsFailures) {
   RenderScene scene = makeRenderScene();
