@@ -6,9 +6,10 @@
 //   FirstChange  after a cold full paint, one text of the top bar changes: the first small
 //                change
 //   FirstSight   a full repaint of a screen never seen before, met in a tour of its level
-//                (each view, then each of its close-ups) with one renderer, the game idle
-//                between screens: what earlier screens left kept (the top bar, the panel,
-//                a close-up's backdrop) is reused, nothing of this screen is
+//                with one renderer as a player goes (each view, then each of its close-ups
+//                and back to the view between them), the game idle between screens: what
+//                earlier screens left kept (the top bar, the panel, a close-up's backdrop)
+//                is reused, nothing of this screen is
 //   Arrival      the same tour from the level's play page, the game drawing ahead while idle
 //                as the window does: the shown screen's still layers, then the still art of
 //                the screens it names as next (neighbouring views, close-ups): the repaint
@@ -19,7 +20,8 @@
 //                at points over the whole stage
 // At the end, a summary gives each kind's median per screen and the worst screen, in wall
 // time and in CPU time of all the process's threads (the tiles of a large repaint are drawn
-// on several).
+// on several), and how many screens take longer than the goal for the size (1.5 ms at
+// 800x480, 4.2 ms at 1920x1080).
 //   bench_screens [benchmark options]   (--benchmark_filter=Cold/L1 for one kind and level)
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -32,9 +34,11 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/render/draw_ahead.h"
 #include "platform/render/stage_renderer.h"
 #include "tests/render/game_screens.h"
 
@@ -58,8 +62,13 @@ const std::filesystem::path kContent = KESTROVE_SOURCE_DIR "/content";
 
 struct Size {
   int width, height;
+  double goalMs;  // what a full repaint may take at most
 };
-constexpr Size kSizes[] = {{800, 480}, {1920, 1080}};
+constexpr Size kSizes[] = {{800, 480, 1.5}, {1920, 1080, 4.2}};
+
+std::string nameOf(Size size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
 
 // The screen being measured: made when a benchmark of another screen asks for it.
 struct Current {
@@ -113,8 +122,7 @@ void timed(benchmark::State& state, const std::string& name, Prepare prepare, Me
 }
 
 void registerScreen(const GameScreen& screen, Size size) {
-  const std::string suffix =
-      "/" + screen.name + "/" + std::to_string(size.width) + "x" + std::to_string(size.height);
+  const std::string suffix = "/" + screen.name + "/" + nameOf(size);
   auto renderer = std::make_shared<std::unique_ptr<StageRenderer>>();
   auto setUp = [screen, size, renderer]() -> Runtime& {
     Runtime& runtime = show(screen);
@@ -263,23 +271,30 @@ std::vector<std::unique_ptr<ShownScreen>>& shownLevel(const std::vector<GameScre
 // screen's first repaint is recorded under the screen's own name, so the summary counts
 // screens as for the other kinds.
 void registerTour(const std::vector<GameScreen>& screens, Size size, bool drawAhead) {
-  const std::string sizeName = std::to_string(size.width) + "x" + std::to_string(size.height);
+  const std::string sizeName = nameOf(size);
   const std::string kind = drawAhead ? "Arrival" : "FirstSight";
   const std::string name = kind + "Tour/L" + std::to_string(screens.front().level) + "/" + sizeName;
   benchmark::RegisterBenchmark(
       name.c_str(),
       [=](benchmark::State& state) {
         auto& shown = shownLevel(screens);
+        // Each screen's view: a close-up's is the screen its taps but the last lead to.
+        std::vector<size_t> viewOf(screens.size());
+        for (size_t i = 0; i < screens.size(); ++i) {
+          viewOf[i] = i;
+          if (!screens[i].isCloseUp()) continue;
+          const std::vector<std::string> taps(screens[i].taps.begin(), screens[i].taps.end() - 1);
+          for (size_t v = 0; v < screens.size(); ++v)
+            if (!screens[v].isCloseUp() && screens[v].taps == taps) viewOf[i] = v;
+        }
         StageRenderer r(shown.front()->runtime().library());
         r.setOutputSize(size.width, size.height);
+        DrawAhead ahead(r, drawAhead);
         // What the screen before the first left for it: nothing, or the level's play page.
         auto idleAt = [&](Runtime& runtime) {
-          while (r.prepare(*runtime.stage()) > 0) {
+          ahead.frameDrawn(r.newScene());
+          while (ahead.step(runtime)) {
           }
-          if (!drawAhead) return;
-          for (const ScreenAhead& next : runtime.screensAhead())
-            while (r.prepareAhead(next) > 0) {
-            }
         };
         for (auto _ : state) {
           r.forgetKeptLayers();
@@ -289,10 +304,22 @@ void registerTour(const std::vector<GameScreen>& screens, Size size, bool drawAh
             idleAt(page);
           }
           double tourSeconds = 0;
+          std::optional<size_t> last;
+          // Another run's tree: nothing of the last frame is taken as still on screen.
+          auto pass = [&](size_t i) {
+            Runtime& runtime = shown[i]->runtime();
+            r.invalidate();
+            r.render(*runtime.stage());
+            idleAt(runtime);
+            last = i;
+          };
           for (size_t i = 0; i < screens.size(); ++i) {
+            // As a player goes: a close-up opens from its view, and back from one the player
+            // is at its view before turning to the next.
+            if (last && screens[*last].isCloseUp() && viewOf[*last] != i) pass(viewOf[*last]);
+            if (screens[i].isCloseUp() && last != viewOf[i]) pass(viewOf[i]);
             Runtime& runtime = shown[i]->runtime();
             Samples& out = samples()[kind + "/" + screens[i].name + "/" + sizeName];
-            // Another run's tree: nothing of the last frame is taken as still on screen.
             r.invalidate();
             const double cpuStart = processCpuSeconds();
             const auto start = Clock::now();
@@ -302,6 +329,7 @@ void registerTour(const std::vector<GameScreen>& screens, Size size, bool drawAh
             out.cpu.push_back((processCpuSeconds() - cpuStart) * 1000);
             tourSeconds += seconds;
             idleAt(runtime);
+            last = i;
           }
           state.SetIterationTime(tourSeconds);
         }
@@ -323,26 +351,30 @@ void printSummary() {
     std::vector<double> wall, cpu;
     double worst = 0, worstCpu = 0;
     std::string worstScreen;
+    int overGoal = 0;
   };
   std::map<std::string, Row> rows;
   for (const auto& [name, times] : samples()) {
     const size_t a = name.find('/'), b = name.rfind('/');
-    const std::string key = name.substr(0, a) + " " + name.substr(b + 1);
+    const std::string sizeName = name.substr(b + 1);
+    const std::string key = name.substr(0, a) + " " + sizeName;
     const double wall = median(times.wall), cpu = median(times.cpu);
     Row& row = rows[key];
     row.wall.push_back(wall);
     row.cpu.push_back(cpu);
+    for (const Size size : kSizes)
+      if (nameOf(size) == sizeName && wall > size.goalMs) ++row.overGoal;
     if (wall > row.worst) {
       row.worst = wall;
       row.worstCpu = cpu;
       row.worstScreen = name.substr(a + 1, b - a - 1);
     }
   }
-  std::printf("\n%-24s %7s %10s %10s %10s %10s  %s\n", "kind size", "screens", "median ms",
-              "CPU ms", "worst ms", "CPU ms", "worst screen");
+  std::printf("\n%-24s %7s %10s %10s %10s %10s %9s  %s\n", "kind size", "screens", "median ms",
+              "CPU ms", "worst ms", "CPU ms", "over goal", "worst screen");
   for (const auto& [key, row] : rows)
-    std::printf("%-24s %7zu %10.3f %10.3f %10.3f %10.3f  %s\n", key.c_str(), row.wall.size(),
-                median(row.wall), median(row.cpu), row.worst, row.worstCpu,
+    std::printf("%-24s %7zu %10.3f %10.3f %10.3f %10.3f %9d  %s\n", key.c_str(), row.wall.size(),
+                median(row.wall), median(row.cpu), row.worst, row.worstCpu, row.overGoal,
                 row.worstScreen.c_str());
 }
 

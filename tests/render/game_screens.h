@@ -19,6 +19,8 @@ struct GameScreen {
   int level = 0;
   std::vector<std::string> taps;
   bool playPage = false;  // the level's play page, before its first view (no taps)
+  // A close-up: its last tap is on a zoom spot of the view the taps before it lead to.
+  bool isCloseUp() const { return name.find(" spot") != std::string::npos; }
 };
 
 // Every view and close-up of every level in `contentDir` that can be reached from the
