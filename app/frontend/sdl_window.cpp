@@ -113,12 +113,13 @@ long long SdlWindow::showOnSurface(const StageRenderer& image, const std::vector
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return 0;
   // Drawn elsewhere, the image is copied in (as an SDL surface, without a copy of its own).
-  SDL_Surface* source = target->pixels == image.pixels()
-                            ? nullptr
-                            : SDL_CreateRGBSurfaceWithFormatFrom(
-                                  const_cast<unsigned char*>(image.pixels()), image.width(),
-                                  image.height(), 32, image.stride(), SDL_PIXELFORMAT_RGB888);
-  if (!source && target->pixels != image.pixels()) return 0;
+  const bool drawnThere = target->pixels == image.pixels();
+  SDL_Surface* source =
+      drawnThere ? nullptr
+                 : SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(image.pixels()),
+                                                      image.width(), image.height(), 32,
+                                                      image.stride(), SDL_PIXELFORMAT_RGB888);
+  if (!drawnThere && !source) return 0;
   std::vector<SDL_Rect> areas;
   long long pixels = 0;
   for (const IntRect& r : rects) {

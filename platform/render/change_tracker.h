@@ -101,7 +101,7 @@ class ChangeTracker {
 };
 
 // What a shape costs to draw, as clips count it to decide what is worth keeping: a text or
-// a radial gradient (many times dearer a pixel than a flat fill) four.
+// a gradient (many times dearer than a flat fill to set up and draw) four.
 inline int drawCost(const Shape& shape) {
   return shape.kind == Shape::Kind::Text || shape.fill.kind == Fill::Kind::Radial ||
                  shape.fill.kind == Fill::Kind::Linear

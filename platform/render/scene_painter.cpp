@@ -82,9 +82,9 @@ void ScenePainter::prepareShapes(const std::vector<Shape>& shapes, const ClipRec
                                  double alpha, int maxLayers, const RoomFor& roomFor) {
   if (made_ >= maxLayers || !keepsShapes(shapes, alpha) || !placedStill(record)) return;
   const LayerSpec spec = shapesLayerOf(shapes, record, alpha);
-  if (spec.contentBounds.empty() || backend_.hasKept(spec) || !wanted(spec.spare) ||
-      !roomFor(spec.contentBounds, spec.spare))
-    return;
+  if (spec.contentBounds.empty() || backend_.hasKept(spec)) return;
+  const bool spare = spareShapes(shapes, record, spec.contentBounds);
+  if (!wanted(spare) || !roomFor(spec.contentBounds, spare)) return;
   paintShapes(shapes, record, alpha, Mode::Whole, true);
   if (backend_.hasKept(spec)) ++made_;
 }
@@ -118,10 +118,6 @@ LayerSpec ScenePainter::shapesLayerOf(const std::vector<Shape>& shapes, const Cl
   spec.device = record.device;
   const Rect local = tracker_.measuredExtent(shapes).bounds;
   if (!local.empty()) spec.contentBounds = grownByEdge(record.device.mapRect(local));
-  double paintCost = 0;
-  for (const Shape& shape : shapes)
-    paintCost += paintCostOf(shape, tracker_.measuredExtent(shape).bounds, record.device);
-  spec.spare = !worthKeeping(paintCost, spec.contentBounds);
   spec.alpha = alpha;
   spec.glowScale = tracker_.glowScale();
   return spec;
@@ -138,6 +134,14 @@ LayerSpec ScenePainter::layerOf(const Clip& clip, const ClipRecord& record, doub
   spec.glow = record.glow ? &*record.glow : nullptr;
   spec.glowScale = tracker_.glowScale();
   return spec;
+}
+
+bool ScenePainter::spareShapes(const std::vector<Shape>& shapes, const ClipRecord& record,
+                               const Rect& deviceBounds) const {
+  double paintCost = 0;
+  for (const Shape& shape : shapes)
+    paintCost += paintCostOf(shape, tracker_.measuredExtent(shape).bounds, record.device);
+  return !worthKeeping(paintCost, deviceBounds);
 }
 
 // A raster saves compositing it in place of drawing: worth its bytes where drawing costs
@@ -289,9 +293,12 @@ void ScenePainter::paintShapes(const std::vector<Shape>& shapes, const ClipRecor
   if (keepsShapes(shapes, alpha)) {
     LayerSpec spec = shapesLayerOf(shapes, record, alpha);
     if (spec.contentBounds.empty() || hidden(spec.contentBounds, mode)) return;
+    const bool kept = backend_.hasKept(spec);
     spec.keep =
-        makeRaster || backend_.hasKept(spec) ||
+        makeRaster || kept ||
         (mode == Mode::Region && placedStill(record) && regionCoversMost(spec.contentBounds));
+    // Weighed only where a raster is made: a kept one is composited whatever it is.
+    if (spec.keep && !kept) spec.spare = spareShapes(shapes, record, spec.contentBounds);
     if (spec.keep) {
       if (backend_.beginLayer(spec)) return;
       // A kept raster is complete: what covers it now does not apply.

@@ -77,6 +77,9 @@ class ScenePainter {
   static bool stillArt(const Clip& clip);
   static bool keepsShapes(const std::vector<Shape>& shapes, double alpha);
   static bool worthKeeping(double paintCost, const Rect& deviceBounds);
+  // Whether a raster of a keyframe's shapes over `deviceBounds` would be spare.
+  bool spareShapes(const std::vector<Shape>& shapes, const ClipRecord& record,
+                   const Rect& deviceBounds) const;
   LayerSpec shapesLayerOf(const std::vector<Shape>& shapes, const ClipRecord& record,
                           double alpha) const;
   bool placedStill(const ClipRecord& record) const;
