@@ -24,6 +24,10 @@ std::string said(const std::string& before, const std::string& name, const std::
   return name.empty() ? "" : before + name + after;
 }
 
+std::string usedOn(const std::string& item, const std::string& target) {
+  return item.empty() || target.empty() ? "" : "Used " + the(item) + " on " + the(target);
+}
+
 }  // namespace
 
 std::string LevelWords::playPage() const {
@@ -48,6 +52,14 @@ std::string LevelWords::took(int item) const { return said("Took ", the(nameOf(i
 
 std::string LevelWords::opened(int spot) const {
   return capitalised(said("", the(nameOf(spots, spot)), " opened"));
+}
+
+std::string LevelWords::usedOnSpot(int item, int spot) const {
+  return usedOn(nameOf(items, item), nameOf(spots, spot));
+}
+
+std::string LevelWords::usedOnWindow(int item, int k) const {
+  return usedOn(nameOf(items, item), nameOf(windows, k));
 }
 
 std::string LevelWords::finalPage(int score) const {

@@ -15,13 +15,15 @@ struct LevelWords {
   std::vector<std::string> items{};    // entry n - 1: item n ("small key")
   std::vector<std::string> windows{};  // entry k - 1: window k ("postcard")
 
-  std::string playPage() const;            // "Room 1: the study"
-  std::string view(int v) const;           // "The study, the door wall"
-  std::string closeUp(int spot) const;     // "Close-up: the wall safe"
-  std::string window(int k) const;         // "Close-up: the postcard"
-  std::string took(int item) const;        // "Took the small key"
-  std::string opened(int spot) const;      // "The wall safe opened"
-  std::string finalPage(int score) const;  // "You escaped! Final score: 1205"
+  std::string playPage() const;                      // "Room 1: the study"
+  std::string view(int v) const;                     // "The study, the door wall"
+  std::string closeUp(int spot) const;               // "Close-up: the wall safe"
+  std::string window(int k) const;                   // "Close-up: the postcard"
+  std::string took(int item) const;                  // "Took the small key"
+  std::string opened(int spot) const;                // "The wall safe opened"
+  std::string usedOnSpot(int item, int spot) const;  // "Used the light bulb on the desk lamp"
+  std::string usedOnWindow(int item, int k) const;   // "Used the magnifying glass on the postcard"
+  std::string finalPage(int score) const;            // "You escaped! Final score: 1205"
 };
 
 }  // namespace kestrove

@@ -51,6 +51,7 @@ TEST(Announcements, Level1PlayedThroughSaysEachPlaceAndWhatHappenedInTheFactsWor
       "Close-up: the violet cabinet",
       "The violet cabinet opened",
       "Took the stained-glass disc",
+      "Used the stained-glass disc on the round window",
       "Close-up: the postcard",  // the postcard's close-up window
       "Close-up: the exit door",
   };

@@ -25,8 +25,11 @@ TEST(LevelWords, LinesUseTheNamesAndSayNothingWhereANameIsMissing) {
       {named.opened(2), "The spice rack opened"},
       {named.window(1), "Close-up: the recipe card"},
       {named.took(1), "Took the tea spoon"},
-      {named.closeUp(1), ""},  // a spot the level leaves unnamed
-      {named.view(2), ""},     // past the named views
+      {named.usedOnSpot(1, 2), "Used the tea spoon on the spice rack"},
+      {named.usedOnWindow(1, 1), "Used the tea spoon on the recipe card"},
+      {named.usedOnSpot(1, 1), ""},  // on a spot the level leaves unnamed
+      {named.closeUp(1), ""},        // a spot the level leaves unnamed
+      {named.view(2), ""},           // past the named views
       {named.took(0), ""},
       {unnamed.playPage(), ""},
       {unnamed.view(1), ""},
