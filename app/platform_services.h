@@ -1,7 +1,7 @@
 #pragma once
 // The services of one run on a real platform: the storage it is given, the platform's own
-// sound, browser, network and host, and the demo adverts unless they are turned off. The
-// window and the browser page differ only in the platform's types.
+// sound, browser, network, host and announcer, and the demo adverts unless they are turned
+// off. The window and the browser page differ only in the platform's types.
 #include <memory>
 #include <utility>
 
@@ -11,7 +11,7 @@
 
 namespace kestrove {
 
-template <typename Sound, typename Browser, typename Network, typename Host>
+template <typename Sound, typename Browser, typename Network, typename Host, typename Announcer>
 class PlatformServices : public RunServices {
  public:
   // The browser is made from `browserArgs` followed by the content folder (the pages it may
@@ -22,7 +22,8 @@ class PlatformServices : public RunServices {
       : sound_(content.library->sounds),
         browser_(std::forward<BrowserArgs>(browserArgs)..., content.dir),
         ads_(makeAds(runtime, noAds)),
-        services_{storage, sound_, browser_, network_, *ads_, host_, content.settings} {}
+        services_{storage, sound_, browser_, network_, *ads_, host_, content.settings, announcer_} {
+  }
 
   const Services& services() const override { return services_; }
   Network& network() { return network_; }
@@ -45,6 +46,7 @@ class PlatformServices : public RunServices {
   Network network_;
   std::unique_ptr<AdService> ads_;
   Host host_;
+  Announcer announcer_;
   Services services_;
 };
 

@@ -16,7 +16,8 @@
 #include "platform/services/xdg_browser.h"
 
 namespace kestrove {
-using DesktopServices = PlatformServices<SdlSound, XdgOpenBrowser, IfaddrsNetwork, SdlAppPlatform>;
+using DesktopServices =
+    PlatformServices<SdlSound, XdgOpenBrowser, IfaddrsNetwork, SdlAppPlatform, SilentAnnouncer>;
 
 int runWindow(const Options& options) {
   const auto startedAt = std::chrono::steady_clock::now();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/level_words.h"
 #include "engine/table.h"
 #include "engine/use_rule.h"
 #include "platform/display/clip.h"
@@ -75,6 +76,7 @@ struct LevelDefinition {
   Table<WindowDef> windows;            // entry k: close-up window k
   Table<Table<Condition>> completion;  // entry n: spot n's completion conditions
   std::shared_ptr<LevelScripts> scripts;
+  LevelWords words;  // what the game says of the room to a screen reader
 
   int viewCount() const { return static_cast<int>(views.size()); }
   int firstViewFrame() const { return 2; }

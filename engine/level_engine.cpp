@@ -96,6 +96,15 @@ void LevelEngine::delay(double ms, std::function<void()> fn) {
   runtime().delay(ms, guarded(std::move(fn)), lifetime_.weak());
 }
 
+void LevelEngine::tell(const std::string& line) {
+  if (!line.empty()) shell_.services().announcer.announce(line);
+}
+
+void LevelEngine::tellWhere() {
+  tell(state_.GME_TOPCOUNT > 0 ? def_.words.closeUp(state_.GME_TOPCOUNT)
+                               : def_.words.view(state_.GME_FRAME - 1));
+}
+
 void LevelEngine::DisabledFunc() { shell_.Main_DisabledFunc(); }
 void LevelEngine::EnabledFunc() { shell_.Main_EnabledFunc(); }
 
@@ -153,6 +162,7 @@ void LevelEngine::CLIP_PLAY_FUN() {
   }
   armButton(findChild(level_clip::Play_level), "Play_level_Fun", [this] { Play_level_Fun(); });
   armButton(findChild(level_clip::rateBtn), "rateBtnFun", [this] { shell_.rateBtnFun(); });
+  tell(def_.words.playPage());
 }
 
 void LevelEngine::Play_level_Fun() {
@@ -242,6 +252,7 @@ void LevelEngine::FINAL_PAGE_FUN() {
   GAME_LEVEL_->gotoAndStop("FinalPage");
   hidePrompts();  // reached from the play page by a continue, they were never hidden
   if (auto t = findChild(level_clip::total_txt)) t->setText(std::to_string(state_.Score));
+  tell(def_.words.finalPage(state_.Score));
   EnabledFunc();
   GAME_RESET_FUN();
   if (auto ads = shell_.GAME_MC()->findChild("nMc")) {

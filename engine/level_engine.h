@@ -56,6 +56,10 @@ class LevelEngine : public LevelController {
   void BTN_VISIBLE_FUN();            // after a change of GME_BTNARR
   // A one-shot delay that is skipped once this controller has been released.
   void delay(double ms, std::function<void()> fn);
+  // Says a line to a player who cannot see the stage (nothing for an empty line).
+  void tell(const std::string& line);
+  void tellWhere();  // the view, or the zoomed spot's close-up
+  const LevelWords& words() const { return def_.words; }
 
   // LevelController ----------------------------------------------------------------------------
   void SAVE_FUN() override;

@@ -89,6 +89,7 @@ void LevelEngine::S_CLIP_FUN(const ClipPtr& target) {
   if (!state_.OBJECTTAKE_ARR.has(n)) return;
   target->setVisible(false);
   state_.OBJECTTAKE_ARR[n][1] = 1;
+  tell(def_.words.took(n));
   IN_WIN_OBJ_FUN();  // taking what an open window waits for uses the window's item up
   if (!state_.inInventory(n)) state_.GME_ARRAY.insert(state_.GME_ARRAY.begin(), n);
   if (const ClipPtr& image = state_.GME_CAL_CLIP) {

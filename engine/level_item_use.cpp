@@ -136,6 +136,7 @@ void LevelEngine::MC_HIT_FUN() {
     const bool view = rule.kind == RuleKind::ViewSpot;
     if (view ? !viewGuard(rule, i) : !sceneGuard(rule, i)) continue;
     state_.HIT_ID_ARR[rule.F[i]] = 1;
+    tell(def_.words.usedOnSpot(draggedItem(), rule.targets[i]));
     if (view) {
       DisabledFunc();
       const ClipPtr spot =
@@ -172,6 +173,7 @@ void LevelEngine::IW_HIT_FUN() {
   for (int i = 1; i <= rule.entries(); ++i) {
     if (!windowGuard(rule, i)) continue;
     state_.HIT_ID_ARR[rule.F[i]] = 1;
+    tell(def_.words.usedOnWindow(draggedItem(), rule.targets[i]));
     DisabledFunc();
     const ClipPtr content = state_.GME_IW_CLIP->findChild("in_" + std::to_string(rule.targets[i]));
     content->gotoAndPlay(content->currentFrame() + 1);

@@ -31,6 +31,7 @@ void LevelEngine::HOME_CLICK_FUN() {
   shell_.playSound("Button");
   shell_.flags().HOME_PRESSED = true;  // stops both timers and every press on an item
   if (auto dialog = findChild(level_clip::HomeMc)) dialog->setVisible(true);
+  tell("Leave the room?");  // the dialog's own question
 }
 
 void LevelEngine::HOME_YES_FUN() {
@@ -47,6 +48,7 @@ void LevelEngine::HOME_NO_FUN() {
   shell_.playSound("Button");
   shell_.flags().HOME_PRESSED = false;
   if (auto dialog = findChild(level_clip::HomeMc)) dialog->setVisible(false);
+  tellWhere();
 }
 
 void LevelEngine::INTERNETCHECKFUN() {
@@ -84,6 +86,7 @@ void LevelEngine::isConnectionOn() {
       if (!shell_.flags().gameInterPause) return;
       shell_.services().sound.stopAll();
       if (auto popup = findChild(level_clip::popUp)) popup->setVisible(true);
+      tell("No connection");  // the popup's own title
     });
   }
 }

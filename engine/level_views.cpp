@@ -41,6 +41,7 @@ void LevelEngine::CLIP_FUN(int view) {
   }
   if (!def.viewPickups.empty()) SINGLE_OBJECT_PROC_FUN(clip, def.viewPickups);
   HINT_HOME_FUN();
+  tellWhere();
 }
 
 void LevelEngine::BTN_PROCESS_FUN() {
@@ -147,6 +148,7 @@ void LevelEngine::ZOOM_PRESS_FUN(const ClipPtr& spot) {
   state_.GME_ID = spot->fields.ind;
   spot->bringToFront();
   BTN_VISIBLE_FUN();
+  tell(def_.words.closeUp(state_.GME_TOPCOUNT));
 }
 
 void LevelEngine::ZOOM_RE_SET_FUN(const ClipPtr& /*view*/) {

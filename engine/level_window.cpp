@@ -20,6 +20,7 @@ void LevelEngine::IN_WIN_PAN_FUN() {
     window->setFrameAction(label, guarded([this, k, label] {
                              const ClipPtr& w = state_.GME_IW_CLIP;
                              w->gotoAndStop(label);
+                             tell(def_.words.window(k));
                              if (auto content = w->findChild("in_" + std::to_string(k))) {
                                def_.scripts->runWindowScript(*this, k, content);
                              }
@@ -32,6 +33,7 @@ void LevelEngine::CLOSE_BTN_FUN() {
   state_.GME_IN_WIN_NUM = 0;
   if (auto close = findChild(level_clip::CloseBtn)) close->setVisible(false);
   if (state_.GME_IW_CLIP) state_.GME_IW_CLIP->gotoAndStop("empty");
+  tellWhere();  // back where the window was opened
 }
 
 void LevelEngine::IN_WIN_OBJ_FUN() {

@@ -159,6 +159,18 @@ void deriveLevelTables(LevelFacts& facts, const RawViews& views, const std::vect
     def.windows.push_back(window);
   }
 
+  def.words.level = def.level;
+  def.words.room = facts.name;
+  def.words.views = facts.viewNames;
+  def.words.items = facts.itemNames;
+  for (const SpotRow& row : facts.spots) {
+    if (row.spot < 1) continue;
+    std::vector<std::string>& spots = def.words.spots;
+    if (spots.size() < static_cast<size_t>(row.spot)) spots.resize(static_cast<size_t>(row.spot));
+    spots[static_cast<size_t>(row.spot - 1)] = row.name;
+  }
+  for (const WindowRow& row : facts.windows) def.words.windows.push_back(row.name);
+
   for (const SpotRow& row : facts.spots) {
     if (!isZoomSpot(row)) continue;
     auto written = facts.writtenCompletion.find(row.spot);

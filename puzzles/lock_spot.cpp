@@ -40,6 +40,7 @@ void attachOpening(const ScriptEnv& env, const SpotRow& row, const ClipPtr& clos
   env.at(closeUp, openingLabel, [env, &row, fourLabels] {
     env.lockInput();
     env.setFlag(solvedFlag(row));
+    env.engine().tell(env.engine().words().opened(row.spot));
     if (fourLabels) env.state().DOWN_CLIP = nullptr;  // from now on Down leaves the zoom
     if (int item = consumedAtOpening(row.lock)) env.engine().OBJECT_SPLICE_FUN(item);
   });

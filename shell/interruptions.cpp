@@ -89,6 +89,7 @@ void MainClass::ETween1() {
 
   openDialog("ext_level", {"exYes", "ETween2", &MainClass::ETween2},
              {"exNo", "ETween3", &MainClass::ETween3});
+  tell("Leave the game?");
   disposeInterstitial();
 }
 

@@ -11,6 +11,7 @@ using shell::kDialogHiddenY;
 void MainClass::Ad_Show_Func() {
   openDialog("level_ad", {"levelYes", "Yes_Tween", &MainClass::Yes_Tween},
              {"levelNo", "No_Tween", &MainClass::No_Tween});
+  tell("Unlock this room?");
   preloadRewardAd();
 }
 

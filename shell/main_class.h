@@ -80,8 +80,10 @@ class MainClass final : public Shell {
   // even over a locked animation) and its two answers armed as buttons.
   void openDialog(std::string_view dialog, DialogAnswer yes, DialogAnswer no);
   void later(double ms, std::function<void()> step);  // a one-shot delay while the shell lives
-  bool screenIs(std::string_view label) const;        // the main timeline's current label
-  ClipPtr mainChild(std::string_view name) const;     // a child of the main timeline
+  // Says a screen's or a dialog's own title to a player who cannot see the stage.
+  void tell(const std::string& title) { services_.announcer.announce(title); }
+  bool screenIs(std::string_view label) const;     // the main timeline's current label
+  ClipPtr mainChild(std::string_view name) const;  // a child of the main timeline
   bool loaderInA4() const;             // main timeline on "a1", loader's current label "a4"
   bool loadingPanelAnimating() const;  // main timeline on "a5", panel at frame 2 or later
   bool curtainShowing() const;         // main timeline on "a5", nMc on "a2"

@@ -14,6 +14,7 @@ namespace kestrove {
 
 void MainClass::MAIN_LOADER_FUN() {
   clips_.GAME_MC->gotoAndStop("a1");
+  tell("Loading");
   ClipPtr loader = mainChild("mainloadmc");
   loader->setFrameAction("a1", bound(&MainClass::loader_FUN1));
   loader->setFrameAction("a2", bound(&MainClass::loader_FUN2));
@@ -61,6 +62,7 @@ void MainClass::PLAY_PAGE_FUN() {
   rate->setButtonMode(true);
   onTap(play, "PLAY_FUN", &MainClass::PLAY_FUN);
   onTap(rate, "rateBtnFun", &MainClass::rateBtnFun);
+  tell("Kestrove");
 }
 
 void MainClass::PLAY_FUN() {
@@ -77,6 +79,7 @@ void MainClass::INSTRUCTION_PAGE_FUN() {
   onTap(mainChild("PrivacyClip"), "PrivacyBtnFun", &MainClass::PrivacyBtnFun);
   onTap(mainChild("next_btns"), "nextBtnFun", &MainClass::nextBtnFun);
   onTap(mainChild("rateBtn"), "rateBtnFun", &MainClass::rateBtnFun);
+  tell("How to play");
 }
 
 // The player stays on the instructions page; the policy opens in the system browser.
@@ -108,6 +111,7 @@ void MainClass::LEVEL_SELECT_PAGE_FUN() {
     preloadInterstitialAd();
   }
   preloadRewardAd();
+  tell("Choose a room");
 
   const bool open[4] = {false, true, fields_.LevelAdShow2, fields_.LevelAdShow3};
   std::weak_ptr<void> alive = lifetime_.weak();

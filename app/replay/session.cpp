@@ -90,6 +90,7 @@ RecordingBrowser& ReplaySession::browser() { return doubles_->doubles.browser; }
 SwitchableNetwork& ReplaySession::network() { return doubles_->doubles.network; }
 ScriptedAdService& ReplaySession::ads() { return doubles_->doubles.ads; }
 RecordingAppPlatform& ReplaySession::host() { return doubles_->doubles.app; }
+RecordingAnnouncer& ReplaySession::announcer() { return doubles_->doubles.announcer; }
 bool ReplaySession::quit() { return doubles_ && doubles_->doubles.app.quitRequested(); }
 
 }  // namespace kestrove::replay

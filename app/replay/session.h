@@ -2,7 +2,7 @@
 // The world a replay script runs in: the content, the storage (kept across `restart`), the
 // device's advert service mode and network switch (also kept), and the current run of the
 // game with its doubles: counting sound, recording browser, switchable network, scripted
-// adverts and the recording host.
+// adverts, the recording host and the recording announcer.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -45,6 +45,7 @@ class ReplaySession {
   SwitchableNetwork& network();
   ScriptedAdService& ads();
   RecordingAppPlatform& host();
+  RecordingAnnouncer& announcer();
   bool quit();  // the game asked to quit
   const std::filesystem::path& saveDir() const { return saveDir_; }
 

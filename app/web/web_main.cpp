@@ -23,6 +23,7 @@
 #include "platform/render/region.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage.h"
+#include "platform/web/web_announcer.h"
 #include "platform/web/web_browser.h"
 #include "platform/web/web_host.h"
 #include "platform/web/web_network.h"
@@ -60,7 +61,8 @@ GameContent loadPageContent() {
                          LevelsRead::OnEntry);
 }
 
-using PageServices = PlatformServices<WebAudioSound, TabBrowser, BrowserNetwork, PageHost>;
+using PageServices =
+    PlatformServices<WebAudioSound, TabBrowser, BrowserNetwork, PageHost, LiveRegionAnnouncer>;
 
 class PageGame {
  public:

@@ -2,6 +2,7 @@
 // The services the game sees, bundled. The app builds the real ones (or the doubles for the
 // replay runner and tests) and hands this to the shell.
 #include "platform/services/adverts.h"
+#include "platform/services/announcer.h"
 #include "platform/services/app_platform.h"
 #include "platform/services/browser.h"
 #include "platform/services/network.h"
@@ -19,6 +20,7 @@ struct Services {
   AdService& ads;
   AppPlatform& app;
   const Settings& settings;
+  Announcer& announcer;
 };
 
 }  // namespace kestrove

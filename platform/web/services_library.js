@@ -1,5 +1,5 @@
 // The page's side of the browser build's services: localStorage, tabs, the online state,
-// Web Audio, the wake lock and the closing page.
+// Web Audio, the wake lock, the closing page and the lines for a screen reader.
 mergeInto(LibraryManager.library, {
   $KstText: {
     // A JavaScript string as a malloc'd UTF-8 copy, which the C++ side frees.
@@ -142,6 +142,10 @@ mergeInto(LibraryManager.library, {
 
   kst_show_closing_page: function() {
     if (Module.onClosing) Module.onClosing();
+  },
+
+  kst_announce: function(line) {
+    if (Module.onAnnounce) Module.onAnnounce(UTF8ToString(line));
   },
 
   kst_show_failure: function(reason) {

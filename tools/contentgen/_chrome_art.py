@@ -23,15 +23,16 @@ GREY_DARK = "#7b7064"
 WHITE = "#fff8ea"
 
 
-def _disc_button(size, face, face_dark, glyph):
-    """A round button of `size` with a two-tone face, a dark rim and a glyph."""
+def _disc_button(size, face, face_dark, glyph, zone=None):
+    """A round button of `size` with a two-tone face, a dark rim and a glyph; `zone` is its
+    tap area (x, y, w, h), by default the disc's square."""
     r = size / 2
     return still(
         ellipse(r, r + 2, r, r, fill=face_dark),
         ellipse(r, r, r - 1, r - 1, fill=linear(0, 0, 0, size, (0, AMBER_LIGHT if face == AMBER else face), (1, face)),
                 stroke=INK, width=2.5),
         *glyph,
-        hit(0, 0, size, size))
+        hit(*(zone or (0, 0, size, size))))
 
 
 def arrow_button(direction):
@@ -46,6 +47,11 @@ def arrow_button(direction):
     return _disc_button(s, AMBER, AMBER_DARK, [path(d, stroke=WHITE, width=7)])
 
 
+# Hint and home sit 2 pixels below the stage's top edge; their tap areas reach up to it and
+# down to the close-up window's close button below, 52 pixels in all.
+ICON_ZONE = (0, -2, 44, 52)
+
+
 def icon_button_hint():
     """A 44-pixel round icon button with a light bulb."""
     s = 44
@@ -53,7 +59,7 @@ def icon_button_hint():
             rect(17, 26, 10, 7, fill=GREY, stroke=INK, width=1.5, radius=2),
             line(19, 36, 25, 36, stroke=INK, width=2),
             line(22, 9, 22, 13, stroke=AMBER_DARK, width=1.5)]
-    return _disc_button(s, AMBER, AMBER_DARK, bulb)
+    return _disc_button(s, AMBER, AMBER_DARK, bulb, ICON_ZONE)
 
 
 def icon_button_home():
@@ -62,14 +68,14 @@ def icon_button_home():
     house = [polygon([(10, 22), (22, 10), (34, 22)], fill=WHITE, stroke=INK, width=2),
              rect(14, 21, 16, 13, fill=WHITE, stroke=INK, width=2),
              rect(19.5, 26, 5, 8, fill=WOOD_LIGHT)]
-    return _disc_button(s, AMBER, AMBER_DARK, house)
+    return _disc_button(s, AMBER, AMBER_DARK, house, ICON_ZONE)
 
 
 def close_button():
     """A 48-pixel red disc with a white cross: closes the close-up window."""
     s = 48
     cross = [line(16, 16, 32, 32, stroke=WHITE, width=6), line(32, 16, 16, 32, stroke=WHITE, width=6)]
-    return _disc_button(s, RED, RED_DARK, cross)
+    return _disc_button(s, RED, RED_DARK, cross, (0, 0, s, 52))
 
 
 def pill_button(label, w, h, face, face_dark, size=22, text_color=WHITE):
@@ -101,22 +107,22 @@ def rate_button():
         r = 15 if i % 2 == 0 else 6.5
         a = -math.pi / 2 + i * math.pi / 5
         pts.append((round(24 + r * math.cos(a), 2), round(25 + r * math.sin(a), 2)))
-    return _disc_button(s, AMBER, AMBER_DARK, [polygon(pts, fill=WHITE, stroke=INK, width=1.5)])
+    return _disc_button(s, AMBER, AMBER_DARK, [polygon(pts, fill=WHITE, stroke=INK, width=1.5)], (0, -1, s, 52))
 
 
 def scroll_arrow(pointing):
     """A panel-wide scroll arrow, 109 by 34, its triangle pointing up or down.
 
-    The upper arrow's tap area reaches 10 pixels above it to the stage's top edge, so it is
-    44 pixels tall; the lower one already ends at the bottom edge and cannot grow into the
-    last slot."""
+    The upper arrow's tap area reaches 10 pixels above it to the stage's top edge and 8 below
+    it, 52 pixels in all, still clear of the first slot; the lower one already ends at the
+    bottom edge and cannot grow into the last slot."""
     w, h = 109, 34
     tri = [(w / 2 - 16, 24), (w / 2, 9), (w / 2 + 16, 24)] if pointing == "up" else \
           [(w / 2 - 16, 10), (w / 2, 25), (w / 2 + 16, 10)]
-    reach = 10 if pointing == "up" else 0
+    zone = (0, -10, w, 52) if pointing == "up" else (0, 0, w, h)
     return still(rect(0, 0, w, h, fill=linear(0, 0, 0, h, (0, WOOD_LIGHT), (1, WOOD)), stroke=INK, width=2, radius=10),
                  polygon(tri, fill=AMBER_LIGHT, stroke=INK, width=1.5),
-                 hit(0, -reach, w, h + reach))
+                 hit(*zone))
 
 
 def slot_marker():

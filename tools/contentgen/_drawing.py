@@ -33,14 +33,21 @@ def lerp(a, b, t):
     return a + (b - a) * t
 
 
+# The smallest tap area, in stage pixels: at least 44 by 44 CSS pixels on the common phone
+# held landscape (915 by 412 CSS pixels), where the stage is stretched 1.14 across and 0.86
+# down. Across, 39 would do; the spots keep the 44 they always had.
+MIN_TAP_W = 44
+MIN_TAP_H = 52
+
+
 def hit_box(x, y, w, h):
-    """A tap area of at least 44 by 44 pixels, centred on the given box."""
-    if w < 44:
-        x -= (44 - w) / 2
-        w = 44
-    if h < 44:
-        y -= (44 - h) / 2
-        h = 44
+    """A tap area of at least MIN_TAP_W by MIN_TAP_H pixels, centred on the given box."""
+    if w < MIN_TAP_W:
+        x -= (MIN_TAP_W - w) / 2
+        w = MIN_TAP_W
+    if h < MIN_TAP_H:
+        y -= (MIN_TAP_H - h) / 2
+        h = MIN_TAP_H
     return hit(x, y, w, h)
 
 

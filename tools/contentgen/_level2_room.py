@@ -3,6 +3,7 @@ greenhouse behind the dresser wall's glass door. Each view clip "L2View<v>" (`Cl
 stacks its spots `m<n>` and its loose pick-up over the wall, the floor and the furniture."""
 from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst, view_clips
+from kit import layer, inst, shapes, symbol
 from _level2_items import item_symbol_name
 import _level2_facts as facts
 
@@ -125,12 +126,26 @@ def _view3():
 ROOMS = {1: _view1, 2: _view2, 3: _view3}
 
 
+def _pickup_name(k):
+    return "L2Pickup%d" % k
+
+
+def _pickup_symbol(k):
+    """A loose item drawn smaller than its panel icon, with a tap area of full size (the icon's
+    own would shrink with it)."""
+    s = PICKUPS[k][2]
+    return symbol([layer("art", inst(1, item_symbol_name(k), scaleX=s, scaleY=s)),
+                   layer("zone", shapes(1, hit_box(-30 * s, -30 * s, 60 * s, 60 * s)))])
+
+
 def _pickup(k):
-    x, y, s = PICKUPS[k]
-    return Inst(item_symbol_name(k), "obj%d_0" % k, x, y, scale=s)
+    x, y, _ = PICKUPS[k]
+    return Inst(_pickup_name(k), "obj%d_0" % k, x, y)
 
 
 def symbols():
-    return {name: sym for v in ROOMS
-            for name, sym in view_clips(2, v, ROOMS[v](), facts.spots_of_view(v),
-                                   *[_pickup(k) for k in facts.VIEWS[v].get("pickups", [])]).items()}
+    out = {name: sym for v in ROOMS
+           for name, sym in view_clips(2, v, ROOMS[v](), facts.spots_of_view(v),
+                                  *[_pickup(k) for k in facts.VIEWS[v].get("pickups", [])]).items()}
+    out.update({_pickup_name(k): _pickup_symbol(k) for k in PICKUPS})
+    return out

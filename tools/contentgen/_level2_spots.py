@@ -97,9 +97,16 @@ def _room(n, parts):
     return place(parts, rx, ry, rs)
 
 
+# Spots partly under a neighbour stacked above them reach further the other way (up, down),
+# so a finger still has a whole tap area of their own: the day-and-night box above the paint
+# tin, the tool chest under the garden door.
+ZONE_REACH = {14: (10, 0), 26: (0, 16)}
+
+
 def _room_hit(n):
     rx, ry, rs = PLACES[n][:3]
-    return [hit_box(rx - 120 * rs, ry - 90 * rs, 240 * rs, 180 * rs)]
+    up, down = ZONE_REACH.get(n, (0, 0))
+    return [hit_box(rx - 120 * rs, ry - 90 * rs - up, 240 * rs, 180 * rs + up + down)]
 
 
 def _flat(parts):

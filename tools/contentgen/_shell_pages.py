@@ -147,7 +147,7 @@ def page_symbols():
     privacy = still(
         text("Privacy policy", 0, 12, size=17, color="#2f6f8a", bold=True),
         rect(0, 34, 128, 2, fill="#2f6f8a"),
-        hit(-8, 0, 150, 48),
+        hit(-8, -2, 150, 54),
     )
     select_art = still(
         *backdrop(),

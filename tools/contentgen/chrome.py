@@ -131,7 +131,8 @@ def level_symbols(level, title, subtitle, views, items, windows):
         _span("HINT_BTN", "ChromeHintButton", 2, last_view, x=572, y=2),
         _span("HOME_BTN", "ChromeHomeButton", 2, last_view, x=622, y=2),
         _span("watch_vid", "ChromeWatchVideo", 2, last_view, x=434, y=56),
-        _span("CloseBtn", "ChromeCloseButton", 2, last_view, x=560, y=50),
+        # Just below the reach of hint's tap area.
+        _span("CloseBtn", "ChromeCloseButton", 2, last_view, x=560, y=52),
         _span("PAN_MC", prefix + "ChromePanel", 2, last_view, x=PANEL_X, y=0),
         _span("called", prefix + "ChromeDrag", 2, last_view, x=1000, y=0),
     ]

@@ -29,6 +29,25 @@
     fail(reason, running ? 'stopped' : 'cannot start');
   }
 
+  // ---- what a screen reader says: where the player is and what just happened, each line
+  // the game says within one moment (a tap, a frame) read out together, as it said them ----
+  const said = document.getElementById('said');
+  let saying = null;
+  function say(line) {
+    if (saying === null) {
+      saying = [];
+      setTimeout(() => {
+        said.replaceChildren(...saying.map((text) => {
+          const p = document.createElement('p');
+          p.textContent = text;
+          return p;
+        }));
+        saying = null;
+      }, 0);
+    }
+    if (saying[saying.length - 1] !== line) saying.push(line);
+  }
+
   // ---- frames: one pending wake-up at a time, at the earliest time asked for ------------
   let timer = null, frameRequested = false, wakeAt = Infinity;
   function wake(delayMs) {
@@ -185,7 +204,8 @@
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
       navigator.serviceWorker.register('sw.js').catch((e) => console.log('offline: ' + e.message));
     // The program compiles while the content and the font arrive.
-    const program = createKestrove({canvas, onClosing: closing, onFailure: stopped});
+    const program = createKestrove({canvas, onClosing: closing, onFailure: stopped,
+                                    onAnnounce: say});
     performance.mark('kestrove: fetching');
     const names = await (await fetch('files.json')).json();
     const files = await Promise.all(names.map((name) => fetchBytes('content/' + name)));

@@ -10,6 +10,7 @@
 #include "platform/display/runtime.h"
 #include "platform/services/doubles/counting_sound.h"
 #include "platform/services/doubles/memory_storage.h"
+#include "platform/services/doubles/recording_announcer.h"
 #include "platform/services/doubles/recording_app_platform.h"
 #include "platform/services/doubles/recording_browser.h"
 #include "platform/services/doubles/scripted_ads.h"
@@ -34,9 +35,14 @@ struct ServiceDoubles {
         network(setup.online),
         ads(runtime, setup.adMode),
         settings(std::move(setup.settings)),
-        services{
-            setup.storage ? *setup.storage : storage, sound, browser, network, ads, app, settings} {
-  }
+        services{setup.storage ? *setup.storage : storage,
+                 sound,
+                 browser,
+                 network,
+                 ads,
+                 app,
+                 settings,
+                 announcer} {}
   ServiceDoubles(const ServiceDoubles&) = delete;
   ServiceDoubles& operator=(const ServiceDoubles&) = delete;
 
@@ -47,6 +53,7 @@ struct ServiceDoubles {
   ScriptedAdService ads;
   RecordingAppPlatform app;
   Settings settings;
+  RecordingAnnouncer announcer;
   Services services;
 };
 
