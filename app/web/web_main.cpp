@@ -69,7 +69,7 @@ class PageGame {
     game_ = std::make_unique<Game>(
         content_,
         [&](Runtime& runtime) {
-          auto services = std::make_unique<PageServices>(runtime, content_, storage_, noAds);
+          auto services = std::make_unique<PageServices>(runtime, content_, storage_, noAds, false);
           services_ = services.get();
           return services;
         },
@@ -155,6 +155,10 @@ class PageGame {
     // A press held as the page went away is released, so no drag hangs.
     pointer(3, false, 0, 0, 0);
     if (notices.deactivate) deliver(notices.deactivate);
+  }
+
+  void toggleSound() {
+    if (!done()) services_->soundSwitch().toggle();
   }
 
   void networkChanged() {
@@ -249,6 +253,10 @@ EMSCRIPTEN_KEEPALIVE void kst_key(int key) {
 }
 EMSCRIPTEN_KEEPALIVE void kst_active(int active) {
   guarded([&](PageGame& game) { game.setActive(active != 0); });
+}
+// The M key: sound off and on, the choice kept in local storage.
+EMSCRIPTEN_KEEPALIVE void kst_mute_key() {
+  guarded([&](PageGame& game) { game.toggleSound(); });
 }
 EMSCRIPTEN_KEEPALIVE void kst_network_changed() {
   guarded([&](PageGame& game) { game.networkChanged(); });

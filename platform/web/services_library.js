@@ -64,9 +64,12 @@ mergeInto(LibraryManager.library, {
 
   // The audio context is made at the first gesture, not at start: made earlier it costs the
   // first frame tens of milliseconds and would only wait, suspended, for a gesture anyway.
-  // The sounds' files are read at once and decoded then.
+  // The sounds' files are read at once and decoded then. Every source goes through one
+  // limiter (a compressor with a hard knee, a high ratio and a fast attack) before the
+  // speakers, so that overlapping sounds are turned down together rather than clip.
   $KstAudio: {
     context: null,
+    output: null,  // the limiter every source plays into
     buffers: {},
     waiting: [],  // {name, bytes}: sounds read before the context was made
     playing: [],  // sources still sounding
@@ -83,11 +86,22 @@ mergeInto(LibraryManager.library, {
           (buffer) => { KstAudio.buffers[name] = buffer; },
           () => console.error('sound: ' + name + ' cannot be decoded'));
     },
+    limiter: function(context) {
+      const limiter = context.createDynamicsCompressor();
+      limiter.threshold.value = -6;
+      limiter.knee.value = 0;
+      limiter.ratio.value = 20;
+      limiter.attack.value = 0.001;
+      limiter.release.value = 0.12;
+      limiter.connect(context.destination);
+      return limiter;
+    },
     unlock: function() {
       if (!KstAudio.context) {
         const Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return;
         KstAudio.context = new Context();
+        KstAudio.output = KstAudio.limiter(KstAudio.context);
         for (const sound of KstAudio.waiting) KstAudio.decode(sound.name, sound.bytes);
         KstAudio.waiting = [];
       }
@@ -121,7 +135,7 @@ mergeInto(LibraryManager.library, {
     if (!context || !buffer || context.state !== 'running') return;
     const source = context.createBufferSource();
     source.buffer = buffer;
-    source.connect(context.destination);
+    source.connect(KstAudio.output);
     KstAudio.playing.push(source);
     source.onended = () => {
       KstAudio.playing = KstAudio.playing.filter((s) => s !== source);

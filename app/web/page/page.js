@@ -122,6 +122,12 @@
   const kKeys = {Escape: 0, Backspace: 0, BrowserBack: 0, GoBack: 0, F1: 1, ContextMenu: 1,
                  F3: 2, BrowserSearch: 2};
   function key(event) {
+    // M turns sound off and on; the game never sees it.
+    if ((event.key === 'm' || event.key === 'M') && !event.ctrlKey && !event.metaKey &&
+        !event.altKey) {
+      if (!event.repeat) game._kst_mute_key();
+      return;
+    }
     const code = kKeys[event.key];
     if (code === undefined) return;
     event.preventDefault();
