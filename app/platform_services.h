@@ -30,6 +30,7 @@ class PlatformServices : public RunServices {
   const Services& services() const override { return services_; }
   Network& network() { return network_; }
   Host& host() { return host_; }
+  Sound& platformSound() { return sound_; }
   SoundSwitch& soundSwitch() { return switch_; }
   // Back closes a demo full-screen advert that covers the game, as on a phone; then the key
   // is the advert's and the game never sees it.

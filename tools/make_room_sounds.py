@@ -37,16 +37,19 @@ def envelope(t, length, attack, decay):
 
 
 class Noise:
-    """White noise through a one-pole low-pass: softer, rounder noise."""
+    """White noise through `poles` one-pole low-passes in a row: softer, rounder noise, the
+    more poles the duller."""
 
-    def __init__(self, seed, cutoff_hz):
+    def __init__(self, seed, cutoff_hz, poles=1):
         self.rng = random.Random(seed)
         self.alpha = 1 - math.exp(-TAU * cutoff_hz / RATE)
-        self.value = 0.0
+        self.values = [0.0] * poles
 
     def next(self):
-        self.value += self.alpha * (self.rng.uniform(-1, 1) - self.value)
-        return self.value
+        v = self.rng.uniform(-1, 1)
+        for k, value in enumerate(self.values):
+            v = self.values[k] = value + self.alpha * (v - value)
+        return v
 
 
 def take(n):
@@ -98,9 +101,10 @@ def step(n):
 
 
 def bell(t, freq, decay):
-    """A soft bell: the note, a quieter octave and a faint inharmonic partial."""
+    """A soft bell: the note, a quieter octave and a faint inharmonic partial, struck over
+    3 ms so that its start does not click."""
     return (math.sin(TAU * freq * t) + 0.3 * math.sin(TAU * 2 * freq * t) +
-            0.08 * math.sin(TAU * 2.76 * freq * t)) * math.exp(-t / decay)
+            0.08 * math.sin(TAU * 2.76 * freq * t)) * min(1.0, t / 0.003) * math.exp(-t / decay)
 
 
 def open_(n):
@@ -118,12 +122,12 @@ def open_(n):
 
 def door(n):
     # Low noise swelling and fading (the swing) over a slowly rising 70 Hz hum, then a thud.
-    length, out, noise, phase = 0.75, [], Noise(13, 400), 0.0
+    length, out, noise, phase = 0.75, [], Noise(13, 500, poles=3), 0.0
     for i in range(n(length)):
         t = i / RATE
         swing = math.sin(math.pi * min(1.0, t / 0.6)) ** 2
         phase += TAU * (70 + 30 * t) / RATE
-        whoosh = swing * (1.6 * noise.next() + 0.35 * math.sin(phase))
+        whoosh = swing * (4 * noise.next() + 0.35 * math.sin(phase))
         thud = 0.0
         if t >= 0.55:
             u = t - 0.55

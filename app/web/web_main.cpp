@@ -160,6 +160,7 @@ class PageGame {
   void toggleSound() {
     if (!done()) services_->soundSwitch().toggle();
   }
+  void soundsArrived() { services_->platformSound().load(); }
 
   void networkChanged() {
     if (done()) return;
@@ -253,6 +254,10 @@ EMSCRIPTEN_KEEPALIVE void kst_key(int key) {
 }
 EMSCRIPTEN_KEEPALIVE void kst_active(int active) {
   guarded([&](PageGame& game) { game.setActive(active != 0); });
+}
+// The page has written the sounds' files (after the first frame).
+EMSCRIPTEN_KEEPALIVE void kst_sounds_arrived() {
+  guarded([&](PageGame& game) { game.soundsArrived(); });
 }
 // The M key: sound off and on, the choice kept in local storage.
 EMSCRIPTEN_KEEPALIVE void kst_mute_key() {
