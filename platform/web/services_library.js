@@ -64,9 +64,10 @@ mergeInto(LibraryManager.library, {
 
   // The audio context is made at the first gesture, not at start: made earlier it costs the
   // first frame tens of milliseconds and would only wait, suspended, for a gesture anyway.
-  // The sounds' files are read at once and decoded then. Every source goes through one
-  // limiter (a compressor with a hard knee, a high ratio and a fast attack) before the
-  // speakers, so that overlapping sounds are turned down together rather than clip.
+  // The sounds' files are read as the page hands them over (after its first frame) and
+  // decoded once the context is made. Every source goes through one limiter (a compressor
+  // with a hard knee, a high ratio and a fast attack) before the speakers, so that
+  // overlapping sounds are turned down together rather than clip.
   $KstAudio: {
     context: null,
     output: null,  // the limiter every source plays into
