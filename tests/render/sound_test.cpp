@@ -112,8 +112,7 @@ TEST(SdlSound, OverlappingSoundsNeverClipInTheMix) {
     for (int i = 0; i < 4; ++i) sound.play("Place");
     sound.play("Button");
     while (Mix_Playing(-1) > 0) SDL_Delay(10);
-    SDL_Delay(50);  // the last buffer written
-  }
+  }  // closing the device writes out its last buffer
   std::ifstream in(file, std::ios::binary);
   std::vector<float> samples(std::filesystem::file_size(file) / sizeof(float));
   in.read(reinterpret_cast<char*>(samples.data()),

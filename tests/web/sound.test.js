@@ -1,6 +1,7 @@
 // The page's sound: the sounds are read after the first frame and every one decodes once the
-// player has touched the page; M turns sound off and on, and the choice is kept in local
-// storage for the next visit.
+// player has touched the page; the mix's limiter leaves one sound as it is and keeps any sum
+// below full scale; M turns sound off and on, and the choice is kept in local storage for
+// the next visit.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -15,10 +16,19 @@ const kSounds = 8;  // content/sounds.json
 // Stage points: PLAY, then the instructions page's next button (each clicks).
 const kPlay = [400, 282], kNext = [583, 382];
 
-// Counts what the page asks of Web Audio: decoded files, failed ones, sources started.
+// Counts what the page asks of Web Audio: decoded files, failed ones, sources started; and
+// keeps the gain and wave-shaper nodes it makes (the limiter's).
 function watchAudio(page) {
   return page.evaluateOnNewDocument(() => {
-    const audio = window.audioSeen = {decoded: 0, failed: 0, started: 0};
+    const audio = window.audioSeen = {decoded: 0, failed: 0, started: 0, nodes: []};
+    for (const make of ['createGain', 'createWaveShaper']) {
+      const original = BaseAudioContext.prototype[make];
+      BaseAudioContext.prototype[make] = function(...args) {
+        const node = original.apply(this, args);
+        audio.nodes.push(node);
+        return node;
+      };
+    }
     const decode = BaseAudioContext.prototype.decodeAudioData;
     BaseAudioContext.prototype.decodeAudioData = function(...args) {
       return decode.apply(this, args).then(
@@ -33,7 +43,19 @@ function watchAudio(page) {
   });
 }
 
-const seen = (page) => page.evaluate(() => ({...window.audioSeen}));
+const seen = (page) => page.evaluate(() => ({...window.audioSeen, nodes: undefined}));
+
+// What the page's limiter makes of summed samples of the given sizes: its gain, then its
+// curve as the shaper reads it (linear between points, held beyond the ends).
+const limited = (page, sums) => page.evaluate((sums) => {
+  const gain = window.audioSeen.nodes.find((n) => n instanceof GainNode).gain.value;
+  const curve = window.audioSeen.nodes.find((n) => n instanceof WaveShaperNode).curve;
+  return sums.map((v) => {
+    const at = (Math.min(1, Math.max(-1, v * gain)) + 1) / 2 * (curve.length - 1);
+    const i = Math.min(curve.length - 2, Math.floor(at));
+    return curve[i] + (curve[i + 1] - curve[i]) * (at - i);
+  });
+}, sums);
 
 async function tap(page, [x, y]) {
   await page.touchscreen.tap(x, y);
@@ -62,6 +84,13 @@ test('sounds decode after a touch, and M turns them off and on for this visit an
     await tap(page, kPlay);  // the first touch starts the audio; the sounds decode
     await page.waitForFunction((n) => window.audioSeen.decoded === n, {}, kSounds);
     assert.strictEqual((await seen(page)).failed, 0);
+    const sums = [0.1, 0.3, 0.6, -0.6, 0.9, 1.5, 3, -3, 10];
+    const out = await limited(page, sums);
+    for (const [i, v] of [0.1, 0.3, 0.6, -0.6].entries())
+      assert.ok(Math.abs(out[i] - v) < 1e-6, `one sound (${v}) passes as it is: ${out[i]}`);
+    for (let i = 0; i < sums.length; ++i)
+      assert.ok(Math.abs(out[i]) < 0.96, `a sum of ${sums[i]} stays below full scale: ${out[i]}`);
+    assert.ok(out[5] > out[4] && out[6] > out[5], 'louder sums stay louder: ' + out);
     const before = (await seen(page)).started;
     await tap(page, kNext);
     assert.strictEqual((await seen(page)).started, before + 1, 'the click is heard');
