@@ -52,104 +52,121 @@ class Noise:
         return v
 
 
-def take(n):
+def render(length, sample):
+    """`sample(t)` at every sample time of `length` seconds, in order (the noise and the
+    glides keep state from one sample to the next)."""
+    return [sample(i / RATE) for i in range(int(RATE * length))]
+
+
+class Glide:
+    """The phase of a sine whose frequency `freq(t)` moves, summed sample by sample."""
+
+    def __init__(self, freq):
+        self.freq = freq
+        self.phase = 0.0
+
+    def next(self, t):
+        self.phase += TAU * self.freq(t) / RATE
+        return self.phase
+
+
+def take():
     # A sine gliding up from 420 to 880 Hz with a quiet octave: a bubble rising to the panel.
-    length, out, phase = 0.16, [], 0.0
-    for i in range(n(length)):
-        t = i / RATE
-        freq = 420 + 460 * (t / length) ** 0.6
-        phase += TAU * freq / RATE
-        tone = math.sin(phase) + 0.25 * math.sin(2 * phase)
-        out.append(tone * envelope(t, length, 0.004, 0.07))
-    return out
+    length = 0.16
+    glide = Glide(lambda t: 420 + 460 * (t / length) ** 0.6)
+
+    def sample(t):
+        phase = glide.next(t)
+        return (math.sin(phase) + 0.25 * math.sin(2 * phase)) * envelope(t, length, 0.004, 0.07)
+    return render(length, sample)
 
 
-def place(n):
+def place():
     # A knock (a damped 180 Hz body and a noise contact) under a warm 392 + 784 Hz ring.
-    length, out, noise = 0.26, [], Noise(3, 2500)
-    for i in range(n(length)):
-        t = i / RATE
+    length, noise = 0.26, Noise(3, 2500)
+
+    def sample(t):
         knock = math.sin(TAU * 180 * t) * math.exp(-t / 0.03)
         contact = 0.6 * noise.next() * math.exp(-t / 0.004)
         ring = 0.5 * math.sin(TAU * 392 * t) + 0.2 * math.sin(TAU * 784 * t)
-        out.append((knock + contact + ring * math.exp(-t / 0.08)) * envelope(t, length, 0.002, 1))
-    return out
+        return (knock + contact + ring * math.exp(-t / 0.08)) * envelope(t, length, 0.002, 1)
+    return render(length, sample)
 
 
-def refuse(n):
+def refuse():
     # A sine falling from 520 to 260 Hz, softened by a little noise: a whoop back to the panel.
-    length, out, phase, noise = 0.22, [], 0.0, Noise(5, 900)
-    for i in range(n(length)):
-        t = i / RATE
-        freq = 520 - 260 * (t / length)
-        phase += TAU * freq / RATE
+    length, noise = 0.22, Noise(5, 900)
+    glide = Glide(lambda t: 520 - 260 * (t / length))
+
+    def sample(t):
+        phase = glide.next(t)
         tone = math.sin(phase) + 0.15 * math.sin(3 * phase) + 0.5 * noise.next()
-        out.append(tone * envelope(t, length, 0.01, 0.09))
-    return out
+        return tone * envelope(t, length, 0.01, 0.09)
+    return render(length, sample)
 
 
-def step(n):
+def step():
     # A very short tick: a 1900 Hz ping and a 950 Hz body, gone in 40 ms.
-    length, out, noise = 0.045, [], Noise(9, 5000)
-    for i in range(n(length)):
-        t = i / RATE
+    length, noise = 0.045, Noise(9, 5000)
+
+    def sample(t):
         ping = math.sin(TAU * 1900 * t) * math.exp(-t / 0.004)
         body = 0.7 * math.sin(TAU * 950 * t) * math.exp(-t / 0.01)
         contact = 0.3 * noise.next() * math.exp(-t / 0.0015)
-        out.append((ping + body + contact) * envelope(t, length, 0.0005, 1))
-    return out
+        return (ping + body + contact) * envelope(t, length, 0.0005, 1)
+    return render(length, sample)
 
 
 def bell(t, freq, decay):
     """A soft bell: the note, a quieter octave and a faint inharmonic partial, struck over
-    3 ms so that its start does not click."""
+    3 ms so that its start does not click; silent before it is struck (t < 0)."""
+    if t < 0:
+        return 0.0
     return (math.sin(TAU * freq * t) + 0.3 * math.sin(TAU * 2 * freq * t) +
             0.08 * math.sin(TAU * 2.76 * freq * t)) * min(1.0, t / 0.003) * math.exp(-t / decay)
 
 
-def open_(n):
+def open_():
     # A latch clack, then two notes a fifth apart (E5 then B5).
-    length, out, noise = 0.5, [], Noise(11, 3000)
-    for i in range(n(length)):
-        t = i / RATE
+    length, noise = 0.5, Noise(11, 3000)
+
+    def sample(t):
         clack = (math.sin(TAU * 260 * t) * math.exp(-t / 0.012) +
                  0.8 * noise.next() * math.exp(-t / 0.005))
-        chime = 0.45 * bell(t - 0.05, 659.3, 0.12) if t >= 0.05 else 0.0
-        chime += 0.45 * bell(t - 0.16, 987.8, 0.15) if t >= 0.16 else 0.0
-        out.append((clack + chime) * envelope(t, length, 0.002, 1))
-    return out
+        chime = 0.45 * (bell(t - 0.05, 659.3, 0.12) + bell(t - 0.16, 987.8, 0.15))
+        return (clack + chime) * envelope(t, length, 0.002, 1)
+    return render(length, sample)
 
 
-def door(n):
+def door():
     # Low noise swelling and fading (the swing) over a slowly rising 70 Hz hum, then a thud.
-    length, out, noise, phase = 0.75, [], Noise(13, 500, poles=3), 0.0
-    for i in range(n(length)):
-        t = i / RATE
+    length, noise = 0.75, Noise(13, 500, poles=3)
+    hum = Glide(lambda t: 70 + 30 * t)
+
+    def sample(t):
         swing = math.sin(math.pi * min(1.0, t / 0.6)) ** 2
-        phase += TAU * (70 + 30 * t) / RATE
-        whoosh = swing * (4 * noise.next() + 0.35 * math.sin(phase))
-        thud = 0.0
-        if t >= 0.55:
-            u = t - 0.55
-            thud = 0.9 * math.sin(TAU * 95 * u) * math.exp(-u / 0.05)
-        out.append((whoosh + thud) * envelope(t, length, 0.01, 1))
-    return out
+        whoosh = swing * (4 * noise.next() + 0.35 * math.sin(hum.next(t)))
+        u = t - 0.55
+        thud = 0.9 * math.sin(TAU * 95 * u) * math.exp(-u / 0.05) if u >= 0 else 0.0
+        return (whoosh + thud) * envelope(t, length, 0.01, 1)
+    return render(length, sample)
 
 
-def escape(n):
+def escape():
     # C5, E5, G5 and C6, 120 ms apart, each ringing on; the last holds the longest.
-    length, out = 1.4, []
+    length = 1.4
     notes = [(0.0, 523.3, 0.25), (0.12, 659.3, 0.25), (0.24, 784.0, 0.3), (0.36, 1046.5, 0.45)]
-    for i in range(n(length)):
-        t = i / RATE
-        v = sum(bell(t - start, f, d) for start, f, d in notes if t >= start)
-        out.append(0.5 * v * envelope(t, length, 0.003, 1))
-    return out
+
+    def sample(t):
+        chord = sum(bell(t - start, f, d) for start, f, d in notes)
+        return 0.5 * chord * envelope(t, length, 0.003, 1)
+    return render(length, sample)
 
 
-# name, maker, peak (of full scale): the step is the quietest, being the most repeated.
+# name, maker, peak (of full scale): the step is the quietest, being the most repeated; the
+# take, a held tone, sits lower than the struck sounds so that it sounds as loud.
 SOUNDS = [
-    ("take", take, 0.42),
+    ("take", take, 0.34),
     ("place", place, 0.45),
     ("refuse", refuse, 0.35),
     ("step", step, 0.30),
@@ -185,7 +202,7 @@ def write_mu_law_wav(path, values):
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, maker, peak in SOUNDS:
-        values = maker(lambda seconds: int(RATE * seconds))
+        values = maker()
         gain = peak / max(abs(v) for v in values)
         write_mu_law_wav(OUT / (name + ".wav"), [v * gain for v in values])
 
