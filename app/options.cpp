@@ -64,6 +64,7 @@ const std::vector<OptionRow>& optionTable() {
       {"--size", "WxH", kWindow, [](Options& o, std::string_view v) { o.size = parseSize(v); }},
       {"--no-ads", "", kWindow, [](Options& o, std::string_view) { o.noAds = true; }},
       {"--stats", "", kWindow, [](Options& o, std::string_view) { o.stats = true; }},
+      {"--mute", "", kWindow, [](Options& o, std::string_view) { o.mute = true; }},
       {"--save-dir", "DIR", kWindow | kScript,
        [](Options& o, std::string_view v) { o.saveDir = nonEmptyPath("--save-dir", v); }},
       {"--content", "DIR", kWindow | kScript | kCheck,
@@ -183,7 +184,7 @@ std::string usageText(std::string_view program) {
          "  " +
          p +
          " [--fullscreen] [--size WxH] [--no-ads] [--save-dir DIR] [--content DIR]\n"
-         "      [--stats]\n"
+         "      [--stats] [--mute]\n"
          "  " +
          p +
          " --script FILE [--save-dir DIR] [--screenshot-dir DIR] [--content DIR] [--bare]\n"
@@ -198,6 +199,8 @@ std::string usageText(std::string_view program) {
          "  --size WxH            the window's size (default: the largest 5:3 size that fits)\n"
          "  --no-ads              play without the demo advertising service\n"
          "  --stats               on exit, print frames drawn and the time to the first frame\n"
+         "  --mute                start without sound (M turns it on and off; that choice\n"
+         "                        is kept for the next run)\n"
          "  --save-dir DIR        keep the save records in DIR (default\n"
          "                        $XDG_DATA_HOME/kestrove or ~/.local/share/kestrove; with\n"
          "                        --script, a fresh temporary directory)\n"

@@ -26,6 +26,7 @@ struct Options {
   std::optional<WindowSize> size;
   bool noAds = false;
   bool stats = false;  // frame and start-up figures on exit
+  bool mute = false;   // this run starts without sound (the M key's kept choice stays)
   // Shared by the window and the runner.
   std::optional<std::filesystem::path> saveDir;
   std::optional<std::filesystem::path> contentDir;

@@ -37,8 +37,8 @@ int runWindow(const Options& options) {
     game = std::make_unique<Game>(
         content,
         [&](Runtime& runtime) {
-          auto services = std::make_unique<DesktopServices>(runtime, content, *storage,
-                                                            options.noAds, "xdg-open");
+          auto services = std::make_unique<DesktopServices>(
+              runtime, content, *storage, options.noAds, options.mute, "xdg-open");
           desktop = services.get();
           return services;
         },
@@ -70,6 +70,7 @@ int runWindow(const Options& options) {
   Runtime& runtime = game->runtime();
   hooks.poll = [desktop, &runtime] { runtime.run([desktop] { desktop->network().poll(); }); };
   hooks.quitRequested = [desktop] { return desktop->host().quitRequested(); };
+  hooks.muteKey = [desktop] { desktop->soundSwitch().toggle(); };
   return runSdlFrontend(frontend, hooks);
 }
 

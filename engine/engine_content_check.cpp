@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/level_clip_names.h"
+#include "engine/room_sounds.h"
 
 namespace kestrove {
 
@@ -104,6 +105,7 @@ void checkLevelChrome(ContentCheck& check, const LevelDefinition& level) {
 
   check.requireLabels("nMc", {"a1"});  // the shell's end-of-level clip, reset on the final page
   check.requireSound("Button");
+  for (std::string_view sound : room_sound::kAll) check.requireSound(sound);
   checkRuleTargets(check, level, clip);
 }
 

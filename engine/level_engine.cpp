@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/level_clip_names.h"
+#include "engine/room_sounds.h"
 #include "engine/save_record.h"
 
 namespace kestrove {
@@ -249,6 +250,9 @@ void LevelEngine::REMOVE_LIST() {
 
 // Running it twice in a row (the shell's call and the frame action) ends as running it once.
 void LevelEngine::FINAL_PAGE_FUN() {
+  // The escape sounds once, as the page arrives: not for the frame action this runs itself,
+  // nor for a continue that finds the level already finished (the page's own action).
+  const bool arriving = GAME_LEVEL_->currentLabel() != "FinalPage";
   GAME_LEVEL_->gotoAndStop("FinalPage");
   hidePrompts();  // reached from the play page by a continue, they were never hidden
   if (auto t = findChild(level_clip::total_txt)) t->setText(std::to_string(state_.Score));
@@ -264,6 +268,7 @@ void LevelEngine::FINAL_PAGE_FUN() {
   armButton(findChild(level_clip::again_btn), "AGAINBTN_FUN", [this] { AGAINBTN_FUN(); });
   armButton(findChild(level_clip::rateBtn), "rateBtnFun", [this] { shell_.rateBtnFun(); });
   armButton(findChild(level_clip::NextLevel), "NextLevelFun", [this] { NextLevelFun(); });
+  if (arriving) shell_.playSound(room_sound::Escape);
 }
 
 void LevelEngine::AGAINBTN_FUN() {

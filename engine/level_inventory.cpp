@@ -5,6 +5,7 @@
 
 #include "engine/level_clip_names.h"
 #include "engine/level_engine.h"
+#include "engine/room_sounds.h"
 
 namespace kestrove {
 
@@ -87,6 +88,7 @@ void LevelEngine::SINGLE_OBJECT_PROC_FUN(const ClipPtr& container, const std::ve
 void LevelEngine::S_CLIP_FUN(const ClipPtr& target) {
   const int n = target->fields.num;
   if (!state_.OBJECTTAKE_ARR.has(n)) return;
+  shell_.playSound(room_sound::Take);
   target->setVisible(false);
   state_.OBJECTTAKE_ARR[n][1] = 1;
   tell(def_.words.took(n));

@@ -4,6 +4,7 @@
 // holds sets its flag and starts its target's animation.
 #include "engine/level_clip_names.h"
 #include "engine/level_engine.h"
+#include "engine/room_sounds.h"
 
 namespace kestrove {
 
@@ -137,6 +138,7 @@ void LevelEngine::MC_HIT_FUN() {
     if (view ? !viewGuard(rule, i) : !sceneGuard(rule, i)) continue;
     state_.HIT_ID_ARR[rule.F[i]] = 1;
     tell(def_.words.usedOnSpot(draggedItem(), rule.targets[i]));
+    shell_.playSound(room_sound::Place);
     if (view) {
       DisabledFunc();
       const ClipPtr spot =
@@ -165,6 +167,7 @@ void LevelEngine::MC_HIT_FUN() {
     }
     return;
   }
+  shell_.playSound(room_sound::Refuse);
   if (state_.GME_DRAG_CLIP) state_.GME_DRAG_CLIP->setVisible(true);  // back to its slot
 }
 
@@ -174,12 +177,14 @@ void LevelEngine::IW_HIT_FUN() {
     if (!windowGuard(rule, i)) continue;
     state_.HIT_ID_ARR[rule.F[i]] = 1;
     tell(def_.words.usedOnWindow(draggedItem(), rule.targets[i]));
+    shell_.playSound(room_sound::Place);
     DisabledFunc();
     const ClipPtr content = state_.GME_IW_CLIP->findChild("in_" + std::to_string(rule.targets[i]));
     content->gotoAndPlay(content->currentFrame() + 1);
     useUp(rule);
     return;
   }
+  shell_.playSound(room_sound::Refuse);
   if (state_.GME_DRAG_CLIP) state_.GME_DRAG_CLIP->setVisible(true);
 }
 

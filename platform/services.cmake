@@ -8,6 +8,7 @@ add_library(kestrove_system_services
   services/browser_target.cpp
   services/content_page.cpp
   services/settings.cpp
+  services/sound_switch.cpp
   services/stored_json.cpp
   services/web_url.cpp
 )

@@ -1,5 +1,6 @@
 // The sliding-token board face of LockFaces: tokens `m1`..`m<N>` glide into each other's
 // places for 0.4 s, the selected ones glowing; the board's rules are BoardLogic's.
+#include "engine/room_sounds.h"
 #include "puzzles/lock_faces.h"
 
 namespace kestrove {
@@ -73,6 +74,7 @@ void LockFaces::tapToken(const ScriptEnv& env, int spot, int cell) {
   first->fields.fm = first->currentFrame();
   second->fields.fm = second->currentFrame();
   second->setGlow(table.glow);
+  env.play(room_sound::Step);
   env.lockInput();
   b.glidesDone = 0;
   auto done = env.guard([this, env, spot] { glideDone(env, spot); });

@@ -1,5 +1,7 @@
 #include "puzzles/lock_faces.h"
 
+#include "engine/room_sounds.h"
+
 namespace kestrove {
 namespace {
 
@@ -36,8 +38,11 @@ LockFaces::Face LockFaces::makeFace(const SpotRow& row, const ClipPtr& closeUp,
 
 void LockFaces::open(const ScriptEnv& env, const Face& face, int delayMs) {
   env.lockInput();
-  auto play = [weak = face.closeUp, lbl = face.openingLabel] {
-    if (ClipPtr c = weak.lock()) c->gotoAndPlay(lbl);
+  auto play = [env, weak = face.closeUp, lbl = face.openingLabel] {
+    if (ClipPtr c = weak.lock()) {
+      env.play(room_sound::Open);
+      c->gotoAndPlay(lbl);
+    }
   };
   if (delayMs > 0)
     env.delay(delayMs, play);
@@ -75,6 +80,7 @@ void LockFaces::setUpDials(const ScriptEnv& env, const DialLock& lock, Face face
       const Face& f = faces_.at(spot);
       ClipPtr d = f.piece(i);
       if (!d) return;
+      env.play(room_sound::Step);
       d->gotoAndStop(advanceDial(d->currentFrame(), dialWrap(lock, i)));
       if (!answerMatches(frames(f.pieces), lock.answer, env.flagSet(lock.gate))) return;
       disarmAll(f, k);
@@ -102,6 +108,7 @@ void LockFaces::setUpCycle(const ScriptEnv& env, const ClickCycle& lock, Face fa
       const auto k = elementNumber(e->name());
       ClipPtr tapped = k ? f.piece(*k) : nullptr;
       if (!tapped) return;
+      env.play(room_sound::Step);
       tapped->gotoAndStop(advanceCycle(tapped->currentFrame(), tapped->totalFrames()));
       if (answerMatches(frames(f.pieces), lock.answer, env.flagSet(lock.gate))) {
         open(env, f, lock.delayMs);
@@ -130,6 +137,7 @@ void LockFaces::setUpOrder(const ScriptEnv& env, const OrderClick& lock, Face fa
       ClipPtr tapped = weak.lock();
       if (!tapped) return;
       o.lastTapped = tapped;
+      env.play(room_sound::Step);
       tapped->gotoAndStop(2);
       env.lockInput();
       env.delay(lock.pressMs, [this, env, spot] {  // `Z<N>_checkFun3`

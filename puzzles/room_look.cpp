@@ -1,5 +1,7 @@
 #include "puzzles/room_look.h"
 
+#include "engine/room_sounds.h"
+
 namespace kestrove {
 namespace {
 
@@ -27,6 +29,7 @@ void openTheWayOnce(const ScriptEnv& env, const DoorRow& door) {
 void attachInnerDoorStages(const ScriptEnv& env, const DoorRow& door, const ClipPtr& clip) {
   ClipRef weak = clip;
   env.at(clip, "a2", [env, &door] {
+    env.play(room_sound::Door);
     env.setFlag(door.exitFlag);
     env.lockInput();
   });
@@ -42,6 +45,7 @@ void attachInnerDoorStages(const ScriptEnv& env, const DoorRow& door, const Clip
 void attachExitDoorStages(const ScriptEnv& env, const DoorRow& door, const ClipPtr& clip) {
   ClipRef weak = clip;
   env.at(clip, "a2", [env, &door] {
+    env.play(room_sound::Door);
     env.setFlag(door.exitFlag);
     env.lockInput();
     for (const char* button : {"RightBtn", "LeftBtn"}) {

@@ -40,6 +40,7 @@ class ScriptEnv {
   void setFlag(int k) const;
   bool holds(const Progress& p) const;  // a flag or taken mark that is 1; None never holds
   void lockInput() const { engine_->DisabledFunc(); }
+  void play(std::string_view sound) const { engine_->shell().playSound(sound); }
   void unlockInput() const { engine_->EnabledFunc(); }
   void offer(const ClipPtr& container, const Items& items) const;
 

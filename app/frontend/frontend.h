@@ -10,8 +10,8 @@
 //
 // Keys: Escape, Backspace and AC Back are Back; Menu (Application) and F1 are Menu; F3 and
 // AC Search are Search. Each is delivered to the game only (its default action is
-// suppressed). F11 toggles fullscreen. Closing the window sends the deactivate notice (so a
-// running level is saved) and ends the loop.
+// suppressed). F11 toggles fullscreen; M turns sound off and on. Closing the window sends
+// the deactivate notice (so a running level is saved) and ends the loop.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -43,6 +43,8 @@ struct FrontendHooks {
   int pollIntervalMs = 1000;
   // The game asked to quit (AppPlatform::quitRequested); checked after every callback.
   std::function<bool()> quitRequested;
+  // The M key: sound off and on. The game never sees the key.
+  std::function<void()> muteKey;
 };
 
 // Opens the window, runs until the game quits or the window is closed, and returns the

@@ -84,6 +84,8 @@ class FrontendLoop {
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_F11) {
           window_.toggleFullscreen();
+        } else if (e.key.keysym.sym == SDLK_m) {
+          if (hooks_.muteKey) hooks_.muteKey();
         } else if (const auto key = hardwareKeyFor(e.key.keysym.sym); key && hooks_.notices.key) {
           deliver([&] { hooks_.notices.key(*key); });
         }

@@ -78,6 +78,8 @@ const std::map<std::string_view, Evaluator>& evaluators() {
        [](ReplaySession& s, const std::string&) {
          return QueryValue::ofNumber(s.sound().count("Button"));
        }},
+      {"played",
+       [](ReplaySession& s, const std::string&) { return QueryValue::ofList(s.sound().played()); }},
       {"opened", [](ReplaySession& s,
                     const std::string&) { return QueryValue::ofList(s.browser().opened()); }},
       {"level",

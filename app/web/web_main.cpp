@@ -71,7 +71,7 @@ class PageGame {
     game_ = std::make_unique<Game>(
         content_,
         [&](Runtime& runtime) {
-          auto services = std::make_unique<PageServices>(runtime, content_, storage_, noAds);
+          auto services = std::make_unique<PageServices>(runtime, content_, storage_, noAds, false);
           services_ = services.get();
           return services;
         },
@@ -158,6 +158,11 @@ class PageGame {
     pointer(3, false, 0, 0, 0);
     if (notices.deactivate) deliver(notices.deactivate);
   }
+
+  void toggleSound() {
+    if (!done()) services_->soundSwitch().toggle();
+  }
+  void soundsArrived() { services_->platformSound().load(); }
 
   void networkChanged() {
     if (done()) return;
@@ -251,6 +256,14 @@ EMSCRIPTEN_KEEPALIVE void kst_key(int key) {
 }
 EMSCRIPTEN_KEEPALIVE void kst_active(int active) {
   guarded([&](PageGame& game) { game.setActive(active != 0); });
+}
+// The page has written the sounds' files (after the first frame).
+EMSCRIPTEN_KEEPALIVE void kst_sounds_arrived() {
+  guarded([&](PageGame& game) { game.soundsArrived(); });
+}
+// The M key: sound off and on, the choice kept in local storage.
+EMSCRIPTEN_KEEPALIVE void kst_mute_key() {
+  guarded([&](PageGame& game) { game.toggleSound(); });
 }
 EMSCRIPTEN_KEEPALIVE void kst_network_changed() {
   guarded([&](PageGame& game) { game.networkChanged(); });

@@ -15,9 +15,10 @@ using nlohmann::json;
 
 // settings.json, with comments allowed:
 //   { "adUnits": { "banner": ID, "interstitial": ID, "rewarded": ID },
-//     "privacyPolicyUrl": URL, "walkthroughUrls": [URL, URL, URL] }
+//     "privacyPolicyUrl": URL, "walkthroughUrls": [URL, URL, URL], "muted": BOOL }
 // A walkthrough URL left empty ("") is the walkthrough that ships in the content folder.
 // An ad-unit identifier has the advert network's form "ca-app-pub-<16 digits>/<10 digits>".
+// "muted" may be left out (sound starts on); settings files from before it still read.
 class SettingsReader {
  public:
   explicit SettingsReader(std::string file) : file_(std::move(file)) {}
@@ -89,7 +90,7 @@ Settings loadSettings(const std::filesystem::path& file) {
     reader.fail("/", "not valid JSON (" +
                          (start == std::string::npos ? what : what.substr(start + 2)) + ")");
   }
-  reader.onlyKeys(root, "", {"adUnits", "privacyPolicyUrl", "walkthroughUrls"});
+  reader.onlyKeys(root, "", {"adUnits", "privacyPolicyUrl", "walkthroughUrls", "muted"});
 
   Settings settings;
   const json& adUnits = reader.member(root, "", "adUnits");
@@ -109,6 +110,10 @@ Settings loadSettings(const std::filesystem::path& file) {
     const json& url = walkthroughs[level - 1];
     settings.walkthroughUrls[level] =
         url == "" ? bundledWalkthroughPage(static_cast<int>(level)) : reader.url(url, pointer);
+  }
+  if (auto muted = root.find("muted"); muted != root.end()) {
+    if (!muted->is_boolean()) reader.fail("/muted", "expected true or false");
+    settings.muted = muted->get<bool>();
   }
   return settings;
 }

@@ -16,6 +16,8 @@ struct Settings {
   // Element 0 is "", then levels 1 to 3: the operator's web page, or the walkthrough page
   // that ships in the content folder (bundledWalkthroughPage).
   std::array<std::string, 4> walkthroughUrls;
+  // Whether sound starts off for a player who has not yet chosen (the M key); optional.
+  bool muted = false;
 };
 
 // The content folder's own walkthrough page of `level`, relative to the folder.

@@ -64,9 +64,12 @@ mergeInto(LibraryManager.library, {
 
   // The audio context is made at the first gesture, not at start: made earlier it costs the
   // first frame tens of milliseconds and would only wait, suspended, for a gesture anyway.
-  // The sounds' files are read at once and decoded then.
+  // The sounds' files are read as the page hands them over (after its first frame) and
+  // decoded once the context is made. Every source goes through one limiter before the
+  // speakers, so that overlapping sounds bend smoothly below full scale rather than clip.
   $KstAudio: {
     context: null,
+    output: null,  // the limiter every source plays into
     buffers: {},
     waiting: [],  // {name, bytes}: sounds read before the context was made
     playing: [],  // sources still sounding
@@ -83,11 +86,35 @@ mergeInto(LibraryManager.library, {
           (buffer) => { KstAudio.buffers[name] = buffer; },
           () => console.error('sound: ' + name + ' cannot be decoded'));
     },
+    // A soft knee on the summed samples: up to 0.7 of full scale (any one of the game's
+    // sounds) passes untouched; above it the sum bends towards 0.95 and never reaches full
+    // scale. The sum is scaled down into the shaper's range first, so that sums of up to
+    // four times full scale are shaped rather than cut. (A compressor node would be the
+    // obvious choice, but it dulls a short click to a sixth of its level.)
+    limiter: function(context) {
+      const range = 4, knee = 0.7, top = 0.95, points = 8193;
+      const curve = new Float32Array(points);
+      for (let i = 0; i < points; ++i) {
+        const v = range * (2 * i / (points - 1) - 1);
+        const over = Math.abs(v) - knee;
+        const bent = over <= 0 ? Math.abs(v) : knee + (top - knee) * Math.tanh(over / (top - knee));
+        curve[i] = Math.sign(v) * bent;
+      }
+      const scale = context.createGain();
+      scale.gain.value = 1 / range;
+      const shaper = context.createWaveShaper();
+      shaper.curve = curve;
+      shaper.oversample = 'none';
+      scale.connect(shaper);
+      shaper.connect(context.destination);
+      return scale;
+    },
     unlock: function() {
       if (!KstAudio.context) {
         const Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return;
         KstAudio.context = new Context();
+        KstAudio.output = KstAudio.limiter(KstAudio.context);
         for (const sound of KstAudio.waiting) KstAudio.decode(sound.name, sound.bytes);
         KstAudio.waiting = [];
       }
@@ -121,7 +148,7 @@ mergeInto(LibraryManager.library, {
     if (!context || !buffer || context.state !== 'running') return;
     const source = context.createBufferSource();
     source.buffer = buffer;
-    source.connect(context.destination);
+    source.connect(KstAudio.output);
     KstAudio.playing.push(source);
     source.onended = () => {
       KstAudio.playing = KstAudio.playing.filter((s) => s !== source);

@@ -8,8 +8,8 @@ void kst_sound_stop_all();
 
 namespace kestrove {
 
-WebAudioSound::WebAudioSound(const std::map<std::string, std::string, std::less<>>& files) {
-  for (const auto& [linkage, file] : files) kst_sound_load(linkage.c_str(), file.c_str());
+void WebAudioSound::load() {
+  for (const auto& [linkage, file] : files_) kst_sound_load(linkage.c_str(), file.c_str());
 }
 
 void WebAudioSound::play(std::string_view linkage) {

@@ -15,9 +15,11 @@ TEST(Options, WindowDefaultsAndValues) {
   EXPECT_FALSE(none.fullscreen);
   EXPECT_FALSE(none.size);
 
-  const Options o = parse(
-      {"--fullscreen", "--size", "1600x960", "--no-ads", "--save-dir=/tmp/s", "--content", "c"});
+  const Options o = parse({"--fullscreen", "--size", "1600x960", "--no-ads", "--save-dir=/tmp/s",
+                           "--content", "c", "--mute"});
   EXPECT_TRUE(o.fullscreen);
+  EXPECT_TRUE(o.mute);
+  EXPECT_FALSE(none.mute);
   ASSERT_TRUE(o.size);
   EXPECT_EQ(o.size->width, 1600);
   EXPECT_EQ(o.size->height, 960);
@@ -76,9 +78,9 @@ TEST(Options, BadLinesAreNamed) {
 
 TEST(Options, UsageNamesEveryOption) {
   const std::string usage = usageText("kestrove");
-  for (const char* name :
-       {"--fullscreen", "--size", "--no-ads", "--save-dir", "--content", "--script",
-        "--screenshot-dir", "--check-content", "--help", "--version", "--bare", "--stats"}) {
+  for (const char* name : {"--fullscreen", "--size", "--no-ads", "--save-dir", "--content",
+                           "--script", "--screenshot-dir", "--check-content", "--help", "--version",
+                           "--bare", "--stats", "--mute"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }
 }

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/replay/query_eval.h"
+#include "app/replay/script_source.h"
 #include "engine/level_engine.h"
 #include "platform/content/loader.h"
 #include "shell/main_class.h"
@@ -379,6 +380,23 @@ TEST(RunnerOnTheGame, DragAndItemScrollTheRealPanel) {
   ASSERT_TRUE(script.ok());
   std::ostringstream out, err;
   EXPECT_EQ(Runner(session, out, err, settings).run(script), 0) << err.str();
+}
+
+// A whole room played through: the escape sounds once, although the final page's action
+// runs twice as the page arrives; each door sounds as it swings.
+TEST(RunnerOnTheGame, AWholeRoomSoundsTheEscapeOnce) {
+  ReplaySession session(SessionConfig{loadGameContent(KESTROVE_GAME_CONTENT), std::nullopt, false});
+  RunnerSettings settings;
+  settings.summary = false;
+  const Script script = parseScript(
+      "include level1_playthrough.txt\n", KESTROVE_GAME_CONTENT "/../tests/replays/t.txt",
+      [](const std::string& path, std::string& why) { return readScriptFile(path, why); });
+  ASSERT_TRUE(script.ok());
+  std::ostringstream out, err;
+  ASSERT_EQ(Runner(session, out, err, settings).run(script), 0) << err.str();
+  EXPECT_EQ(session.sound().count("Escape"), 1);
+  EXPECT_EQ(session.sound().played().back(), "Escape");
+  EXPECT_GE(session.sound().count("Door"), 1);
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
-// Sound through SDL_mixer, on SDL's dummy audio driver (no sound card needed) and with no
-// audio device at all.
+// Sound through SDL_mixer, on SDL's dummy audio driver (no sound card needed), on its disk
+// driver (the mix written to a file, as the speakers would get it) and with no audio device
+// at all; and the limiter that ends the mix.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/sdl/mix_limiter.h"
 #include "platform/sdl/sdl_sound.h"
 
 namespace kestrove {
@@ -58,6 +66,61 @@ TEST(SdlSound, AMissingFileIsReportedAndTheOtherSoundsStillPlay) {
   sound.play("Gone");
   sound.play("Button");
   EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+float peakOf(const std::vector<float>& samples) {
+  float peak = 0;
+  for (float v : samples) peak = std::max(peak, std::abs(v));
+  return peak;
+}
+
+TEST(MixLimiter, KeepsEverySampleUnderTheCeilingAndLetsQuietSoundsThrough) {
+  const int rate = 44100;
+  MixLimiter limiter(rate);
+  // Stereo: a quiet tone, then four loud ones summed (peak 2.4), then quiet again.
+  std::vector<float> mix;
+  auto tone = [&](float amplitude, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      const float v = amplitude * std::sin(2 * 3.14159265f * 440 * float(i) / rate);
+      mix.push_back(v);
+      mix.push_back(-v);
+    }
+  };
+  tone(0.3f, 4410);
+  tone(2.4f, 4410);
+  tone(0.3f, rate);
+  std::vector<float> out = mix;
+  limiter.process(out.data(), out.size() / 2, 2);
+  EXPECT_LE(peakOf(out), MixLimiter::kCeiling);
+  for (size_t i = 0; i < 2 * 4410; ++i) ASSERT_EQ(out[i], mix[i]) << "untouched below the ceiling";
+  EXPECT_GT(peakOf(std::vector<float>(out.begin() + 2 * 4410, out.begin() + 4 * 4410)), 0.8f)
+      << "the loud part is turned down, not silenced";
+  EXPECT_NEAR(limiter.gain(), 1.0f, 0.01f) << "back to full gain a second later";
+}
+
+// The disk driver writes the mix the speakers would get; four drops at once sum to about
+// twice full scale before the limiter.
+TEST(SdlSound, OverlappingSoundsNeverClipInTheMix) {
+  const auto file = std::filesystem::path(testing::TempDir()) / "kestrove_mix.f32";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  const Assets assets = {{"Place", KESTROVE_SOURCE_DIR "/content/sounds/place.wav"},
+                         {"Button", KESTROVE_SOURCE_DIR "/content/sounds/button.wav"}};
+  {
+    SdlSound sound(assets);
+    ASSERT_TRUE(sound.hasDevice());
+    for (int i = 0; i < 4; ++i) sound.play("Place");
+    sound.play("Button");
+    while (Mix_Playing(-1) > 0) SDL_Delay(10);
+  }  // closing the device writes out its last buffer
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> samples(std::filesystem::file_size(file) / sizeof(float));
+  in.read(reinterpret_cast<char*>(samples.data()),
+          static_cast<std::streamsize>(samples.size() * sizeof(float)));
+  std::filesystem::remove(file);
+  const float peak = peakOf(samples);
+  EXPECT_LE(peak, MixLimiter::kCeiling);
+  EXPECT_GT(peak, 0.8f) << "the mix is loud, only limited";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST(Settings, TheGameSettingsLoad) {
   for (int level = 1; level <= 3; ++level) {
     EXPECT_EQ(s.walkthroughUrls[level], bundledWalkthroughPage(level));
   }
+  EXPECT_FALSE(s.muted);
 }
 
 const char* const kGood = R"({
@@ -55,6 +56,8 @@ TEST(Settings, NamesTheMissingOrMalformedValue) {
        "/walkthroughUrls: expected a list of three URLs"},
       {withReplaced(kGood, "http://example.com/2", "http://example.com/a b"),
        "/walkthroughUrls/1: character 21 may not appear in a URL"},
+      {withReplaced(kGood, "\"privacyPolicyUrl\"", "\"muted\": \"yes\", \"privacyPolicyUrl\""),
+       "/muted: expected true or false"},
   };
   test::TempDir dir;
   const auto file = dir.path() / "settings.json";
@@ -70,6 +73,10 @@ TEST(Settings, NamesTheMissingOrMalformedValue) {
   }
   std::ofstream(file, std::ios::trunc) << kGood;
   EXPECT_EQ(loadSettings(file).walkthroughUrls[2], "http://example.com/2");
+  EXPECT_FALSE(loadSettings(file).muted) << "a file without \"muted\" starts with sound";
+  std::ofstream(file, std::ios::trunc)
+      << withReplaced(kGood, "\"privacyPolicyUrl\"", "\"muted\": true, \"privacyPolicyUrl\"");
+  EXPECT_TRUE(loadSettings(file).muted);
   // An empty walkthrough URL is the page that ships with the game.
   std::ofstream(file, std::ios::trunc) << withReplaced(kGood, "http://example.com/2", "");
   EXPECT_EQ(loadSettings(file).walkthroughUrls[2], "walkthrough/level-2/index.html");

@@ -38,10 +38,12 @@ function launch(userDataDir) {
 }
 
 // Opens the page and waits for its first frame; the console's errors fail the caller.
-async function openPage(browser, url, viewport, log) {
+// `prepare(page)`, if given, runs before the page loads (to watch what it does).
+async function openPage(browser, url, viewport, log, prepare) {
   const page = await browser.newPage();
   page.on('console', (m) => log(m.type() + ': ' + m.text()));
   page.on('pageerror', (e) => log('pageerror: ' + e.message));
+  if (prepare) await prepare(page);
   await page.setViewport(viewport);
   await page.goto(url);
   await page.waitForFunction(() => window.kestrove && window.kestrove.firstFrameMs !== null,

@@ -171,7 +171,8 @@ def main():
             compress(path)
     # What a first visit downloads before the first frame, as a host serving the .br sends it.
     first_visit = ["index.html", "page.js", "kestrove.js", "kestrove.wasm", "files.json"]
-    first_visit += ["content/" + name for name in content_files]
+    # The sounds are read after it (page.js).
+    first_visit += ["content/" + name for name in content_files if not name.startswith("sounds/")]
     size = sum(served_size(out / name) for name in first_visit)
     print(f"page: {out} ({size // 1024} KB to download before the first frame)", file=sys.stderr)
     return 0

@@ -77,6 +77,7 @@
       performance.mark('kestrove: first frame');
       show('loading', false);
       whenIdle(readContent);
+      readSounds().catch((e) => console.error('kestrove: sounds: ' + e.message));
     }
     state.framesDrawn = drawn;
     if (next >= 0) wake(next);
@@ -141,6 +142,12 @@
   const kKeys = {Escape: 0, Backspace: 0, BrowserBack: 0, GoBack: 0, F1: 1, ContextMenu: 1,
                  F3: 2, BrowserSearch: 2};
   function key(event) {
+    // M turns sound off and on; the game never sees it.
+    if ((event.key === 'm' || event.key === 'M') && !event.ctrlKey && !event.metaKey &&
+        !event.altKey) {
+      if (!event.repeat) game._kst_mute_key();
+      return;
+    }
     const code = kKeys[event.key];
     if (code === undefined) return;
     event.preventDefault();
@@ -199,6 +206,22 @@
     return new Uint8Array(await response.arrayBuffer());
   }
 
+  // The sounds are read after the first frame: none can sound before the player's first
+  // touch anyway, and the first frame comes sooner without them.
+  const isSound = (name) => name.startsWith('sounds/');
+  let soundFiles = [];
+  async function readSounds() {
+    const files = await Promise.all(soundFiles.map((name) => fetchBytes('content/' + name)));
+    if (state.closed) return;
+    soundFiles.forEach((name, i) => {
+      const path = '/content/' + name;
+      game.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      game.FS.writeFile(path, files[i]);
+    });
+    game._kst_sounds_arrived();
+    performance.mark('kestrove: sounds read');
+  }
+
   async function start() {
     state.started = performance.now();
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
@@ -207,7 +230,9 @@
     const program = createKestrove({canvas, onClosing: closing, onFailure: stopped,
                                     onAnnounce: say});
     performance.mark('kestrove: fetching');
-    const names = await (await fetch('files.json')).json();
+    const all = await (await fetch('files.json')).json();
+    const names = all.filter((name) => !isSound(name));
+    soundFiles = all.filter(isSound);
     const files = await Promise.all(names.map((name) => fetchBytes('content/' + name)));
     const content = new Map(names.map((name, i) => [name, files[i]]));
     const metrics = JSON.parse(new TextDecoder().decode(content.get('font-metrics.json')));
