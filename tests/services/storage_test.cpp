@@ -317,6 +317,19 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BrokenSaveFile, testing::ValuesIn(kBrokenInputs
                            return name;
                          });
 
+// A writer that died before its checkpoint leaves its commits in the WAL.
+void leaveACommitInTheWal(const fs::path& file) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA wal_autocheckpoint = 0; UPDATE records SET fields = "
+                         "'{\"Score\": 14}'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+}
+
 int rowCount(const fs::path& file) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
@@ -373,18 +386,7 @@ TEST(SqliteStorage, AWalWithoutItsFileIsSetAsideNeverApplied) {
   const fs::path file = dir.path() / "kestrove.db";
   const fs::path wal = file.string() + "-wal";
   { SqliteStorage(dir.path(), "test").write(kRecord, levelRecord(1)); }
-  {
-    // A writer that died before its checkpoint leaves its commits in the WAL.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA wal_autocheckpoint = 0; UPDATE records SET fields = "
-                           "'{\"Score\": 14}'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-  }
+  ASSERT_NO_FATAL_FAILURE(leaveACommitInTheWal(file));
   ASSERT_GT(fs::file_size(wal), 0u);
   const std::string walBytes = fileBytes(wal);
   fs::remove(file);
@@ -493,18 +495,7 @@ TEST(SqliteStorage, AFileSetAsideKeepsItsWalAsFound) {
   const fs::path file = dir.path() / "kestrove.db";
   { SqliteStorage(dir.path(), "test").write(kRecord, levelRecord(1)); }
   runSql(file, "PRAGMA application_id = 42");  // another program's file now
-  {
-    // A writer that died before its checkpoint leaves its commits in the WAL.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA wal_autocheckpoint = 0; UPDATE records SET fields = "
-                           "'{\"Score\": 14}'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-  }
+  ASSERT_NO_FATAL_FAILURE(leaveACommitInTheWal(file));
   const fs::path wal = file.string() + "-wal";
   ASSERT_GT(fs::file_size(wal), 0u);
   const std::string mainBytes = fileBytes(file), walBytes = fileBytes(wal);
