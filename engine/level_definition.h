@@ -6,7 +6,9 @@
 // A level writes its tables as its content description lists them, e.g. Level 1's view
 // "a2" (frame 3):  {.buttons = {1, 1, 0, 0}, .targets = {"a3", "a1", "", ""},
 //                   .firstSpot = 10, .lastSpot = 20}
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,10 @@ struct LevelDefinition {
   Table<Table<Condition>> completion;  // entry n: spot n's completion conditions
   std::shared_ptr<LevelScripts> scripts;
   LevelWords words;  // what the game says of the room to a screen reader
+  // Why a saved play's progress contradicts the level's own facts (a stage flag set before
+  // the stage it follows, an item gone from the panel that nothing used up), or nullopt. A
+  // level built from its facts file has it; a saved record it names is refused.
+  std::function<std::optional<std::string>(const LevelState&)> impossibleProgress;
 
   int viewCount() const { return static_cast<int>(views.size()); }
   int firstViewFrame() const { return 2; }

@@ -305,8 +305,12 @@ bool LevelEngine::LOAD_FUN() {
   Storage& storage = shell_.services().storage;
   const StoredRecord record = storage.read(def_.recordName);
   if (auto misfit = decodeRecord(record, def_, state_)) {
-    // Kept under another name for whoever wants to look at it; the level starts afresh.
-    const std::string aside = def_.recordName + ".damaged";
+    // Kept under a name of its own for whoever wants to look at it, so that a later misfit
+    // never overwrites an earlier one; the level starts afresh.
+    std::string aside;
+    for (int n = 1; aside.empty() || !storage.isEmpty(aside); ++n) {
+      aside = def_.recordName + ".damaged-" + std::to_string(n);
+    }
     std::cerr << def_.recordName << ": the saved game does not fit level " << def_.level << " ("
               << *misfit << "); kept as " << aside << ", starting afresh\n";
     storage.write(aside, record);

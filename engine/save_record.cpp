@@ -234,6 +234,9 @@ std::optional<std::string> decodeRecord(const StoredRecord& record, const LevelD
   r.boolean("GameComplete", s.GameComplete);
 
   if (r.failure()) return r.failure();
+  if (def.impossibleProgress) {
+    if (auto why = def.impossibleProgress(s)) return why;
+  }
   state = std::move(s);
   return std::nullopt;
 }

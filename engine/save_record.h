@@ -2,7 +2,8 @@
 // The save record of a level ("Kestrove_0<n>"): seventeen named fields, lists stored with
 // their "" placeholders. encodeRecord writes what the controller holds; decodeRecord checks
 // a stored record against the level before anything of it is used, because a record may be
-// damaged or foreign: a record that does not fit is refused with the reason.
+// damaged or foreign: a record that does not fit, or whose progress the level's facts prove
+// impossible (LevelDefinition::impossibleProgress), is refused with the reason.
 #include <optional>
 #include <string>
 #include <vector>

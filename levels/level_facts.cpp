@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "levels/progress_check.h"
 #include "platform/content/loader.h"
 #include "puzzles/hotspot_scripts.h"
 
@@ -11,6 +12,8 @@ namespace kestrove {
 LevelDefinition LevelFacts::engineDefinition() const {
   LevelDefinition def = definition;
   def.scripts = std::make_shared<HotspotScripts>(spots, windows);
+  def.impossibleProgress = [check = std::make_shared<const ProgressCheck>(*this)](
+                               const LevelState& state) { return check->contradiction(state); };
   return def;
 }
 

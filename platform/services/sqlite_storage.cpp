@@ -153,6 +153,64 @@ std::string quotedForLog(const std::string& text) {
   return out + "\"";
 }
 
+// The names the game gives its records are plain printable text; a row under any other
+// name (a NUL or a control byte in it, a blob, nothing at all) is none of the game's.
+bool isRecordName(int type, const std::string& name) {
+  return type == SQLITE_TEXT && !name.empty() &&
+         std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+// What stands where the save file belongs when it is not a plain file, or "".
+std::string whatIsInTheWay(const fs::file_status& status) {
+  switch (status.type()) {
+    case fs::file_type::not_found:
+    case fs::file_type::none:
+    case fs::file_type::regular:
+      return "";
+    case fs::file_type::directory:
+      return "a folder";
+    case fs::file_type::fifo:
+      return "a named pipe (FIFO)";
+    case fs::file_type::socket:
+      return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "a device";
+    default:
+      return "something that is not a file";
+  }
+}
+
+// SQLite takes a file shorter than its header, or cut inside its first page, for an empty
+// database (a file of 1 byte) or a damaged one; our files are only ever put in place whole,
+// so such a file lost what it held. "" when the file starts as a whole database does, or
+// cannot be read here (SQLite then says why).
+std::string notAWholeDatabase(const fs::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec) return "";
+  const std::string bytes = std::to_string(size) + (size == 1 ? " byte" : " bytes");
+  if (size == 0) return "the file is empty (0 bytes)";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "";
+  unsigned char header[100] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  const auto got = static_cast<size_t>(in.gcount());
+  static constexpr char kMagic[] = "SQLite format 3";  // with its NUL: 16 bytes
+  if (got < sizeof kMagic || std::memcmp(header, kMagic, sizeof kMagic) != 0) {
+    return "it is not an SQLite database (" + bytes + ", no database header)";
+  }
+  if (got < sizeof header) return "it is cut short (" + bytes + ", less than its header)";
+  const unsigned field = header[16] << 8 | header[17];
+  const std::uintmax_t page = field == 1 ? 65536 : field;
+  const bool validPage = page >= 512 && page <= 65536 && (page & (page - 1)) == 0;
+  if (validPage && size < page) {
+    return "it is cut short (" + bytes + ", less than its first page of " + std::to_string(page) +
+           ")";
+  }
+  return "";
+}
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS records (name TEXT PRIMARY KEY NOT NULL, fields TEXT NOT NULL, "
     "game_version TEXT NOT NULL, written_at TEXT NOT NULL)";
@@ -214,11 +272,16 @@ SqliteStorage::OpenResult SqliteStorage::verdict(int rc, const std::string& prob
 SqliteStorage::OpenResult SqliteStorage::tryOpen(std::string& problem) {
   if (!makeOwnerOnlyDirectories(directory_, problem)) return OpenResult::Failed;
   std::error_code ec;
-  if (!fs::exists(file_, ec)) {
-    if (!createFresh(problem)) return OpenResult::Failed;
-  } else if (fs::file_size(file_, ec) == 0 && !ec) {
-    // A new file is only ever put in place whole, so an empty one lost what it held.
-    problem = "the file is empty (0 bytes)";
+  const fs::file_status status = fs::status(file_, ec);
+  // Nothing is opened, moved or set aside: a folder is not ours to move, and opening a named
+  // pipe would wait for a writer for ever. Every save looks again.
+  if (const std::string inTheWay = whatIsInTheWay(status); !inTheWay.empty()) {
+    problem = inTheWay + " is where the save file belongs";
+    return OpenResult::Failed;
+  }
+  if (status.type() == fs::file_type::not_found) {
+    if (!setAsideOrphans(problem) || !createFresh(problem)) return OpenResult::Failed;
+  } else if (problem = notAWholeDatabase(file_); !problem.empty()) {
     return OpenResult::Damaged;
   }
   if (!makeOwnerOnly(file_)) {
@@ -452,7 +515,8 @@ void SqliteStorage::recoverFromDamage(const std::string& problem) {
 bool SqliteStorage::createFresh(std::string& problem) {
   const fs::path fresh = file_.string() + ".new";
   std::error_code ignored;
-  fs::remove(fresh, ignored);
+  // What a game killed while making it left behind held no record yet, its WAL included.
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(fresh.string() + suffix, ignored);
   if (!makeOwnerOnlyFile(fresh, problem)) return false;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -503,9 +567,42 @@ std::string SqliteStorage::whyNotWritable(const std::string& sqliteSays) const {
 
 fs::path SqliteStorage::asidePath() const {
   const std::string stamp = file_.string() + ".damaged-" + utcTime("%Y%m%dT%H%M%SZ", false);
+  // A WAL may be set aside without its file, so its name is looked for too.
+  auto used = [](const fs::path& aside) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(aside, ec)) ||
+           fs::exists(fs::symlink_status(aside.string() + "-wal", ec)) ||
+           fs::exists(fs::symlink_status(aside.string() + "-shm", ec));
+  };
   fs::path aside = stamp;
-  for (int n = 2; fs::exists(aside); ++n) aside = stamp + "-" + std::to_string(n);
+  for (int n = 2; used(aside); ++n) aside = stamp + "-" + std::to_string(n);
   return aside;
+}
+
+// A WAL (or its index) with no database beside it belongs to a file that is gone: SQLite
+// would apply it to the new file, bringing back a deleted save or damaging the new one. It
+// is set aside as it is; when it cannot be, no new file is made over it.
+bool SqliteStorage::setAsideOrphans(std::string& problem) {
+  std::vector<std::string> found;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(file_.string() + suffix, ec))) found.push_back(suffix);
+  }
+  if (found.empty()) return true;
+  const fs::path aside = asidePath();
+  std::string kept;
+  for (const std::string& suffix : found) {
+    const std::string from = file_.string() + suffix, to = aside.string() + suffix;
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+      problem = from + " is left from a save file that is gone and cannot be set aside (" +
+                std::strerror(errno) + ")";
+      return false;
+    }
+    kept += (kept.empty() ? "" : " and ") + to;
+  }
+  log(file_.string() + found.front() + " was found without its save file; kept as " + kept +
+      ", never applied to a new one");
+  return true;
 }
 
 // The file and its WAL are moved as they are: what is kept is what was found.
@@ -541,21 +638,35 @@ bool SqliteStorage::copyAside(fs::path& aside, std::string& error) {
   return rc == SQLITE_OK;
 }
 
-// Every row is decoded once, when the file is opened: a row that does not decode, or holds
-// no fields (the game never writes one: writing no fields erases the record), is kept in a
-// copy of the file and cleared, so that reads are plain queries and the next write cannot
-// silently overwrite the only copy. In a file that cannot be written it is left in place.
+// Every row is decoded once, when the file is opened: a row that does not decode, holds no
+// fields (the game never writes one: writing no fields erases the record), or is under a
+// name none of the game's records has, is kept in a copy of the file and cleared, so that
+// reads are plain queries and the next write cannot silently overwrite the only copy. Rows
+// are cleared by their row id, so a bad row never touches another. In a file that cannot be
+// written it is left in place.
 void SqliteStorage::setAsideBadRows() {
   sqlite3_stmt* rows = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT name, fields FROM records", -1, &rows, nullptr) !=
+  if (sqlite3_prepare_v2(db_, "SELECT rowid, name, fields FROM records", -1, &rows, nullptr) !=
       SQLITE_OK) {
     return;
   }
-  std::vector<std::pair<std::string, std::string>> bad;  // record, why
-  while (sqlite3_step(rows) == SQLITE_ROW) {
-    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+  struct BadRow {
+    sqlite3_int64 rowid;
+    std::string record;
     std::string problem;
-    if (!decodeRow(rows, 1, problem)) bad.emplace_back(name ? name : "", problem);
+  };
+  std::vector<BadRow> bad;
+  while (sqlite3_step(rows) == SQLITE_ROW) {
+    // The name whole, bytes and length: a NUL inside it does not end it.
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows, 1));
+    const std::string name(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(rows, 1)));
+    std::string problem;
+    if (!isRecordName(sqlite3_column_type(rows, 1), name)) {
+      problem = "its name is none the game gives a record";
+    } else if (decodeRow(rows, 2, problem)) {
+      continue;
+    }
+    bad.push_back({sqlite3_column_int64(rows, 0), name, problem});
   }
   sqlite3_finalize(rows);
   if (bad.empty()) return;
@@ -563,16 +674,16 @@ void SqliteStorage::setAsideBadRows() {
   fs::path aside;
   std::string error;
   const bool kept = readOnly_.empty() && copyAside(aside, error);
-  for (const auto& [record, problem] : bad) {
+  sqlite3_stmt* clear = nullptr;
+  if (kept) sqlite3_prepare_v2(db_, "DELETE FROM records WHERE rowid = ?1", -1, &clear, nullptr);
+  for (const auto& [rowid, record, problem] : bad) {
     const std::string what = "record " + quotedForLog(record) + " in " + file_.string() +
                              " cannot be read (" + problem + ")";
     if (kept) {
-      sqlite3_bind_text(delete_, 1, record.data(), static_cast<int>(record.size()),
-                        SQLITE_TRANSIENT);
+      sqlite3_bind_int64(clear, 1, rowid);
       // If the row cannot be cleared, it is at least not reported and copied again.
-      if (sqlite3_step(delete_) != SQLITE_DONE) unreadable_.insert(record);
-      sqlite3_reset(delete_);
-      sqlite3_clear_bindings(delete_);
+      if (sqlite3_step(clear) != SQLITE_DONE) unreadable_.insert(record);
+      sqlite3_reset(clear);
       log(what + "; the file is kept as " + aside.string() + ", the record starts empty");
     } else {
       unreadable_.insert(record);
@@ -580,6 +691,7 @@ void SqliteStorage::setAsideBadRows() {
           "; it reads as empty and is left in place");
     }
   }
+  sqlite3_finalize(clear);
 }
 
 std::optional<StoredRecord> SqliteStorage::decodeRow(sqlite3_stmt* stmt, int column,
@@ -588,14 +700,25 @@ std::optional<StoredRecord> SqliteStorage::decodeRow(sqlite3_stmt* stmt, int col
     problem = "the fields are not a text";
     return std::nullopt;
   }
+  // Measured before anything is decoded: a record far larger than the game writes would
+  // take minutes and gigabytes to decode.
+  const auto size = static_cast<size_t>(sqlite3_column_bytes(stmt, column));
+  if (size > kMaxRecordBytes) {
+    problem = tooLarge(size);
+    return std::nullopt;
+  }
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-  std::optional<StoredRecord> fields =
-      decodeStoredFields({text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))}, problem);
+  std::optional<StoredRecord> fields = decodeStoredFields({text, size}, problem);
   if (fields && fields->empty()) {
     problem = "it holds no fields";
     return std::nullopt;
   }
   return fields;
+}
+
+std::string SqliteStorage::tooLarge(size_t bytes) {
+  return "it is " + std::to_string(bytes) + " bytes, more than the " +
+         std::to_string(kMaxRecordBytes) + " any record of the game takes";
 }
 
 StoredRecord SqliteStorage::read(const std::string& record) {
@@ -646,9 +769,14 @@ void SqliteStorage::write(const std::string& record, const StoredRecord& fields)
     log("record " + quotedForLog(record) + " was not written: " + notWritten());
     return;
   }
+  const std::string text = encodeStoredFields(fields);
+  // What would be refused when read back is not written over the record it replaces.
+  if (text.size() > kMaxRecordBytes) {
+    log("record " + quotedForLog(record) + " was not written: " + tooLarge(text.size()));
+    return;
+  }
   unreadable_.erase(record);
   reported_.erase(record);
-  const std::string text = encodeStoredFields(fields);
   int rc = SQLITE_OK;
   std::string problem;
   if (runUpsert(record, text, rc, problem)) return;

@@ -6,15 +6,21 @@
 // database runs in WAL mode with a full sync on every commit, and each write is one
 // transaction: a crash leaves the last committed record.
 //
-// Nothing here stops play. A file that is not a database, is damaged (integrity_check), is
-// empty, or is another program's (another application id, or no id and tables that are not
-// ours), or ours without its records table, is renamed aside with its WAL, as it was found
-// ("kestrove.db.damaged-<UTC time>"), and a fresh one is started. A row that does not decode
-// or holds no fields is found when the file opens: the file is copied aside the same way and
-// the row cleared, so it reads as empty; reads are plain queries. A file that is sound but
-// cannot be written (read-only, a full disk, a header asking for a newer SQLite) is read as
-// it stands, and every save tries again. Each of these is one line on standard error naming
-// the cause. A write that fails is one line on standard error, and play goes on.
+// Nothing here stops play. A file that is not a whole database (shorter than its header or
+// its first page, no database header), is damaged (integrity_check), is empty, or is another
+// program's (another application id, or no id and tables that are not ours), or ours without
+// its records table, is renamed aside with its WAL, as it was found
+// ("kestrove.db.damaged-<UTC time>"), and a fresh one is started. A WAL found without its
+// file is set aside the same way before a fresh file is made, never applied to it. A row that
+// does not decode, holds no fields, is larger than kMaxRecordBytes or is under a name none of
+// the game's records has is found when the file opens: the file is copied aside the same way
+// and that row cleared, so it reads as empty; reads are plain queries. A file that is sound
+// but cannot be written (read-only, a full disk, a header asking for a newer SQLite) is read
+// as it stands, and every save tries again; a folder or anything else that is not a file
+// where the file belongs is named, left alone, and every save looks again. Each of these is
+// one line on standard error naming the cause. A write that fails is one line on standard
+// error, and play goes on.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -30,6 +36,10 @@ namespace kestrove {
 class SqliteStorage : public Storage {
  public:
   static constexpr const char* kFileName = "kestrove.db";
+  // The most a record's stored fields may take. The game's largest record, a level with every
+  // item held and every flag set, takes under 2 KB; a row larger than this is refused before
+  // it is decoded.
+  static constexpr size_t kMaxRecordBytes = 64 * 1024;
 
   SqliteStorage(std::filesystem::path directory, std::string gameVersion);
   ~SqliteStorage() override;
@@ -52,6 +62,7 @@ class SqliteStorage : public Storage {
   OpenResult checkOwnership(std::string& problem);
   OpenResult prepareStatements(bool forWriting, std::string& problem);
   OpenResult openForReading(std::string& problem);
+  bool setAsideOrphans(std::string& problem);
   bool createFresh(std::string& problem);
   void open();
   bool reopenForWriting(std::string& problem);
@@ -63,6 +74,7 @@ class SqliteStorage : public Storage {
   void setAsideBadRows();
   static std::optional<StoredRecord> decodeRow(sqlite3_stmt* stmt, int column,
                                                std::string& problem);
+  static std::string tooLarge(size_t bytes);
   std::string whyNotWritable(const std::string& sqliteSays) const;
   std::string notWritten() const;           // why a save cannot be written, for its log line
   std::filesystem::path asidePath() const;  // kestrove.db.damaged-<UTC time>, unused so far

@@ -178,25 +178,33 @@ TEST_F(SaveRecord, RefusesDamagedAndForeignRecords) {
   }
 }
 
-// On the play page a misfit is set aside with one log line and the level starts afresh.
+// On the play page a misfit is set aside with one log line and the level starts afresh; each
+// misfit is kept under a name of its own.
 TEST(SaveRecordOnThePlayPage, AMisfitIsSetAsideAndTreatedAsEmpty) {
   EngineHarness h;
-  h.newGame();
-  h.wait(3000);
-  h.run([&] { h.engine().SAVE_FUN(); });
-  StoredRecord damaged = h.storage().read("Kestrove_01");
-  std::get<StoredList>(damaged["HIT_ID_ARR"].v).resize(3);
-  h.storage().write("Kestrove_01", damaged);
+  std::vector<StoredRecord> kept;
+  for (const int flags : {3, 4}) {
+    h.newGame();
+    h.wait(3000);
+    h.run([&] { h.engine().SAVE_FUN(); });
+    StoredRecord damaged = h.storage().read("Kestrove_01");
+    std::get<StoredList>(damaged["HIT_ID_ARR"].v).resize(flags);
+    h.storage().write("Kestrove_01", damaged);
+    kept.push_back(damaged);
 
-  testing::internal::CaptureStderr();
-  h.reenter();
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-  EXPECT_NE(log.find("HIT_ID_ARR"), std::string::npos) << log;
-  EXPECT_EQ(h.child("LOADBTN")->currentFrame(), 1);
-  EXPECT_TRUE(h.storage().isEmpty("Kestrove_01"));
-  EXPECT_EQ(h.storage().read("Kestrove_01.damaged"), damaged);
-  EXPECT_EQ(h.state().Score, 0);
+    testing::internal::CaptureStderr();
+    h.reenter();
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string aside = "Kestrove_01.damaged-" + std::to_string(kept.size());
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("HIT_ID_ARR"), std::string::npos) << log;
+    EXPECT_NE(log.find("kept as " + aside), std::string::npos) << log;
+    EXPECT_EQ(h.child("LOADBTN")->currentFrame(), 1);
+    EXPECT_TRUE(h.storage().isEmpty("Kestrove_01"));
+    EXPECT_EQ(h.state().Score, 0);
+  }
+  EXPECT_EQ(h.storage().read("Kestrove_01.damaged-1"), kept[0]);
+  EXPECT_EQ(h.storage().read("Kestrove_01.damaged-2"), kept[1]);
   h.newGame();
   EXPECT_EQ(h.level()->currentLabel(), "a1");
 }

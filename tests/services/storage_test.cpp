@@ -1,9 +1,12 @@
 // The save records on disk: round trips of every field type and of a level's record,
 // durability across reopening, where the file lives and with which permissions, and what
 // happens to every kind of broken input.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -256,6 +259,14 @@ const BrokenInput kBrokenInputs[] = {
     {"our file without its records table",
      [](const fs::path& f) { runSql(f, "DROP TABLE records"); }, true},
     {"empty file", [](const fs::path& f) { truncateTo(f, 0); }, true},
+    {"cut to one byte", [](const fs::path& f) { truncateTo(f, 1); }, true},
+    {"row with one very long list",
+     [](const fs::path& f) {
+       std::string numbers = "0";
+       for (int i = 0; i < 100000; ++i) numbers += ",0";
+       insertRow(f, "'{\"GME_ARRAY\": [" + numbers + "]}'");
+     },
+     false},
     {"a schema format SQLite does not know",
      [](const fs::path& f) {
        std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
@@ -306,6 +317,139 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BrokenSaveFile, testing::ValuesIn(kBrokenInputs
                            return name;
                          });
 
+// A writer that died before its checkpoint leaves its commits in the WAL.
+void leaveACommitInTheWal(const fs::path& file) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA wal_autocheckpoint = 0; UPDATE records SET fields = "
+                         "'{\"Score\": 14}'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+}
+
+int rowCount(const fs::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT count(*) FROM records", -1, &stmt, nullptr);
+  const int rows = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return rows;
+}
+
+// A row under a name that none of the game's records has is set aside once, by itself: the
+// record whose name it begins with keeps its fields, and the next start is quiet.
+TEST(SqliteStorage, ARowUnderAForeignNameIsSetAsideOnceAndTouchesNoOther) {
+  struct Case {
+    const char* what;
+    const char* nameSql;
+    const char* fieldsSql;
+  };
+  // x'4b657374726f76655f3031' is "Kestrove_01".
+  const Case cases[] = {
+      {"a NUL and more after the name, unreadable fields",
+       "CAST(x'4b657374726f76655f30310078797a' AS TEXT)", "'not json'"},
+      {"a NUL and more after the name, good fields",
+       "CAST(x'4b657374726f76655f30310078797a' AS TEXT)", R"('{"Score": 14}')"},
+      {"the name as a blob", "x'4b657374726f76655f3031'", R"('{"Score": 14}')"},
+      {"a control byte in the name", "'Kestrove_01' || char(27)", R"('{"Score": 14}')"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const fs::path file = dir.path() / "kestrove.db";
+    { SqliteStorage(dir.path(), "test").write(kRecord, levelRecord(9)); }
+    runSql(file, std::string("INSERT INTO records VALUES (") + c.nameSql + ", " + c.fieldsSql +
+                     ", 'test', '2026-01-01T00:00:00.000Z')");
+    ASSERT_EQ(rowCount(file), 2) << c.what;
+    for (int start = 1; start <= 2; ++start) {
+      testing::internal::CaptureStderr();
+      {
+        SqliteStorage storage(dir.path(), "test");
+        EXPECT_EQ(storage.read(kRecord), levelRecord(9)) << c.what << ", start " << start;
+      }
+      const std::string log = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(lineCount(log), start == 1 ? 1 : 0) << c.what << ", start " << start << ": " << log;
+      EXPECT_EQ(setAside(dir.path()).size(), 1u) << c.what << ", start " << start;
+      EXPECT_EQ(rowCount(file), 1) << c.what << ", start " << start;
+    }
+  }
+}
+
+// A WAL left without its file (the file deleted, or set aside when its WAL could not be) is
+// never applied to the new file: it is kept aside as it was, and the records start empty.
+TEST(SqliteStorage, AWalWithoutItsFileIsSetAsideNeverApplied) {
+  TempDir dir;
+  const fs::path file = dir.path() / "kestrove.db";
+  const fs::path wal = file.string() + "-wal";
+  { SqliteStorage(dir.path(), "test").write(kRecord, levelRecord(1)); }
+  ASSERT_NO_FATAL_FAILURE(leaveACommitInTheWal(file));
+  ASSERT_GT(fs::file_size(wal), 0u);
+  const std::string walBytes = fileBytes(wal);
+  fs::remove(file);
+
+  testing::internal::CaptureStderr();
+  SqliteStorage storage(dir.path(), "test");
+  EXPECT_TRUE(storage.isEmpty(kRecord));
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lineCount(log), 1) << log;
+  EXPECT_TRUE(setAside(dir.path()).empty()) << "the new file was called damaged: " << log;
+  std::vector<fs::path> wals;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("kestrove.db.damaged-") && name.ends_with("-wal")) {
+      wals.push_back(entry.path());
+    }
+  }
+  ASSERT_EQ(wals.size(), 1u) << log;
+  EXPECT_TRUE(fileBytes(wals[0]) == walBytes) << "the WAL set aside was changed";
+  EXPECT_NE(log.find(wals[0].filename().string()), std::string::npos) << log;
+
+  storage.write(kRecord, levelRecord(2));
+  EXPECT_EQ(SqliteStorage(dir.path(), "test").read(kRecord), levelRecord(2));
+}
+
+// Something that is not a file where the file belongs is named and left as it is; play goes
+// on without saving, and every save looks again, so the save lands once it is gone.
+TEST(SqliteStorage, WhatStandsInThePlaceOfTheFileIsNamedAndLeftAlone) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "a folder"},
+      {"a named pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }, "a named pipe (FIFO)"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const fs::path file = dir.path() / "kestrove.db";
+    c.make(file);
+    testing::internal::CaptureStderr();
+    SqliteStorage storage(dir.path(), "test");
+    EXPECT_TRUE(storage.isEmpty(kRecord)) << c.what;
+    storage.write(kRecord, levelRecord(1));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineCount(log), 2) << c.what << ": " << log;
+    EXPECT_EQ(log.find("disk I/O error"), std::string::npos) << c.what << ": " << log;
+    const std::string named = std::string(c.named) + " is where the save file belongs";
+    EXPECT_NE(log.find(file.string() + ": " + named + "; playing on without saving"),
+              std::string::npos)
+        << c.what << ": " << log;
+    EXPECT_NE(log.find("was not written: " + file.string() + ": " + named), std::string::npos)
+        << c.what << ": " << log;
+    EXPECT_TRUE(setAside(dir.path()).empty()) << c.what;
+    EXPECT_TRUE(fs::exists(file) && !fs::is_regular_file(file)) << c.what << " was moved";
+
+    fs::remove(file);
+    storage.write(kRecord, levelRecord(2));
+    EXPECT_EQ(storage.read(kRecord), levelRecord(2)) << c.what;
+  }
+}
+
 TEST(SqliteStorage, TablesALaterVersionAddsAreLeftAlone) {
   TempDir dir;
   { SqliteStorage(dir.path(), "0.1.0").write(kRecord, levelRecord(4)); }
@@ -351,18 +495,7 @@ TEST(SqliteStorage, AFileSetAsideKeepsItsWalAsFound) {
   const fs::path file = dir.path() / "kestrove.db";
   { SqliteStorage(dir.path(), "test").write(kRecord, levelRecord(1)); }
   runSql(file, "PRAGMA application_id = 42");  // another program's file now
-  {
-    // A writer that died before its checkpoint leaves its commits in the WAL.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA wal_autocheckpoint = 0; UPDATE records SET fields = "
-                           "'{\"Score\": 14}'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-  }
+  ASSERT_NO_FATAL_FAILURE(leaveACommitInTheWal(file));
   const fs::path wal = file.string() + "-wal";
   ASSERT_GT(fs::file_size(wal), 0u);
   const std::string mainBytes = fileBytes(file), walBytes = fileBytes(wal);
@@ -417,24 +550,62 @@ TEST(SqliteStorage, AFileThatCannotBeWrittenIsReadAndEverySaveTriesAgain) {
   EXPECT_EQ(SqliteStorage(dir.path(), "test").read(kRecord), levelRecord(5));
 }
 
-// The same for a read-only file and a read-only folder (which root can write anyway).
-TEST(SqliteStorage, AReadOnlyFileOrFolderIsReadAndNamed) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
-  for (const bool folder : {false, true}) {
-    TempDir dir;
-    const fs::path file = dir.path() / "kestrove.db";
-    { SqliteStorage(dir.path(), "test").write(kRecord, levelRecord(3)); }
-    const fs::path locked = folder ? dir.path() : file;
-    ::chmod(locked.c_str(), folder ? 0500 : 0400);
-    testing::internal::CaptureStderr();
-    {
-      SqliteStorage storage(dir.path(), "test");
-      EXPECT_EQ(storage.read(kRecord), levelRecord(3));
+// Runs `check` (it says what went wrong, or "") as a user that file permissions bind: as
+// root, in a child process dropped to `nobody`, whose temporary folders go in /tmp.
+std::string asUnprivilegedUser(const std::function<std::string()>& check) {
+  if (::geteuid() != 0) return check();
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe to the unprivileged child";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    const struct passwd* nobody = ::getpwnam("nobody");
+    std::string said = "cannot become nobody";
+    if (nobody && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
+        ::setuid(nobody->pw_uid) == 0 && ::setenv("TMPDIR", "/tmp", 1) == 0) {
+      said = check();
     }
-    const std::string log = testing::internal::GetCapturedStderr();
-    ::chmod(locked.c_str(), folder ? 0700 : 0600);
-    EXPECT_EQ(lineCount(log), 1) << log;
-    EXPECT_NE(log.find(folder ? "the folder" : "the file is read-only"), std::string::npos) << log;
+    const bool sent = ::write(out[1], said.data(), said.size()) == ssize_t(said.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(out[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(n));
+  ::close(out[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    return "the unprivileged child did not finish: " + said;
+  }
+  return said;
+}
+
+// The same for a read-only file and a read-only folder.
+TEST(SqliteStorage, AReadOnlyFileOrFolderIsReadAndNamed) {
+  for (const bool folder : {false, true}) {
+    const std::string failure = asUnprivilegedUser([folder]() -> std::string {
+      TempDir dir;
+      const fs::path file = dir.path() / "kestrove.db";
+      { SqliteStorage(dir.path(), "test").write(kRecord, levelRecord(3)); }
+      const fs::path locked = folder ? dir.path() : file;
+      ::chmod(locked.c_str(), folder ? 0500 : 0400);
+      testing::internal::CaptureStderr();
+      bool readBack = false;
+      {
+        SqliteStorage storage(dir.path(), "test");
+        readBack = storage.read(kRecord) == levelRecord(3);
+      }
+      const std::string log = testing::internal::GetCapturedStderr();
+      ::chmod(locked.c_str(), folder ? 0700 : 0600);
+      if (!readBack) return "the record was not read back; " + log;
+      if (lineCount(log) != 1) return "not one line: " + log;
+      if (log.find(folder ? "the folder" : "the file is read-only") == std::string::npos) {
+        return "the cause is not named: " + log;
+      }
+      return "";
+    });
+    EXPECT_EQ(failure, "") << (folder ? "read-only folder" : "read-only file");
   }
 }
 
