@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "app/modes.h"
 #include "levels/levels_content_check.h"
+#include "platform/base/printable_text.h"
 #include "platform/content/content_check.h"
 #include "platform/render/font_file_check.h"
 #include "platform/sdl/sound_file_check.h"
@@ -21,7 +22,7 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   try {
     content = loadGameContent(findContentDir(options.contentDir));
   } catch (const std::exception& e) {
-    err << e.what() << "\n";
+    err << printableLines(e.what()) << "\n";
     return 1;
   }
   ContentCheck check(*content.library);
@@ -42,14 +43,14 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
       check.fail("sound \"" + linkage + "\" " + path + ": " + *problem);
     }
   }
-  for (const auto& problem : check.problems()) err << problem << "\n";
+  for (const auto& problem : check.problems()) err << printable(problem, kWholeText) << "\n";
   if (!check.ok()) {
     err << check.problems().size() << " problem" << (check.problems().size() == 1 ? "" : "s")
-        << " in " << content.dir.string() << "\n";
+        << " in " << printable(content.dir.string(), kWholeText) << "\n";
     return 1;
   }
-  out << "content OK: " << content.library->symbols.size() << " symbols in " << content.dir.string()
-      << "\n";
+  out << "content OK: " << content.library->symbols.size() << " symbols in "
+      << printable(content.dir.string(), kWholeText) << "\n";
   return 0;
 }
 
