@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "levels/level_exit_check.h"
 #include "levels/level_facts.h"
 #include "platform/content/loader.h"
 
@@ -285,6 +286,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {"\"reward\": [3],", ""}},
                   "level 9 window 1: a window offers at most one item"}),
     caseName<FaultCase>);
+
+// Facts that fit together but whose room cannot work: the level played on them.
+TEST(LevelExitCheck, NamesWhatNoOrderOfPlayReachesOrTheWayIntoADeadEnd) {
+  const struct {
+    const char* what;
+    Edits edits;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"a room that every order of play finishes", {{", \"consumes\": 1", ""}}, {}},
+      {"a view whose Right leads to itself",
+       {{", \"consumes\": 1", ""}, {"\"right\": 2, \"pickups\"", "\"right\": 1, \"pickups\""}},
+       {"room.json: /spots/2: level 9 spot 3 (desk drawer): no order of play reaches its stage "
+        "that sets flag 4, so the exit door cannot be reached"}},
+      {"a lock that uses up another lock's clue",
+       {},
+       {"room.json: /spots/1: level 9: 2 of the 34 progress states reachable from a new game "
+        "strand the player (the exit door can no longer be reached); a way into one: take item 1 "
+        "(postcard) at view 1, tap spot 1 (painting), open the lock of spot 2 (wall safe)"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(exitProblems(parseLevelFacts("room.json", mangled(c.edits))), c.problems) << c.what;
+  }
+}
 
 }  // namespace
 }  // namespace kestrove
