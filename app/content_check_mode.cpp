@@ -10,6 +10,7 @@
 #include "levels/levels_content_check.h"
 #include "platform/base/printable_text.h"
 #include "platform/content/content_check.h"
+#include "platform/content/json_reader.h"
 #include "platform/render/font_file_check.h"
 #include "platform/sdl/sound_file_check.h"
 #include "platform/services/demo_ad_content.h"
@@ -32,15 +33,17 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   const Library& library = *content.library;
   for (const auto& [weight, path] :
        {std::pair{"regular", library.fontRegular}, std::pair{"bold", library.fontBold}}) {
+    const std::string pointer = std::string("/font/") + weight;
     if (path.empty()) {
-      check.fail(std::string("font ") + weight + ": no file named");
+      check.failInManifest(pointer, std::string("font ") + weight + ": no file named");
     } else if (auto problem = fontFileProblem(path)) {
-      check.fail(std::string("font ") + weight + " " + path + ": " + *problem);
+      check.failInManifest(pointer, std::string("font ") + weight + " " + path + ": " + *problem);
     }
   }
   for (const auto& [linkage, path] : library.sounds) {
     if (auto problem = soundFileProblem(path)) {
-      check.fail("sound \"" + linkage + "\" " + path + ": " + *problem);
+      check.fail(library.soundFiles.at(linkage) + ": /sounds/" + pointerToken(linkage) +
+                 ": sound \"" + linkage + "\" " + path + ": " + *problem);
     }
   }
   for (const auto& problem : check.problems()) err << printable(problem, kWholeText) << "\n";

@@ -63,13 +63,13 @@ ManifestInfo readManifest(const JsonNode& root, Library& lib, const fs::path& ba
 }
 
 void readContentFile(const ContentSource& src, Library& lib, std::vector<SymbolUses>& uses,
-                     std::map<std::string, std::string>& soundFiles, const fs::path& baseDir) {
+                     const fs::path& baseDir) {
   const nlohmann::json doc = readContentJson(src.name, src.text);
   const JsonNode root(doc, src.name, "");
   root.allowOnly({"symbols", "sounds"});
   if (auto sounds = root.find("sounds")) {
     sounds->forEachMember([&](const std::string& linkage, const JsonNode& file) {
-      if (auto [it, fresh] = soundFiles.emplace(linkage, src.name); !fresh)
+      if (auto [it, fresh] = lib.soundFiles.emplace(linkage, src.name); !fresh)
         file.fail("sound \"" + linkage + "\" is already defined in " + it->second);
       lib.sounds[linkage] = assetPath(file, baseDir).string();
     });
@@ -81,6 +81,7 @@ void readContentFile(const ContentSource& src, Library& lib, std::vector<SymbolU
       std::vector<SymbolReference> refs;
       Symbol sym = readSymbol(node, name, refs);
       auto it = lib.symbols.emplace(name, std::move(sym)).first;
+      lib.symbolFiles.emplace(name, src.name);
       uses.push_back({&it->second, std::move(refs)});
     });
   }
@@ -112,10 +113,10 @@ ManifestInfo readManifestSource(const ContentSource& manifest, Library& lib,
 Library loadContent(const ContentSource& manifest, const std::vector<ContentSource>& files,
                     const fs::path& baseDir) {
   Library lib;
+  lib.manifestFile = manifest.name;
   readManifestSource(manifest, lib, baseDir);
   std::vector<SymbolUses> uses;
-  std::map<std::string, std::string> soundFiles;
-  for (const auto& f : files) readContentFile(f, lib, uses, soundFiles, baseDir);
+  for (const auto& f : files) readContentFile(f, lib, uses, baseDir);
   checkSymbolGraph(lib, uses);
   if (!lib.find(lib.mainSymbol))
     throw ContentError(manifest.name, "/main", "unknown symbol \"" + lib.mainSymbol + "\"");

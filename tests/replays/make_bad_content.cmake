@@ -1,5 +1,6 @@
 # The game's content damaged where only the content check can see it: an empty regular font,
-# a bold font of random bytes, a sound that is not a WAV file, and Level 1's second view
+# a bold font of random bytes, a sound that is not a WAV file, the exit dialog's stay button
+# with nothing to tap (`{}`, its art kept under another name), and Level 1's second view
 # turning right onto itself (the rest of the room can never be reached).
 file(REMOVE_RECURSE ${DEST})
 file(COPY ${SOURCE}/ DESTINATION ${DEST})
@@ -11,3 +12,7 @@ file(READ ${DEST}/level1_facts.json facts)
 string(REPLACE "\"view\": 2, \"name\": \"the desk and the bookcase\", \"right\": 3"
                "\"view\": 2, \"name\": \"the desk and the bookcase\", \"right\": 2" facts "${facts}")
 file(WRITE ${DEST}/level1_facts.json "${facts}")
+file(READ ${DEST}/shell.json shell)
+string(REPLACE "\"ShellStayButton\": {" "\"ShellStayButton\": {}, \"ShellStayButtonArt\": {"
+               shell "${shell}")
+file(WRITE ${DEST}/shell.json "${shell}")
