@@ -11,6 +11,7 @@
 #include "platform/base/printable_text.h"
 #include "platform/content/content_check.h"
 #include "platform/content/json_reader.h"
+#include "platform/content/loader.h"
 #include "platform/render/font_file_check.h"
 #include "platform/sdl/sound_file_check.h"
 #include "platform/services/demo_ad_content.h"
@@ -22,6 +23,13 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   GameContent content;
   try {
     content = loadGameContent(findContentDir(options.contentDir));
+  } catch (const ContentError& e) {
+    // A fault of the whole file (not JSON, unreadable) is placed at its root, "/".
+    err << printable(
+               e.file() + ": " + (e.pointer().empty() ? "/" : e.pointer()) + ": " + e.reason(),
+               kWholeText)
+        << "\n";
+    return 1;
   } catch (const std::exception& e) {
     err << printableLines(e.what()) << "\n";
     return 1;

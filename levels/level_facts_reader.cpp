@@ -399,7 +399,7 @@ std::string fileText(const std::filesystem::path& file) {
 LevelFacts parseLevelFacts(const std::string& fileName, const std::string& text) {
   const nlohmann::json doc = readContentJson(fileName, text);
   LevelFacts facts = FactsReader(JsonNode(doc, fileName, "")).read();
-  if (auto faults = levelFactsFaults(facts); !faults.empty()) throw LevelFactsError(faults);
+  if (auto faults = levelFactsFaults(facts); !faults.empty()) throw LevelFactsError(facts, faults);
   return facts;
 }
 

@@ -31,8 +31,13 @@ fs::path assetPath(const JsonNode& node, const fs::path& baseDir) {
   for (const auto& part : p)
     if (part == "..") node.fail("\"" + text + "\" must stay inside the content folder");
   if (baseDir.empty()) return p;
-  if (!fs::is_regular_file(baseDir / p))
-    node.fail("no file \"" + text + "\" in the content folder");
+  // A name the file system refuses (too long, a loop of links) is this value's fault too.
+  std::error_code ec;
+  const fs::file_status status = fs::status(baseDir / p, ec);
+  if (ec && status.type() != fs::file_type::not_found) {
+    node.fail("\"" + text + "\" cannot be looked up in the content folder (" + ec.message() + ")");
+  }
+  if (!fs::is_regular_file(status)) node.fail("no file \"" + text + "\" in the content folder");
   return baseDir / p;
 }
 

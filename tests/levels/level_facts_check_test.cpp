@@ -287,6 +287,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "level 9 window 1: a window offers at most one item"}),
     caseName<FaultCase>);
 
+// The message places each fault in the file at the row it names first.
+TEST(LevelFactsCheck, EachFaultIsPlacedAtTheRowItNames) {
+  const std::pair<Edits, std::string> cases[] = {
+      {{{"\"gate\": 3", "\"gate\": 4"}}, "room.json: /spots/2: level 9 spot 3: its clue's flag 4"},
+      {{{"\"form\": \"lookToLearn\", \"flag\": 3", "\"form\": \"lookToLearn\", \"flag\": 1"}},
+       "room.json: /windows/0: level 9 window 1: flag 1 is set by spot 1 already"},
+      {{{"\"spot\": 1, \"view\": 1", "\"spot\": 1, \"view\": 2"}},
+       "room.json: /views/1: level 9 view 2: its spots 1 to 4"},
+  };
+  for (const auto& [edits, placed] : cases) {
+    try {
+      parseLevelFacts("room.json", mangled(edits));
+      ADD_FAILURE() << "no fault found: " << placed;
+    } catch (const LevelFactsError& e) {
+      EXPECT_NE(std::string(e.what()).find(placed), std::string::npos) << e.what();
+    }
+  }
+}
+
 // Facts that fit together but whose room cannot work: the level played on them.
 TEST(LevelExitCheck, NamesWhatNoOrderOfPlayReachesOrTheWayIntoADeadEnd) {
   const struct {

@@ -55,6 +55,8 @@ TEST(Settings, NamesTheMissingOrMalformedValue) {
        "/walkthroughUrls: expected a list of three URLs"},
       {withReplaced(kGood, "http://example.com/2", "http://example.com/a b"),
        "/walkthroughUrls/1: character 21 may not appear in a URL"},
+      {withReplaced(kGood, "\"https://example.com/3\"", "1e999"),
+       "/: not valid JSON (number overflow parsing '1e999')"},
   };
   test::TempDir dir;
   const auto file = dir.path() / "settings.json";
