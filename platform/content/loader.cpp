@@ -92,20 +92,6 @@ void readContentFile(const ContentSource& src, Library& lib, std::vector<SymbolU
   }
 }
 
-std::string readFile(const fs::path& p) {
-  std::error_code ec;
-  const auto size = fs::file_size(p, ec);
-  if (ec) throw ContentError(p.string(), "", "cannot read the file (" + ec.message() + ")");
-  if (size > kMaxContentBytes)
-    throw ContentError(p.string(), "",
-                       "file is larger than " + std::to_string(kMaxContentBytes >> 20) + " MiB");
-  std::ifstream in(p, std::ios::binary);
-  if (!in) throw ContentError(p.string(), "", "cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The manifest's own document, read into `lib` (stage, main symbol, font); returns its file list.
 ManifestInfo readManifestSource(const ContentSource& manifest, Library& lib,
                                 const fs::path& baseDir) {
@@ -128,13 +114,27 @@ Library loadContent(const ContentSource& manifest, const std::vector<ContentSour
   return lib;
 }
 
+std::string readContentText(const fs::path& p) {
+  std::error_code ec;
+  const auto size = fs::file_size(p, ec);
+  if (ec) throw ContentError(p.string(), "", "cannot read the file (" + ec.message() + ")");
+  if (size > kMaxContentBytes)
+    throw ContentError(p.string(), "",
+                       "file is larger than " + std::to_string(kMaxContentBytes >> 20) + " MiB");
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw ContentError(p.string(), "", "cannot open the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 Library loadContentDir(const fs::path& dir) {
   const fs::path manifestPath = dir / "manifest.json";
-  const ContentSource manifest{manifestPath.string(), readFile(manifestPath)};
+  const ContentSource manifest{manifestPath.string(), readContentText(manifestPath)};
   Library scratch;
   std::vector<ContentSource> files;
   for (const auto& path : readManifestSource(manifest, scratch, dir).files)
-    files.push_back({path, readFile(path)});
+    files.push_back({path, readContentText(path)});
   return loadContent(manifest, files, dir);
 }
 

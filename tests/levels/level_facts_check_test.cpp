@@ -2,7 +2,9 @@
 // file is refused, a file that does not read with its place and reason, tables that do not
 // fit together with one line naming the level, the row and the fact.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -49,6 +51,24 @@ TEST(LevelFactsCheck, TheFixtureReadsAndHasNoFaults) {
   EXPECT_EQ(facts.definition.spotCount, 4);
   EXPECT_EQ(facts.definition.view(2).firstSpot, 1);
   EXPECT_EQ(facts.definition.view(3).firstSpot, 3);
+}
+
+// A facts file that is not a file (a folder, a device that never ends) is refused by name.
+TEST(LevelFactsCheck, AFactsPathThatIsNoFileIsRefusedByName) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("kestrove-facts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "folder_facts.json");
+  std::filesystem::create_symlink("/dev/zero", dir / "endless_facts.json");
+  for (const char* name : {"folder_facts.json", "endless_facts.json"}) {
+    try {
+      readLevelFacts(dir / name);
+      ADD_FAILURE() << "read " << name;
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file(), (dir / name).string());
+      EXPECT_NE(e.reason().find("cannot read the file"), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 struct UnreadableCase {
