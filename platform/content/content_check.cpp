@@ -111,6 +111,9 @@ bool shapeHasArea(const Shape& shape) {
   return shape.stroke.present() && (shape.bounds.w > 0 || shape.bounds.h > 0);
 }
 
+// A problem's path, as it leads the line's reason.
+std::string quotedPath(std::string_view path) { return "\"" + std::string(path) + "\": "; }
+
 }  // namespace
 
 ContentCheck::ContentCheck(const Library& library) : library_(library) {}
@@ -129,12 +132,6 @@ void ContentCheck::failAt(const Symbol& symbol, std::string_view member,
 void ContentCheck::failInManifest(std::string_view pointer, const std::string& problem) {
   fail(library_.manifestFile + ": " + std::string(pointer) + ": " + problem);
 }
-
-namespace {
-
-std::string quotedPath(std::string_view path) { return "\"" + std::string(path) + "\": "; }
-
-}  // namespace
 
 bool ContentCheck::requireClip(std::string_view path) {
   const Found f = walkPath(library_, path);
