@@ -8,7 +8,10 @@
 #include "app/game.h"
 #include "app/modes.h"
 #include "levels/levels_content_check.h"
+#include "platform/base/printable_text.h"
 #include "platform/content/content_check.h"
+#include "platform/content/json_reader.h"
+#include "platform/content/loader.h"
 #include "platform/render/font_file_check.h"
 #include "platform/sdl/sound_file_check.h"
 #include "platform/services/demo_ad_content.h"
@@ -20,8 +23,15 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   GameContent content;
   try {
     content = loadGameContent(findContentDir(options.contentDir));
+  } catch (const ContentError& e) {
+    // A fault of the whole file (not JSON, unreadable) is placed at its root, "/".
+    err << printable(
+               e.file() + ": " + (e.pointer().empty() ? "/" : e.pointer()) + ": " + e.reason(),
+               kWholeText)
+        << "\n";
+    return 1;
   } catch (const std::exception& e) {
-    err << e.what() << "\n";
+    err << printableLines(e.what()) << "\n";
     return 1;
   }
   ContentCheck check(*content.library);
@@ -31,25 +41,27 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   const Library& library = *content.library;
   for (const auto& [weight, path] :
        {std::pair{"regular", library.fontRegular}, std::pair{"bold", library.fontBold}}) {
+    const std::string pointer = std::string("/font/") + weight;
     if (path.empty()) {
-      check.fail(std::string("font ") + weight + ": no file named");
+      check.failInManifest(pointer, std::string("font ") + weight + ": no file named");
     } else if (auto problem = fontFileProblem(path)) {
-      check.fail(std::string("font ") + weight + " " + path + ": " + *problem);
+      check.failInManifest(pointer, std::string("font ") + weight + " " + path + ": " + *problem);
     }
   }
   for (const auto& [linkage, path] : library.sounds) {
     if (auto problem = soundFileProblem(path)) {
-      check.fail("sound \"" + linkage + "\" " + path + ": " + *problem);
+      check.fail(library.soundFiles.at(linkage) + ": /sounds/" + pointerToken(linkage) +
+                 ": sound \"" + linkage + "\" " + path + ": " + *problem);
     }
   }
-  for (const auto& problem : check.problems()) err << problem << "\n";
+  for (const auto& problem : check.problems()) err << printable(problem, kWholeText) << "\n";
   if (!check.ok()) {
     err << check.problems().size() << " problem" << (check.problems().size() == 1 ? "" : "s")
-        << " in " << content.dir.string() << "\n";
+        << " in " << printable(content.dir.string(), kWholeText) << "\n";
     return 1;
   }
-  out << "content OK: " << content.library->symbols.size() << " symbols in " << content.dir.string()
-      << "\n";
+  out << "content OK: " << content.library->symbols.size() << " symbols in "
+      << printable(content.dir.string(), kWholeText) << "\n";
   return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/modes.h"
 #include "app/options.h"
+#include "platform/base/printable_text.h"
 
 int main(int argc, char** argv) {
   using namespace kestrove;
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     }
   } catch (const std::exception& e) {
     // A fault in the game: say what it was rather than abort without a word.
-    std::cerr << "kestrove: stopped by an internal error: " << e.what() << "\n";
+    std::cerr << "kestrove: stopped by an internal error: " << printableLines(e.what()) << "\n";
   }
   return 1;
 }

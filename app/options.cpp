@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/base/printable_text.h"
+
 #ifndef KESTROVE_VERSION
 #define KESTROVE_VERSION "0.0.0"
 #endif
@@ -28,7 +30,7 @@ constexpr int kMinSide = 64, kMaxSide = 7680;
 constexpr long kMaxPixels = 7680L * 4320;
 
 OptionsError badSize(std::string_view whole) {
-  return OptionsError("--size: '" + std::string(whole) +
+  return OptionsError("--size: '" + printable(whole) +
                       "' is not a size WxH with each side from 64 to 7680 and at most "
                       "7680x4320 pixels in all");
 }
@@ -45,7 +47,7 @@ int parseDimension(std::string_view text, std::string_view whole) {
 WindowSize parseSize(std::string_view text) {
   const auto x = text.find('x');
   if (x == std::string_view::npos) {
-    throw OptionsError("--size: '" + std::string(text) + "' is not a size WxH (e.g. 1600x960)");
+    throw OptionsError("--size: '" + printable(text) + "' is not a size WxH (e.g. 1600x960)");
   }
   const WindowSize size{parseDimension(text.substr(0, x), text),
                         parseDimension(text.substr(x + 1), text)};
@@ -132,9 +134,8 @@ Options parseOptions(std::span<const std::string_view> args) {
     }
     const OptionRow* option = findOption(arg);
     if (!option) {
-      if (!arg.starts_with("-"))
-        throw OptionsError("unexpected argument '" + std::string(arg) + "'");
-      throw OptionsError("unknown option '" + std::string(arg) + "'");
+      if (!arg.starts_with("-")) throw OptionsError("unexpected argument '" + printable(arg) + "'");
+      throw OptionsError("unknown option '" + printable(arg) + "'");
     }
     for (const auto* seen : given) {
       if (seen == option) throw OptionsError(std::string(arg) + " is given twice");

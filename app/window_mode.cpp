@@ -9,6 +9,7 @@
 #include "app/modes.h"
 #include "app/platform_services.h"
 #include "app/save_storage.h"
+#include "platform/base/printable_text.h"
 #include "platform/sdl/sdl_app_platform.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/services/ifaddrs_network.h"
@@ -27,7 +28,7 @@ int runWindow(const Options& options) {
     content = loadGameContent(findContentDir(options.contentDir));
     storage = openSaveStorage(options.saveDir ? *options.saveDir : defaultSaveDirectory());
   } catch (const std::exception& e) {
-    std::cerr << "kestrove: " << e.what() << "\n";
+    std::cerr << "kestrove: " << printableLines(e.what()) << "\n";
     return 1;
   }
 
@@ -44,7 +45,7 @@ int runWindow(const Options& options) {
         },
         false);
   } catch (const std::exception& e) {
-    std::cerr << "kestrove: the game did not start: " << e.what() << "\n";
+    std::cerr << "kestrove: the game did not start: " << printableLines(e.what()) << "\n";
     return 1;
   }
 

@@ -1,5 +1,6 @@
 #include "engine/engine_content_check.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,16 @@ namespace kestrove {
 namespace {
 
 std::string num(int n) { return std::to_string(n); }
+
+// A chrome clip the controller names: one it arms for taps needs something to tap.
+void requireChrome(ContentCheck& check, const std::string& path, std::string_view name) {
+  const auto& tapped = level_clip::kTapped;
+  if (std::find(tapped.begin(), tapped.end(), name) != tapped.end()) {
+    check.requireTappable(path);
+  } else {
+    check.requireClip(path);
+  }
+}
 
 void checkRuleTargets(ContentCheck& check, const LevelDefinition& level, const std::string& clip) {
   for (int n = 1; n <= level.OBJECT_PROC_ARR.size(); ++n) {
@@ -24,7 +35,10 @@ void checkRuleTargets(ContentCheck& check, const LevelDefinition& level, const s
         case RuleKind::PartPlacing: {
           const int frame = level.viewFrameOfSpot(t);
           if (frame == 0) {
-            check.fail("item " + num(n) + ": spot " + num(t) + " is in no view's range");
+            if (const Symbol* levelClip = check.resolve(clip)) {
+              check.failAt(*levelClip, "",
+                           "item " + num(n) + ": spot " + num(t) + " is in no view's range");
+            }
             continue;
           }
           const std::string v = num(frame - 1);
@@ -44,7 +58,7 @@ void checkRuleTargets(ContentCheck& check, const LevelDefinition& level, const s
           continue;
       }
       if (check.requireLabels(target, {label})) {
-        check.requireClip(target + "@" + label + "/" + std::string(level_clip::hitMc));
+        check.requireTappable(target + "@" + label + "/" + std::string(level_clip::hitMc));
       }
     }
   }
@@ -62,31 +76,32 @@ void checkLevelChrome(ContentCheck& check, const LevelDefinition& level) {
 
   const std::string play = clip + "@PLAYPAGE/";
   for (std::string_view name : level_clip::kPlayPage) {
-    if (name == level_clip::LOADBTN) {
+    if (name == level_clip::LOADBTN)
       check.requireMinFrames(play + std::string(name), 2);  // New game / Continue
-    } else {
-      check.requireClip(play + std::string(name));
-    }
+    requireChrome(check, play + std::string(name), name);
   }
 
   for (int v = 1; v <= level.viewCount(); ++v) {
     const std::string at = clip + "@a" + num(v) + "/";
-    for (std::string_view name : level_clip::kViewChrome) check.requireClip(at + std::string(name));
+    for (std::string_view name : level_clip::kViewChrome)
+      requireChrome(check, at + std::string(name), name);
     const ViewDef& view = level.views[static_cast<size_t>(v - 1)];
     const std::string viewClip = at + "Clip" + num(v);
     if (!check.requireClip(viewClip)) continue;
     for (int n = view.firstSpot; n <= view.lastSpot; ++n) {
       const std::string spot = viewClip + "/m" + num(n);
-      // Zooming moves a spot by frame number: "a1" must be frame 1 and "a2" frame 2.
+      // Zooming moves a spot by frame number: "a1" must be frame 1 and "a2" frame 2. A tap on
+      // the spot zooms in.
       if (check.requireLabelAt(spot, "a1", 1)) check.requireLabelAt(spot, "a2", 2);
+      check.requireTappable(spot);
     }
     for (int n : view.extraScriptSpots) check.requireClip(viewClip + "/m" + num(n));
-    for (int n : view.viewPickups) check.requireClip(viewClip + "/obj" + num(n) + "_0");
+    for (int n : view.viewPickups) check.requireTappable(viewClip + "/obj" + num(n) + "_0");
   }
 
   const std::string panel = clip + "@a1/PAN_MC/CONT_MC/";
   for (int n = 1; n <= level.GME_TOTAL; ++n) {
-    check.requireClip(panel + "md" + num(n));
+    check.requireTappable(panel + "md" + num(n));  // pressed to drag or to open its window
     check.requireClip(panel + "nn" + num(n - 1));
   }
   check.requireMinFrames(clip + "@a1/called", level.GME_TOTAL);
@@ -101,7 +116,8 @@ void checkLevelChrome(ContentCheck& check, const LevelDefinition& level) {
   }
 
   const std::string final = clip + "@FinalPage/";
-  for (std::string_view name : level_clip::kFinalPage) check.requireClip(final + std::string(name));
+  for (std::string_view name : level_clip::kFinalPage)
+    requireChrome(check, final + std::string(name), name);
 
   check.requireLabels("nMc", {"a1"});  // the shell's end-of-level clip, reset on the final page
   check.requireSound("Button");

@@ -56,5 +56,10 @@ inline constexpr std::array kViewChrome = {
     HomeMc,    HomeMc_hmeYesBtn, HomeMc_hmeNoBtn, popUp,         popUp_okBtn};
 inline constexpr std::array kFinalPage = {total_txt, again_btn, NextLevel,
                                           rateBtn,   popUp,     popUp_okBtn};
+// Of those, the buttons the controller arms for taps: each needs something to tap.
+inline constexpr std::array kTapped = {
+    Play_level,       LOADBTN,         rateBtn,     RightBtn,  LeftBtn,       UpBtn,
+    DownBtn,          CloseBtn,        HINT_BTN,    HOME_BTN,  PAN_MC_Up_Arr, PAN_MC_Down_Arr,
+    HomeMc_hmeYesBtn, HomeMc_hmeNoBtn, popUp_okBtn, again_btn, NextLevel};
 
 }  // namespace kestrove::level_clip

@@ -30,10 +30,34 @@ std::string LevelFacts::itemName(int n) const {
                                               : "item " + std::to_string(n);
 }
 
-LevelFactsError::LevelFactsError(std::vector<std::string> faults)
+namespace {
+
+// The row a fault names first, as every fault of the check does: "level 2 spot 13: ..." is
+// /spots/12, "level 2 view a3: ..." /views/2.
+std::string rowPointer(const LevelFacts& facts, const std::string& fault) {
+  static const std::regex kSubject(R"(^level \d+ (spot|item|window|view) a?(\d+)[ :])");
+  std::smatch m;
+  if (!std::regex_search(fault, m, kSubject)) return "/";
+  const std::string kind = m[1];
+  const int n = std::stoi(m[2]);
+  if (kind == "spot") {
+    for (size_t i = 0; i < facts.spots.size(); ++i) {
+      if (facts.spots[i].spot == n) return "/spots/" + std::to_string(i);
+    }
+    return "/spots";
+  }
+  const std::string list = kind == "item" ? "/items" : kind == "window" ? "/windows" : "/views";
+  return list + "/" + std::to_string(n - 1);
+}
+
+}  // namespace
+
+LevelFactsError::LevelFactsError(const LevelFacts& facts, std::vector<std::string> faults)
     : std::runtime_error([&] {
         std::string all;
-        for (const auto& f : faults) all += (all.empty() ? "" : "\n") + f;
+        for (const auto& f : faults) {
+          all += (all.empty() ? "" : "\n") + facts.file + ": " + rowPointer(facts, f) + ": " + f;
+        }
         return all;
       }()),
       faults_(std::move(faults)) {}

@@ -44,10 +44,12 @@ struct LevelFacts {
 // Every level found in a content directory, by number.
 using LevelCatalog = std::map<int, std::shared_ptr<const LevelFacts>>;
 
-// A level whose tables do not fit together: one line per fault, "level N spot S: fact".
+// A level whose tables do not fit together: one fault per line, "level N spot S: fact"; its
+// message places each in the file, at the row it names first ("FILE: /spots/S-1: level N
+// spot S: fact"; "/" for the level as a whole).
 class LevelFactsError : public std::runtime_error {
  public:
-  explicit LevelFactsError(std::vector<std::string> faults);
+  LevelFactsError(const LevelFacts& facts, std::vector<std::string> faults);
   const std::vector<std::string>& faults() const { return faults_; }
 
  private:

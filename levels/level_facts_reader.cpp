@@ -5,9 +5,7 @@
 // level_facts_tables.cpp.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "levels/level_facts.h"
 #include "levels/level_facts_check.h"
@@ -386,25 +384,17 @@ class FactsReader {
   std::map<std::string, std::vector<std::string>> valueSets_;
 };
 
-std::string fileText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string(), "", "cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 LevelFacts parseLevelFacts(const std::string& fileName, const std::string& text) {
   const nlohmann::json doc = readContentJson(fileName, text);
   LevelFacts facts = FactsReader(JsonNode(doc, fileName, "")).read();
-  if (auto faults = levelFactsFaults(facts); !faults.empty()) throw LevelFactsError(faults);
+  if (auto faults = levelFactsFaults(facts); !faults.empty()) throw LevelFactsError(facts, faults);
   return facts;
 }
 
 LevelFacts readLevelFacts(const std::filesystem::path& file) {
-  return parseLevelFacts(file.string(), fileText(file));
+  return parseLevelFacts(file.string(), readContentText(file));
 }
 
 }  // namespace kestrove

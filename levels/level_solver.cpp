@@ -346,12 +346,16 @@ LevelSolver::Exploration LevelSolver::explore(const ProgressState& start, size_t
   std::vector<std::vector<uint32_t>> successors;
   std::vector<bool> finishes;
   Exploration result;
+  result.flagsSet.assign(start.flags.size(), false);
   for (uint32_t i = 0; i < search.keys.size(); ++i) {
     if (search.keys.size() > limit) {
       result.finished = false;
       break;
     }
     const ProgressState s = search.state(i);
+    for (size_t k = 0; k < s.flags.size(); ++k) {
+      if (s.flags[k]) result.flagsSet[k] = true;
+    }
     finishes.push_back(won(s));
     successors.emplace_back();
     for (const SolverMove& m : moves(s)) {

@@ -68,6 +68,8 @@ class LevelSolver {
     // The moves from the start to the first dead end found, and what was left in it.
     std::vector<SolverMove> toDeadEnd;
     bool finished = true;  // false: stopped at `limit` states
+    // Entry k - 1: flag k is set in some state visited.
+    std::vector<bool> flagsSet;
   };
   Exploration explore(const ProgressState& start, size_t limit = 5'000'000) const;
 

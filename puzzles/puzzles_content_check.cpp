@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "puzzles/spot_table_check.h"
-
 namespace kestrove {
 namespace {
 
@@ -24,7 +22,7 @@ std::string on(const std::string& parent, int labelNumber, const std::string& ch
 
 void requirePickups(ContentCheck& check, const std::string& clip, int labelNumber,
                     const Items& items) {
-  for (int item : items) check.requireClip(on(clip, labelNumber, pickup(item)));
+  for (int item : items) check.requireTappable(on(clip, labelNumber, pickup(item)));
 }
 
 // An animation plays on until the next state label, so the labels "a1".."a<count>" must
@@ -38,9 +36,10 @@ void requireAscending(ContentCheck& check, const std::string& clip, int count) {
     const auto frame = symbol->frameOfLabel(lbl);
     if (!frame) continue;
     if (*frame <= previousFrame) {
-      check.fail("\"" + clip + "\": label \"" + lbl + "\" (frame " + std::to_string(*frame) +
-                 ") does not come after \"" + previous + "\" (frame " +
-                 std::to_string(previousFrame) + ")");
+      check.failAt(*symbol, "/labels",
+                   "\"" + clip + "\": label \"" + lbl + "\" (frame " + std::to_string(*frame) +
+                       ") does not come after \"" + previous + "\" (frame " +
+                       std::to_string(previousFrame) + ")");
     }
     previousFrame = *frame;
     previous = lbl;
@@ -70,9 +69,9 @@ void requireChain(ContentCheck& check, const std::string& clip, const Chain& cha
   requireAscending(check, clip, 2 * stages + 1);
   for (int s = 1; s <= stages; ++s) {
     const Trigger t = chain.triggers[static_cast<size_t>(s - 1)];
-    if (t == Trigger::Tap) check.requireClip(on(clip, 2 * s - 1, "clickmc"));
+    if (t == Trigger::Tap) check.requireTappable(on(clip, 2 * s - 1, "clickmc"));
     if (t == Trigger::Item) {
-      check.requireClip(on(clip, 2 * s - 1, "hitMc"));
+      check.requireTappable(on(clip, 2 * s - 1, "hitMc"));
       requireItemAnimationAfter(check, clip, 2 * s - 1);
     }
   }
@@ -83,7 +82,7 @@ void requirePieces(ContentCheck& check, const std::string& closeUp, int face,
                    const LockKind& lock) {
   auto piece = [&](const char* prefix, int k, int frames) {
     const std::string path = on(closeUp, face, prefix + std::to_string(k));
-    if (check.requireClip(path)) check.requireMinFrames(path, frames);
+    if (check.requireTappable(path)) check.requireMinFrames(path, frames);
   };
   if (const auto* dials = std::get_if<DialLock>(&lock)) {
     for (int i = 1; i <= static_cast<int>(dials->answer.size()); ++i) {
@@ -114,9 +113,9 @@ void requireLockSpot(ContentCheck& check, const std::string& closeUp, const Spot
   const int face = six ? 4 : 2;
   check.requireLabels(closeUp, labels(six ? 6 : 4));
   requireAscending(check, closeUp, six ? 6 : 4);
-  check.requireClip(on(closeUp, 1, "clickmc"));
+  check.requireTappable(on(closeUp, 1, "clickmc"));
   if (six) {
-    check.requireClip(on(closeUp, 2, "hitMc"));
+    check.requireTappable(on(closeUp, 2, "hitMc"));
     requireItemAnimationAfter(check, closeUp, 2);
     for (const PlacedPart& part : row.placed) {
       for (int lbl : {1, 2}) check.requireClip(on(closeUp, lbl, "s_" + std::to_string(part.item)));
@@ -180,7 +179,7 @@ void checkSpot(ContentCheck& check, std::string_view levelClip, const SpotRow& r
     check.requireLabels(spotClip, labels(4));
     requireAscending(check, spotClip, 4);
     requireItemAnimationAfter(check, spotClip, 1);
-    check.requireClip(on(spotClip, 1, "hitMc"));
+    check.requireTappable(on(spotClip, 1, "hitMc"));
     return;
   }
   // The zoom moves spot clips by frame number: frame 1 the room, frame 2 the close-up.
@@ -214,8 +213,6 @@ void checkWindow(ContentCheck& check, std::string_view levelClip, const WindowRo
 
 void checkSpotContent(ContentCheck& check, std::string_view levelClip, const SpotTable& spots,
                       const WindowTable& windows) {
-  for (const auto& problem : spotTableProblems(spots, windows))
-    check.fail("spot table: " + problem);
   for (const SpotRow& row : spots) checkSpot(check, levelClip, row);
   for (const WindowRow& row : windows) checkWindow(check, levelClip, row);
 }

@@ -2,7 +2,8 @@
 // The clip contract of a level's spot and window tables, for `kestrove --check-content`:
 // from each row's form it derives every clip, child and label the script will name (spot
 // clips with "a1" on frame 1 and "a2" on frame 2, room-view clips, doors, close-up labels,
-// `clickmc` and `hitMc` where the form taps or takes items, pick-ups, dials, tokens and
+// `clickmc` and `hitMc` where the form taps or takes items, each with something to tap,
+// pick-ups, dials, tokens and
 // buttons with the frames the locks step through, state labels in timeline order, and each
 // animation an item starts on the frame right after its rest label) and records each one
 // that is missing.

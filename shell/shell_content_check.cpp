@@ -51,20 +51,23 @@ void checkMainTimeline(ContentCheck& check) {
   for (const ScreenChildren& screen : kScreens) {
     const std::optional<int> frame = main.frameOfLabel(screen.label);
     if (!frame) {
-      check.fail(where + ": no label \"" + screen.label + "\"");
+      check.failAt(main, "/labels", where + ": no label \"" + screen.label + "\"");
       continue;
     }
     for (const std::string name : screen.children) {
       if (!framesShowing(main, name).contains(*frame)) {
-        check.fail(where + ": no child " + name + " on \"" + screen.label + "\"");
+        check.failAt(main, "/layers",
+                     where + ": no child " + name + " on \"" + screen.label + "\"");
       }
     }
   }
-  if (main.frameOfLabel("a1") != 1) check.fail(where + ": \"a1\" must be on frame 1");
+  if (main.frameOfLabel("a1") != 1)
+    check.failAt(main, "/labels", where + ": \"a1\" must be on frame 1");
   const std::set<int> dialogFrames = framesShowing(main, kEveryScreen);
   for (int f = 1; f <= main.frameCount; ++f) {
     if (!dialogFrames.contains(f)) {
-      check.fail(where + ": no child " + kEveryScreen + " on frame " + std::to_string(f));
+      check.failAt(main, "/layers",
+                   where + ": no child " + kEveryScreen + " on frame " + std::to_string(f));
       break;
     }
   }
@@ -86,21 +89,23 @@ void checkStretchOutlastsFallback(ContentCheck& check, std::string_view path,
   const double fps = check.library().stage.fps;
   const int needed = static_cast<int>(std::ceil(kFallbackSeconds * fps));
   if (*to - *from < needed) {
-    check.fail(std::string(path) + ": \"" + std::string(moment) + "\" to \"" + std::string(next) +
-               "\" lasts " + std::to_string(*to - *from) + " frames; it must last at least " +
-               std::to_string(needed) + " (1.4 s) to outlast the advert fallback");
+    check.failAt(*clip, "/labels",
+                 std::string(path) + ": \"" + std::string(moment) + "\" to \"" + std::string(next) +
+                     "\" lasts " + std::to_string(*to - *from) + " frames; it must last at least " +
+                     std::to_string(needed) + " (1.4 s) to outlast the advert fallback");
   }
 }
 
 void checkLoadingPanel(ContentCheck& check) {
   if (!check.requireLabels("Loadpan_mc", {"a1", "a2", "a3", "a4"})) return;
   check.requireLabelAt("Loadpan_mc", "a1", 1);
-  const Symbol* panel = check.resolve("Loadpan_mc");
-  const int a3 = panel ? panel->frameOfLabel("a3").value_or(0) : 0;
+  const Symbol& panel = *check.resolve("Loadpan_mc");  // a clip: it has labels
+  const int a3 = panel.frameOfLabel("a3").value_or(0);
   if (a3 < shell::kPanelFreezeFirstFrame || a3 > shell::kPanelFreezeLastFrame) {
-    check.fail("Loadpan_mc: \"a3\" is on frame " + std::to_string(a3) + ", outside frames " +
-               std::to_string(shell::kPanelFreezeFirstFrame) + " to " +
-               std::to_string(shell::kPanelFreezeLastFrame));
+    check.failAt(panel, "/labels",
+                 "Loadpan_mc: \"a3\" is on frame " + std::to_string(a3) + ", outside frames " +
+                     std::to_string(shell::kPanelFreezeFirstFrame) + " to " +
+                     std::to_string(shell::kPanelFreezeLastFrame));
   }
 }
 
@@ -116,9 +121,11 @@ void checkShellContent(ContentCheck& check) {
   for (const char* button : {"L1", "L2", "L3"}) {
     check.requireMinFrames(button, 2);  // frame 1 open, frame 2 locked
   }
+  // Every button the shell arms, each with something to tap.
   for (const char* path :
-       {"level_ad/levelYes", "level_ad/levelNo", "ext_level/exYes", "ext_level/exNo"}) {
-    check.requireClip(path);
+       {"play_btn", "rateBtn", "next_btns", "PrivacyClip", "L1", "L2", "L3", "level_ad/levelYes",
+        "level_ad/levelNo", "ext_level/exYes", "ext_level/exNo"}) {
+    check.requireTappable(path);
   }
 
   check.requireLabels("StartGameMc", {"a1", "a2", "a3"});

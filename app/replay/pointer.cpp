@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/replay/clip_paths.h"
+#include "app/replay/query.h"
 #include "app/replay/step_failure.h"
 
 namespace kestrove::replay {
@@ -83,13 +84,26 @@ void PointerDriver::tap(Point p) {
   runtime_.tick();
 }
 
+// A pointer may leave the stage (a drag that overshoots the window's edge), but not by more
+// than a stage's size: no player reaches further, and the steps to a point that far would
+// not fit a count.
+void PointerDriver::requireNearStage(Point p) const {
+  const StageInfo& stage = runtime_.library().stage;
+  const Rect reach{-stage.width, -stage.height, 3 * stage.width, 3 * stage.height};
+  if (!reach.contains(p)) {
+    throw StepFailure(formatNumber(p.x) + " " + formatNumber(p.y) + " is far outside the stage");
+  }
+}
+
 void PointerDriver::press(Point p) {
+  requireNearStage(p);
   runtime_.pointerMove(p);
   if (coveredBy().empty()) runtime_.pointerDown(p);
   runtime_.tick();
 }
 
 void PointerDriver::moveTo(Point p) {
+  requireNearStage(p);
   const Point from = runtime_.pointer();
   const double distance = std::hypot(p.x - from.x, p.y - from.y);
   const int steps = std::max(1, static_cast<int>(std::ceil(distance / kStepPx)));

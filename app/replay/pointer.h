@@ -28,7 +28,8 @@ class PointerDriver {
   // Press, a frame, release, a frame, then one more frame. Under a cover the press and its
   // release land on the cover; the frames still run.
   void tap(Point p);
-  // Moves there and presses; one frame.
+  // Moves there and presses; one frame. Throws StepFailure for a point more than a stage's
+  // size outside the stage, as moveTo does.
   void press(Point p);
   // Moves in steps of at most kStepPx, one frame each, ending exactly at `p`.
   void moveTo(Point p);
@@ -39,6 +40,7 @@ class PointerDriver {
 
  private:
   std::string coveredBy() const { return cover_ ? cover_() : std::string(); }
+  void requireNearStage(Point p) const;
 
   Runtime& runtime_;
   CoverProbe cover_;

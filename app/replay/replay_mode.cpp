@@ -14,6 +14,7 @@
 #include "app/replay/script.h"
 #include "app/replay/script_source.h"
 #include "app/replay/session.h"
+#include "platform/base/printable_text.h"
 #include "platform/content/loader.h"
 
 namespace kestrove {
@@ -35,7 +36,8 @@ int runScript(const Options& options, std::ostream& out, std::ostream& err) {
                                               ? replay::readScriptStream(std::cin, why)
                                               : replay::readScriptFile(options.scriptFile, why);
   if (!text) {
-    err << "kestrove: cannot read the script " << file << " (" << why << ")\n";
+    err << "kestrove: cannot read the script " << printable(file, kWholeText) << " ("
+        << printable(why, kWholeText) << ")\n";
     return 2;
   }
   const replay::IncludeReader readInclude = [](const std::string& path, std::string& why) {
@@ -43,7 +45,9 @@ int runScript(const Options& options, std::ostream& out, std::ostream& err) {
   };
   const replay::Script script = replay::parseScript(*text, file, readInclude);
   if (!script.ok()) {
-    for (const auto& e : script.errors) err << e.file << ":" << e.line << ": " << e.message << "\n";
+    for (const auto& e : script.errors) {
+      err << printable(e.file, kWholeText) << ":" << e.line << ": " << e.message << "\n";
+    }
     return 2;
   }
 
@@ -51,7 +55,7 @@ int runScript(const Options& options, std::ostream& out, std::ostream& err) {
   try {
     content = loadGameContent(findContentDir(options.contentDir));
   } catch (const std::exception& e) {
-    err << "kestrove: " << e.what() << "\n";
+    err << "kestrove: " << printableLines(e.what()) << "\n";
     return 1;
   }
   try {
@@ -64,7 +68,7 @@ int runScript(const Options& options, std::ostream& out, std::ostream& err) {
     replay::Runner runner(session, out, err, settings);
     return runner.run(script);
   } catch (const std::exception& e) {
-    err << "kestrove: " << e.what() << "\n";
+    err << "kestrove: " << printableLines(e.what()) << "\n";
     return 1;
   }
 }

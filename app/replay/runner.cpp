@@ -7,11 +7,11 @@
 #include "app/replay/clip_paths.h"
 #include "app/replay/dump.h"
 #include "app/replay/inventory_moves.h"
-#include "app/replay/message_text.h"
 #include "app/replay/query_eval.h"
 #include "app/replay/screenshot.h"
 #include "app/replay/settle.h"
 #include "app/replay/step_failure.h"
+#include "platform/base/printable_text.h"
 
 namespace kestrove::replay {
 namespace {
@@ -35,6 +35,11 @@ constexpr size_t kShownMessageBytes = 600;
 
 std::string quoted(const std::string& text) {
   return "\"" + printable(text, kShownLineBytes) + "\"";
+}
+
+// "FILE:LINE: ", the file as named on the command line or in an include.
+std::string placeOf(const Command& command) {
+  return printable(command.file, kWholeText) + ":" + std::to_string(command.line) + ": ";
 }
 
 std::string formatSeconds(double s) {
@@ -67,14 +72,15 @@ int Runner::run(const Script& script) {
   try {
     startGame(false);
   } catch (const std::exception& e) {
-    err_ << script.file << ": the game did not start: " << e.what() << "\n";
+    err_ << printable(script.file, kWholeText)
+         << ": the game did not start: " << printable(e.what(), kShownMessageBytes) << "\n";
     return 1;
   }
 
   for (; next < script.commands.size(); ++next) {
     const Command& command = script.commands[next];
     if (settings_.interrupted && settings_.interrupted()) {
-      err_ << command.file << ":" << command.line << ": interrupted before this line\n";
+      err_ << placeOf(command) << "interrupted before this line\n";
       return 1;
     }
     try {
@@ -83,9 +89,8 @@ int Runner::run(const Script& script) {
       // StepFailure is a command that could not do what it says; anything else is the game
       // failing while the command ran.
       const bool step = dynamic_cast<const StepFailure*>(&e) != nullptr;
-      err_ << command.file << ":" << command.line << ": "
-           << printable(command.text, kShownLineBytes) << ": " << (step ? "" : "the game failed: ")
-           << printable(e.what(), kShownMessageBytes) << "\n";
+      err_ << placeOf(command) << printable(command.text, kShownLineBytes) << ": "
+           << (step ? "" : "the game failed: ") << printable(e.what(), kShownMessageBytes) << "\n";
       saveFailureScreenshot(command);
       return 1;
     }
@@ -96,8 +101,9 @@ int Runner::run(const Script& script) {
     const double virtualS = virtualMs() / 1000;
     // On standard error with the other diagnostics, so that standard output holds only what
     // the script printed (`echo`, `dump`).
-    err_ << script.file << ": " << script.commands.size() << " commands ran, "
-         << formatNumber(virtualS) << " s of game time in " << formatSeconds(wallS) << " s";
+    err_ << printable(script.file, kWholeText) << ": " << script.commands.size()
+         << " commands ran, " << formatNumber(virtualS) << " s of game time in "
+         << formatSeconds(wallS) << " s";
     if (wallS > 0) err_ << " (" << formatSeconds(virtualS / wallS) << " game s per s)";
     err_ << "\n";
   }
@@ -118,9 +124,9 @@ void Runner::saveFailureScreenshot(const Command& command) {
                                   std::to_string(command.line) + ".png");
   std::string error;
   if (saveScreenshot(session_.runtime(), file, 1, error)) {
-    err_ << "  the stage at the failure: " << file.string() << "\n";
+    err_ << "  the stage at the failure: " << printable(file.string(), kWholeText) << "\n";
   } else {
-    err_ << "  no screenshot of the failure: " << error << "\n";
+    err_ << "  no screenshot of the failure: " << printable(error, kShownMessageBytes) << "\n";
   }
 }
 

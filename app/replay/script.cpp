@@ -8,8 +8,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/replay/message_text.h"
 #include "app/replay/script_source.h"
+#include "platform/base/printable_text.h"
 
 namespace kestrove::replay {
 namespace {

@@ -31,8 +31,13 @@ fs::path assetPath(const JsonNode& node, const fs::path& baseDir) {
   for (const auto& part : p)
     if (part == "..") node.fail("\"" + text + "\" must stay inside the content folder");
   if (baseDir.empty()) return p;
-  if (!fs::is_regular_file(baseDir / p))
-    node.fail("no file \"" + text + "\" in the content folder");
+  // A name the file system refuses (too long, a loop of links) is this value's fault too.
+  std::error_code ec;
+  const fs::file_status status = fs::status(baseDir / p, ec);
+  if (ec && status.type() != fs::file_type::not_found) {
+    node.fail("\"" + text + "\" cannot be looked up in the content folder (" + ec.message() + ")");
+  }
+  if (!fs::is_regular_file(status)) node.fail("no file \"" + text + "\" in the content folder");
   return baseDir / p;
 }
 
@@ -63,13 +68,13 @@ ManifestInfo readManifest(const JsonNode& root, Library& lib, const fs::path& ba
 }
 
 void readContentFile(const ContentSource& src, Library& lib, std::vector<SymbolUses>& uses,
-                     std::map<std::string, std::string>& soundFiles, const fs::path& baseDir) {
+                     const fs::path& baseDir) {
   const nlohmann::json doc = readContentJson(src.name, src.text);
   const JsonNode root(doc, src.name, "");
   root.allowOnly({"symbols", "sounds"});
   if (auto sounds = root.find("sounds")) {
     sounds->forEachMember([&](const std::string& linkage, const JsonNode& file) {
-      if (auto [it, fresh] = soundFiles.emplace(linkage, src.name); !fresh)
+      if (auto [it, fresh] = lib.soundFiles.emplace(linkage, src.name); !fresh)
         file.fail("sound \"" + linkage + "\" is already defined in " + it->second);
       lib.sounds[linkage] = assetPath(file, baseDir).string();
     });
@@ -81,23 +86,10 @@ void readContentFile(const ContentSource& src, Library& lib, std::vector<SymbolU
       std::vector<SymbolReference> refs;
       Symbol sym = readSymbol(node, name, refs);
       auto it = lib.symbols.emplace(name, std::move(sym)).first;
+      lib.symbolFiles.emplace(name, src.name);
       uses.push_back({&it->second, std::move(refs)});
     });
   }
-}
-
-std::string readFile(const fs::path& p) {
-  std::error_code ec;
-  const auto size = fs::file_size(p, ec);
-  if (ec) throw ContentError(p.string(), "", "cannot read the file (" + ec.message() + ")");
-  if (size > kMaxContentBytes)
-    throw ContentError(p.string(), "",
-                       "file is larger than " + std::to_string(kMaxContentBytes >> 20) + " MiB");
-  std::ifstream in(p, std::ios::binary);
-  if (!in) throw ContentError(p.string(), "", "cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The manifest's own document, read into `lib` (stage, main symbol, font); returns its file list.
@@ -112,23 +104,37 @@ ManifestInfo readManifestSource(const ContentSource& manifest, Library& lib,
 Library loadContent(const ContentSource& manifest, const std::vector<ContentSource>& files,
                     const fs::path& baseDir) {
   Library lib;
+  lib.manifestFile = manifest.name;
   readManifestSource(manifest, lib, baseDir);
   std::vector<SymbolUses> uses;
-  std::map<std::string, std::string> soundFiles;
-  for (const auto& f : files) readContentFile(f, lib, uses, soundFiles, baseDir);
+  for (const auto& f : files) readContentFile(f, lib, uses, baseDir);
   checkSymbolGraph(lib, uses);
   if (!lib.find(lib.mainSymbol))
     throw ContentError(manifest.name, "/main", "unknown symbol \"" + lib.mainSymbol + "\"");
   return lib;
 }
 
+std::string readContentText(const fs::path& p) {
+  std::error_code ec;
+  const auto size = fs::file_size(p, ec);
+  if (ec) throw ContentError(p.string(), "", "cannot read the file (" + ec.message() + ")");
+  if (size > kMaxContentBytes)
+    throw ContentError(p.string(), "",
+                       "file is larger than " + std::to_string(kMaxContentBytes >> 20) + " MiB");
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw ContentError(p.string(), "", "cannot open the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 Library loadContentDir(const fs::path& dir) {
   const fs::path manifestPath = dir / "manifest.json";
-  const ContentSource manifest{manifestPath.string(), readFile(manifestPath)};
+  const ContentSource manifest{manifestPath.string(), readContentText(manifestPath)};
   Library scratch;
   std::vector<ContentSource> files;
   for (const auto& path : readManifestSource(manifest, scratch, dir).files)
-    files.push_back({path, readFile(path)});
+    files.push_back({path, readContentText(path)});
   return loadContent(manifest, files, dir);
 }
 

@@ -22,6 +22,11 @@ class ContentError : public std::runtime_error {
   std::string file_, pointer_, reason_;
 };
 
+// The text of one content file (a level's facts file too): a file that cannot be read, or is
+// larger than content files may be (a device or a pipe that never ends among them), throws
+// ContentError naming it.
+std::string readContentText(const std::filesystem::path& file);
+
 // Reads `dir`/manifest.json and every content file it lists, merged into one library.
 Library loadContentDir(const std::filesystem::path& dir);
 

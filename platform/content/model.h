@@ -157,6 +157,10 @@ struct Library {
   std::shared_ptr<DeferredSymbols> deferred;
   std::map<std::string, std::string, std::less<>> sounds;  // linkage name -> file (absolute)
   std::string fontRegular, fontBold;  // absolute paths of the bundled font files
+  // Where each part was read from, for messages that name a file and a place: the manifest,
+  // and the content file of each symbol and sound (empty for a library from a content pack).
+  std::string manifestFile;
+  std::map<std::string, std::string, std::less<>> symbolFiles, soundFiles;
 
   // In `symbols`, else among the deferred ones.
   const Symbol* find(std::string_view name) const;

@@ -37,7 +37,7 @@ void checkDemoAdContent(ContentCheck& check) {
     const Symbol& symbol = *check.library().find(need.symbol);
     for (const char* child : need.children) {
       if (!symbolHasChild(symbol, child)) {
-        check.fail(std::string(need.symbol) + ": no child \"" + child + "\"");
+        check.failAt(symbol, "/layers", std::string(need.symbol) + ": no child \"" + child + "\"");
       }
     }
   }

@@ -76,15 +76,16 @@ std::string bundledWalkthroughPage(int level) {
 Settings loadSettings(const std::filesystem::path& file) {
   SettingsReader reader(file.string());
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw SettingsError(file.string() + ": cannot be read");
+  if (!in) reader.fail("/", "cannot be read");
   std::stringstream text;
   text << in.rdbuf();
 
   json root;
   try {
     root = json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
-    // "[json.exception.parse_error.101] parse error at line 7, ...": keep what follows "] ".
+  } catch (const json::exception& e) {
+    // "[json.exception.parse_error.101] parse error at line 7, ...", "[json.exception.
+    // out_of_range.406] number overflow parsing '1e999'": keep what follows "] ".
     const std::string what = e.what();
     const auto start = what.find("] ");
     reader.fail("/", "not valid JSON (" +

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/base/printable_text.h"
 #include "platform/services/stored_json.h"
 
 namespace kestrove {
@@ -27,10 +28,9 @@ namespace fs = std::filesystem;
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kApplicationId = "1263752278";  // 0x4B535456, "KSTV"
 
-// One line per event, whatever the messages quoted in it hold.
-void log(std::string line) {
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  std::cerr << "save data: " << line << '\n';
+// One line per event, whatever the paths and messages quoted in it hold.
+void log(const std::string& line) {
+  std::cerr << "save data: " << printable(line, kWholeText) << '\n';
 }
 
 bool isDamage(int rc) {
@@ -132,25 +132,9 @@ std::string uriPath(const fs::path& path) {
   return out;
 }
 
-// A name from the file, quoted and kept short, with anything unprintable escaped.
+// A name from the file, quoted and kept short (log() makes the whole line printable).
 std::string quotedForLog(const std::string& text) {
-  constexpr size_t kMaxShown = 60;
-  std::string out = "\"";
-  for (size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
-    const unsigned char c = text[i];
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20 || c == 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      out += escaped;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  if (text.size() > kMaxShown) out += "...";
-  return out + "\"";
+  return "\"" + text.substr(0, kShownBytes) + (text.size() > kShownBytes ? "...\"" : "\"");
 }
 
 // The names the game gives its records are plain printable text; a row under any other

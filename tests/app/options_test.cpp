@@ -45,6 +45,7 @@ TEST(Options, BadLinesAreNamed) {
     std::vector<std::string_view> args;
     std::string message;
   };
+  const std::string longOption = "--" + std::string(100, 'a');
   const std::string badSize =
       " is not a size WxH with each side from 64 to 7680 and at most 7680x4320 pixels in all";
   const std::vector<Case> cases = {
@@ -65,6 +66,11 @@ TEST(Options, BadLinesAreNamed) {
       {{"--screenshot-dir", "d"}, "--screenshot-dir is only used with --script"},
       {{"--script", "a", "--check-content"},
        "--script and --check-content cannot be used together"},
+      // What the line repeats reaches the terminal escaped and short.
+      {{"--\x1b[2Jx"}, "unknown option '--\\x1b[2Jx'"},
+      {{"\x1b]0;title\x07"}, "unexpected argument '\\x1b]0;title\\x07'"},
+      {{"--size", "8\x1bx4"}, "--size: '8\\x1bx4'" + badSize},
+      {{longOption}, "unknown option '--" + std::string(58, 'a') + "...'"},
   };
   for (const auto& c : cases) {
     try {

@@ -95,6 +95,8 @@ TEST_F(RunnerTest, FailuresNameTheLineAndWhy) {
       {"tap StartGameMc/MainGameMc1/Clip1/m6\n",
        "m6 is not visible: its parent StartGameMc/MainGameMc1/Clip1 is hidden"},
       {"tapat 800 10\n", "800 10 is outside the stage"},
+      {"move 1e308 1e308\n", "t.txt:1: move 1e308 1e308: 1e+308 1e+308 is far outside the stage"},
+      {"press -900 10\n", "press -900 10: -900 10 is far outside the stage"},
       {"expect frame btn = 2\n",
        "t.txt:1: expect frame btn = 2: frame btn is \"1\", expected = \"2\""},
       {"expect score = 5\n", "expect score = 5: score: no level"},

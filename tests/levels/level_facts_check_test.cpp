@@ -2,10 +2,13 @@
 // file is refused, a file that does not read with its place and reason, tables that do not
 // fit together with one line naming the level, the row and the fact.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "levels/level_exit_check.h"
 #include "levels/level_facts.h"
 #include "platform/content/loader.h"
 
@@ -48,6 +51,24 @@ TEST(LevelFactsCheck, TheFixtureReadsAndHasNoFaults) {
   EXPECT_EQ(facts.definition.spotCount, 4);
   EXPECT_EQ(facts.definition.view(2).firstSpot, 1);
   EXPECT_EQ(facts.definition.view(3).firstSpot, 3);
+}
+
+// A facts file that is not a file (a folder, a device that never ends) is refused by name.
+TEST(LevelFactsCheck, AFactsPathThatIsNoFileIsRefusedByName) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("kestrove-facts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "folder_facts.json");
+  std::filesystem::create_symlink("/dev/zero", dir / "endless_facts.json");
+  for (const char* name : {"folder_facts.json", "endless_facts.json"}) {
+    try {
+      readLevelFacts(dir / name);
+      ADD_FAILURE() << "read " << name;
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file(), (dir / name).string());
+      EXPECT_NE(e.reason().find("cannot read the file"), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 struct UnreadableCase {
@@ -285,6 +306,48 @@ INSTANTIATE_TEST_SUITE_P(
                    {"\"reward\": [3],", ""}},
                   "level 9 window 1: a window offers at most one item"}),
     caseName<FaultCase>);
+
+// The message places each fault in the file at the row it names first.
+TEST(LevelFactsCheck, EachFaultIsPlacedAtTheRowItNames) {
+  const std::pair<Edits, std::string> cases[] = {
+      {{{"\"gate\": 3", "\"gate\": 4"}}, "room.json: /spots/2: level 9 spot 3: its clue's flag 4"},
+      {{{"\"form\": \"lookToLearn\", \"flag\": 3", "\"form\": \"lookToLearn\", \"flag\": 1"}},
+       "room.json: /windows/0: level 9 window 1: flag 1 is set by spot 1 already"},
+      {{{"\"spot\": 1, \"view\": 1", "\"spot\": 1, \"view\": 2"}},
+       "room.json: /views/1: level 9 view 2: its spots 1 to 4"},
+  };
+  for (const auto& [edits, placed] : cases) {
+    try {
+      parseLevelFacts("room.json", mangled(edits));
+      ADD_FAILURE() << "no fault found: " << placed;
+    } catch (const LevelFactsError& e) {
+      EXPECT_NE(std::string(e.what()).find(placed), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Facts that fit together but whose room cannot work: the level played on them.
+TEST(LevelExitCheck, NamesWhatNoOrderOfPlayReachesOrTheWayIntoADeadEnd) {
+  const struct {
+    const char* what;
+    Edits edits;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"a room that every order of play finishes", {{", \"consumes\": 1", ""}}, {}},
+      {"a view whose Right leads to itself",
+       {{", \"consumes\": 1", ""}, {"\"right\": 2, \"pickups\"", "\"right\": 1, \"pickups\""}},
+       {"room.json: /spots/2: level 9 spot 3 (desk drawer): no order of play reaches its stage "
+        "that sets flag 4, so the exit door cannot be reached"}},
+      {"a lock that uses up another lock's clue",
+       {},
+       {"room.json: /spots/1: level 9: 2 of the 34 progress states reachable from a new game "
+        "strand the player (the exit door can no longer be reached); a way into one: take item 1 "
+        "(postcard) at view 1, tap spot 1 (painting), open the lock of spot 2 (wall safe)"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(exitProblems(parseLevelFacts("room.json", mangled(c.edits))), c.problems) << c.what;
+  }
+}
 
 }  // namespace
 }  // namespace kestrove

@@ -300,6 +300,17 @@ TEST(Loader, AMissingAssetIsNamedWhereItIsWritten) {
   } catch (const ContentError& e) {
     EXPECT_EQ(e.pointer(), "/files/0");
   }
+  // A name the file system refuses is named there too, not thrown as its own error.
+  try {
+    loadContent({"manifest", R"({"main": "Main", "files": [")" + std::string(300, 'a') + R"("]})"},
+                {}, KESTROVE_CORE_FIXTURES "/basic");
+    FAIL();
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.pointer(), "/files/0");
+    EXPECT_NE(e.reason().find("cannot be looked up in the content folder (File name too long)"),
+              std::string::npos)
+        << e.what();
+  }
 }
 
 TEST(Loader, AMissingFileIsNamed) {

@@ -1,8 +1,18 @@
-# The game's content with its font and sound files damaged, for the content check: an empty
-# regular font, a bold font of random bytes and a sound that is not a WAV file.
+# The game's content damaged where only the content check can see it: an empty regular font,
+# a bold font of random bytes, a sound that is not a WAV file, the exit dialog's stay button
+# with nothing to tap (`{}`, its art kept under another name), and Level 1's second view
+# turning right onto itself (the rest of the room can never be reached).
 file(REMOVE_RECURSE ${DEST})
 file(COPY ${SOURCE}/ DESTINATION ${DEST})
 file(WRITE ${DEST}/fonts/DejaVuSans.ttf "")
 string(RANDOM LENGTH 4096 RANDOM_SEED 18 garbage)
 file(WRITE ${DEST}/fonts/DejaVuSans-Bold.ttf "${garbage}")
 file(WRITE ${DEST}/sounds/button.wav "RIFF${garbage}")
+file(READ ${DEST}/level1_facts.json facts)
+string(REPLACE "\"view\": 2, \"name\": \"the desk and the bookcase\", \"right\": 3"
+               "\"view\": 2, \"name\": \"the desk and the bookcase\", \"right\": 2" facts "${facts}")
+file(WRITE ${DEST}/level1_facts.json "${facts}")
+file(READ ${DEST}/shell.json shell)
+string(REPLACE "\"ShellStayButton\": {" "\"ShellStayButton\": {}, \"ShellStayButtonArt\": {"
+               shell "${shell}")
+file(WRITE ${DEST}/shell.json "${shell}")

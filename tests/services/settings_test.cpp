@@ -58,6 +58,8 @@ TEST(Settings, NamesTheMissingOrMalformedValue) {
        "/walkthroughUrls/1: character 21 may not appear in a URL"},
       {withReplaced(kGood, "\"privacyPolicyUrl\"", "\"muted\": \"yes\", \"privacyPolicyUrl\""),
        "/muted: expected true or false"},
+      {withReplaced(kGood, "\"https://example.com/3\"", "1e999"),
+       "/: not valid JSON (number overflow parsing '1e999')"},
   };
   test::TempDir dir;
   const auto file = dir.path() / "settings.json";

@@ -55,6 +55,9 @@ TEST(ShellContentCheck, NamesWhatIsMissing) {
        },
        "MainGameMc2"},
       {"the sound", [](Library& l) { l.sounds.clear(); }, "Button"},
+      {"an exit dialog button with nothing to tap",
+       [](Library& l) { l.symbols.at("ShellStayButton").layers.clear(); },
+       "/symbols/ShellStayButton/layers: \"ext_level/exNo\": nothing to tap"},
       {"a curtain hold shorter than the fallback",
        [](Library& l) {
          for (auto& label : l.symbols.at("ShellCurtain").labels)

@@ -23,6 +23,7 @@
 #include "levels/level_solver.h"
 #include "levels/player_actions.h"
 #include "levels/solution_script.h"
+#include "platform/base/printable_text.h"
 #include "platform/services/stored_json.h"
 
 namespace {
@@ -68,7 +69,7 @@ std::optional<Options> parse(int argc, char** argv, std::string& problem) {
     } else if (!o.level && arg.size() == 1 && arg[0] >= '1' && arg[0] <= '9') {
       o.level = arg[0] - '0';
     } else {
-      problem = "unexpected argument '" + std::string(arg) + "'";
+      problem = "unexpected argument '" + printable(arg) + "'";
       return std::nullopt;
     }
   }
@@ -119,7 +120,8 @@ int main(int argc, char** argv) {
       const auto record = readRecord(*options->record, problem);
       const auto saved = record ? playStartFromRecord(solver, *record, problem) : std::nullopt;
       if (!saved) {
-        std::cerr << "kestrove-solve: " << options->record->string() << ": " << problem << "\n";
+        std::cerr << "kestrove-solve: " << printable(options->record->string(), kWholeText) << ": "
+                  << printable(problem, kWholeText) << "\n";
         return 1;
       }
       start = *saved;
@@ -146,7 +148,7 @@ int main(int argc, char** argv) {
     for (const std::string& line : lines) std::cout << line << "\n";
     return 0;
   } catch (const std::exception& e) {
-    std::cerr << "kestrove-solve: " << e.what() << "\n";
+    std::cerr << "kestrove-solve: " << printableLines(e.what()) << "\n";
     return 1;
   }
 }
