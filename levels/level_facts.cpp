@@ -10,7 +10,7 @@ namespace kestrove {
 
 LevelDefinition LevelFacts::engineDefinition() const {
   LevelDefinition def = definition;
-  def.scripts = std::make_shared<HotspotScripts>(spots, windows);
+  def.scripts = std::make_shared<HotspotScripts>(spots, windows, successGlow);
   return def;
 }
 

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "puzzles/lock_faces.h"
 #include "tests/puzzles/puzzle_harness.h"
 
 namespace kestrove {
@@ -77,6 +78,19 @@ TEST(ExchangeBoardFace, EightExchangesSolveItOnceTheGateIsSet) {
   h.tap(token(h, 10, 1));
   EXPECT_TRUE(h.flag(18));
   EXPECT_FALSE(h.state().inInventory(13)) << "the clue item leaves as the board is solved";
+  // The board opens at once: its beat of success lights every token over the first frames.
+  EXPECT_EQ(h.closeUp(10)->currentLabel(), "a3");
+  for (int c = 2; c <= 9; ++c) {
+    ClipPtr t = h.closeUp(10)->findChild("m" + std::to_string(c));
+    if (!t) continue;  // gone with the opening's frames
+    ASSERT_TRUE(t->glow().has_value()) << "token " << c;
+    EXPECT_EQ(t->glow()->color, kDefaultSuccessGlow.color) << "token " << c;
+  }
+  h.wait(LockFaces::kBeatMs + 40);
+  for (int c = 1; c <= 9; ++c) {
+    ClipPtr t = h.closeUp(10)->findChild("m" + std::to_string(c));
+    EXPECT_FALSE(t && t->glow()) << "token " << c << ": the beat is over";
+  }
   h.settle();
   EXPECT_EQ(h.closeUp(10)->currentLabel(), "a4");
   EXPECT_FALSE(h.rt().inputLocked());
