@@ -150,7 +150,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool mouseChildren() const { return mouseChildren_; }
   void setMouseChildren(bool v) { mouseChildren_ = v; }
   bool buttonMode() const { return buttonMode_; }
-  void setButtonMode(bool v) { buttonMode_ = v; }  // the hand cursor on hover; nothing else
+  // The hand cursor on hover and the pressed look below; nothing of the game.
+  void setButtonMode(bool v) { buttonMode_ = v; }
   // While the pointer is down on this button and over it, the renderer draws it pressed
   // (darker, nudged down). Only the runtime sets it; it is no state of the game and moves
   // nothing that hit tests see.
