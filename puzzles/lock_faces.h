@@ -5,7 +5,8 @@
 // (at once or after the lock's delay), whose action sets the solved flag (lock_spot.cpp).
 // From the right answer on, the pieces glow in the room's colour (the beat of success): until
 // the opening starts where the lock waits for it, for kBeatMs over its first frames where it
-// starts at once. The beat is only a look: no flag, frame or timing of the lock moves.
+// starts at once (and, on a board that opens at once, through the glide of the move that
+// solves it). The beat is only a look: no flag, frame or timing of the lock moves.
 #include <map>
 #include <string>
 #include <vector>

@@ -78,22 +78,33 @@ TEST(ExchangeBoardFace, EightExchangesSolveItOnceTheGateIsSet) {
   h.tap(token(h, 10, 1));
   EXPECT_TRUE(h.flag(18));
   EXPECT_FALSE(h.state().inInventory(13)) << "the clue item leaves as the board is solved";
-  // The board opens at once: its beat of success lights every token over the first frames.
-  EXPECT_EQ(h.closeUp(10)->currentLabel(), "a3");
-  for (int c = 2; c <= 9; ++c) {
-    ClipPtr t = h.closeUp(10)->findChild("m" + std::to_string(c));
-    if (!t) continue;  // gone with the opening's frames
-    ASSERT_TRUE(t->glow().has_value()) << "token " << c;
-    EXPECT_EQ(t->glow()->color, kDefaultSuccessGlow.color) << "token " << c;
-  }
-  h.wait(LockFaces::kBeatMs + 40);
-  for (int c = 1; c <= 9; ++c) {
-    ClipPtr t = h.closeUp(10)->findChild("m" + std::to_string(c));
-    EXPECT_FALSE(t && t->glow()) << "token " << c << ": the beat is over";
-  }
   h.settle();
   EXPECT_EQ(h.closeUp(10)->currentLabel(), "a4");
   EXPECT_FALSE(h.rt().inputLocked());
+}
+
+// The board opens as soon as its last move ends: the move's glide is its beat of success.
+TEST(ExchangeBoardFace, TheMoveThatSolvesItLightsEveryTokenAsItGlides) {
+  PuzzleHarness h;
+  h.give(13);
+  h.setFlag(17);
+  openBoard(h);
+  const std::pair<int, int> moves[] = {{1, 4}, {1, 2}, {4, 7}, {1, 4}, {5, 6}, {6, 9}, {3, 6}};
+  for (auto [a, b] : moves) exchange(h, 10, a, b);
+  for (int c = 1; c <= 9; ++c) EXPECT_FALSE(token(h, 10, c)->glow()) << "token " << c;
+  std::vector<ClipPtr> tokens;
+  for (int c = 1; c <= 9; ++c) tokens.push_back(token(h, 10, c));
+  h.tap(tokens[6]);
+  h.tap(tokens[7]);
+  h.wait(200);  // mid-glide
+  EXPECT_FALSE(h.flag(18));
+  for (int c = 1; c <= 9; ++c) {
+    ASSERT_TRUE(tokens[c - 1]->glow()) << "token " << c;
+    EXPECT_EQ(tokens[c - 1]->glow()->color, kDefaultSuccessGlow.color) << "token " << c;
+  }
+  h.settle();
+  EXPECT_TRUE(h.flag(18));
+  EXPECT_EQ(h.closeUp(10)->currentLabel(), "a4");
 }
 
 TEST(ExchangeBoardFace, AControllerReleasedMidGlideIsNeverCalledBack) {
