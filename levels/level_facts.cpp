@@ -11,7 +11,7 @@ namespace kestrove {
 
 LevelDefinition LevelFacts::engineDefinition() const {
   LevelDefinition def = definition;
-  def.scripts = std::make_shared<HotspotScripts>(spots, windows);
+  def.scripts = std::make_shared<HotspotScripts>(spots, windows, successGlow);
   def.impossibleProgress = [check = std::make_shared<const ProgressCheck>(*this)](
                                const LevelState& state) { return check->contradiction(state); };
   return def;

@@ -23,8 +23,9 @@ struct LockReading {
 };
 
 struct LevelFacts {
-  std::string file;                     // where the facts were read from, for messages
-  std::string name;                     // the room ("the study")
+  std::string file;                              // where the facts were read from, for messages
+  std::string name;                              // the room ("the study")
+  GlowFilter successGlow = kDefaultSuccessGlow;  // a solved lock's pieces, in the room's colour
   LevelDefinition definition;           // the derived tables; `scripts` is made per controller
   SpotTable spots;                      // in spot order; view objects last
   WindowTable windows;                  // in window order

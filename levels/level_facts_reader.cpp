@@ -70,11 +70,13 @@ class FactsReader {
   explicit FactsReader(const JsonNode& root) : root_(root) {}
 
   LevelFacts read() {
-    root_.allowOnly({"level", "name", "flags", "valueSets", "views", "items", "spots", "windows"});
+    root_.allowOnly({"level", "name", "successGlow", "flags", "valueSets", "views", "items",
+                     "spots", "windows"});
     LevelFacts facts;
     facts.file = root_.file();
     facts.definition = levelDefinitionFor(root_["level"].integer(1, 99));
     facts.name = root_["name"].string();
+    if (auto g = root_.find("successGlow")) facts.successGlow = glow(*g);
     flags_ = root_["flags"].integer(1, kMaxNumber);
     facts.definition.flagCount = flags_;
     if (auto sets = root_.find("valueSets")) readValueSets(*sets);

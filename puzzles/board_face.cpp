@@ -75,6 +75,14 @@ void LockFaces::tapToken(const ScriptEnv& env, int spot, int cell) {
   second->fields.fm = second->currentFrame();
   second->setGlow(table.glow);
   env.play(room_sound::Step);
+  // The move that solves the board: its beat of success lights every token as they glide,
+  // since the opening follows the glide at once.
+  BoardLogic after = b.logic;
+  after.finishMove();
+  if (table.openDelayMs == 0 && after.goalMet(env.flagSet(table.gate))) {
+    for (const auto& p : b.pieces)
+      if (ClipPtr t = p.lock()) t->setGlow(beat_);
+  }
   env.lockInput();
   b.glidesDone = 0;
   auto done = env.guard([this, env, spot] { glideDone(env, spot); });

@@ -56,8 +56,8 @@ StageChain::Stage stage(int flag, Trigger trigger) { return {flag, trigger}; }
 
 }  // namespace
 
-HotspotScripts::HotspotScripts(SpotTable spots, WindowTable windows)
-    : spots_(std::move(spots)), windows_(std::move(windows)) {
+HotspotScripts::HotspotScripts(SpotTable spots, WindowTable windows, const GlowFilter& successGlow)
+    : spots_(std::move(spots)), windows_(std::move(windows)), faces_(successGlow) {
   const auto problems = spotTableProblems(spots_, windows_);
   if (problems.empty()) return;
   std::string message = "spot table:";

@@ -15,7 +15,9 @@ namespace kestrove {
 class HotspotScripts : public LevelScripts {
  public:
   // Throws std::invalid_argument listing every fault of the tables (spot_table_check.h).
-  HotspotScripts(SpotTable spots, WindowTable windows);
+  // `successGlow` lights a solved lock's pieces before it opens.
+  HotspotScripts(SpotTable spots, WindowTable windows,
+                 const GlowFilter& successGlow = kDefaultSuccessGlow);
 
   void runSpotScript(LevelEngine& engine, int spot, const ClipPtr& spotClip) override;
   void runWindowScript(LevelEngine& engine, int window, const ClipPtr& content) override;

@@ -36,18 +36,29 @@ LockFaces::Face LockFaces::makeFace(const SpotRow& row, const ClipPtr& closeUp,
   return face;
 }
 
-void LockFaces::open(const ScriptEnv& env, const Face& face, int delayMs) {
+void LockFaces::open(const ScriptEnv& env, const Face& face, int delayMs) const {
   env.lockInput();
+  for (const auto& p : face.pieces)
+    if (ClipPtr piece = p.lock()) piece->setGlow(beat_);
+  auto endBeat = [pieces = face.pieces] {
+    for (const auto& p : pieces)
+      if (ClipPtr piece = p.lock()) piece->setGlow(std::nullopt);
+  };
   auto play = [env, weak = face.closeUp, lbl = face.openingLabel] {
     if (ClipPtr c = weak.lock()) {
       env.play(room_sound::Open);
       c->gotoAndPlay(lbl);
     }
   };
-  if (delayMs > 0)
-    env.delay(delayMs, play);
-  else
+  if (delayMs > 0) {
+    env.delay(delayMs, [endBeat, play] {
+      endBeat();
+      play();
+    });
+  } else {
     play();
+    env.delay(kBeatMs, endBeat);
+  }
 }
 
 void LockFaces::disarmAll(const Face& face, const std::string& k) {

@@ -3,6 +3,10 @@
 // time the face is shown, and what a tap on a piece does. Every kind ends the same way
 // when solved: the input lock goes on and the close-up clip plays its opening animation
 // (at once or after the lock's delay), whose action sets the solved flag (lock_spot.cpp).
+// From the right answer on, the pieces glow in the room's colour (the beat of success): until
+// the opening starts where the lock waits for it, for kBeatMs over its first frames where it
+// starts at once (and, on a board that opens at once, through the glide of the move that
+// solves it). The beat is only a look: no flag, frame or timing of the lock moves.
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +19,10 @@ namespace kestrove {
 
 class LockFaces {
  public:
+  static constexpr double kBeatMs = 200;
+
+  explicit LockFaces(const GlowFilter& beat) : beat_(beat) {}
+
   // Shows the pieces of `row`'s lock on `closeUp` at their start and makes them tappable;
   // solving plays `closeUp` from `openingLabel`.
   void setUp(const ScriptEnv& env, const SpotRow& row, const ClipPtr& closeUp,
@@ -42,7 +50,7 @@ class LockFaces {
 
   Face makeFace(const SpotRow& row, const ClipPtr& closeUp, const std::string& openingLabel,
                 const char* prefix, int count) const;
-  static void open(const ScriptEnv& env, const Face& face, int delayMs);
+  void open(const ScriptEnv& env, const Face& face, int delayMs) const;
   static void disarmAll(const Face& face, const std::string& key);
 
   void setUpDials(const ScriptEnv& env, const DialLock& lock, Face face);
@@ -54,6 +62,7 @@ class LockFaces {
   void showSymbols(const BoardFace& face) const;
   void boardGoalTest(const ScriptEnv& env, BoardFace& face);
 
+  GlowFilter beat_;
   std::map<int, Face> faces_;  // dial and click-cycle faces, by spot
   std::map<int, OrderFace> orders_;
   std::map<int, BoardFace> boards_;

@@ -25,6 +25,10 @@
 
 namespace kestrove {
 
+// A solved lock's pieces glow in this before it opens, unless the level names its own.
+inline constexpr GlowFilter kDefaultSuccessGlow{
+    .color = 0xFFD36A, .alpha = 2, .blurX = 12, .blurY = 12, .strength = 4, .quality = 2};
+
 // A progress value a restore tests: a flag of `HIT_ID_ARR` or the taken mark of an item.
 struct Progress {
   enum class Kind { None, Flag, Taken };

@@ -22,7 +22,7 @@ const std::vector<QueryRow>& queryTable() {
       {"view", QueryArg::None, ValueKind::Number},    {"window", QueryArg::None, ValueKind::Number},
       {"score", QueryArg::None, ValueKind::Number},   {"time", QueryArg::None, ValueKind::Number},
       {"record", QueryArg::Number, ValueKind::Text},  {"shell", QueryArg::Name, ValueKind::Text},
-      {"played", QueryArg::None, ValueKind::List},
+      {"played", QueryArg::None, ValueKind::List},    {"changed", QueryArg::Name, ValueKind::Bool},
   };
   return table;
 }

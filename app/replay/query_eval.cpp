@@ -115,6 +115,14 @@ const std::map<std::string_view, Evaluator>& evaluators() {
          if (!value) return QueryValue::unavailable("the shell has no field " + name);
          return QueryValue::ofText(*value);
        }},
+      {"changed",
+       [](ReplaySession& s, const std::string& name) {
+         const auto it = s.looks().find(name);
+         if (it == s.looks().end())
+           return QueryValue::unavailable("no look " + name + " was taken (look " + name +
+                                          " PATH)");
+         return QueryValue::ofBool(lookChanged(s.runtime(), it->second));
+       }},
   };
   return table;
 }

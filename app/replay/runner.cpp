@@ -263,6 +263,17 @@ void Runner::on(const ScreenshotCommand& c) {
   }
 }
 
+// The box takes in the pressed look's nudge below the clip.
+void Runner::on(const LookCommand& c) {
+  constexpr double kMargin = 4;
+  const Rect r = clipAt(c.path)->stageBounds();
+  if (r.empty()) throw StepFailure(c.path + " has nothing drawn");
+  const StageLook look = lookAt(
+      session_.runtime(), {r.x - kMargin, r.y - kMargin, r.w + 2 * kMargin, r.h + 2 * kMargin});
+  if (look.box.empty()) throw StepFailure(c.path + " is off the stage");
+  session_.looks()[c.name] = look;
+}
+
 void Runner::on(const DumpCommand&) { out_ << formatDump(dumpState(session_)) << "\n"; }
 
 void Runner::on(const EchoCommand& c) { out_ << c.text << "\n"; }

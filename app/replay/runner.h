@@ -59,6 +59,7 @@ class Runner {
   void on(const RestartCommand& c);
   void on(const ExpectCommand& c);
   void on(const ScreenshotCommand& c);
+  void on(const LookCommand& c);
   void on(const DumpCommand& c);
   void on(const EchoCommand& c);
 

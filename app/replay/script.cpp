@@ -294,6 +294,11 @@ const std::map<std::string_view, CommandParser>& commandTable() {
          }
          return s;
        }},
+      {"look",
+       [](const LineParser& p) -> Action {
+         p.expectArgs(2, 2, "look NAME PATH");
+         return LookCommand{std::string(p.arg(0)), clipPath(p.arg(1))};
+       }},
       {"dump",
        [](const LineParser& p) -> Action {
          p.expectArgs(0, 0, "dump");

@@ -74,6 +74,10 @@ struct ScreenshotCommand {
   std::string file;
   double scale = 1;
 };
+struct LookCommand {
+  std::string name;
+  std::string path;
+};
 struct DumpCommand {};
 struct EchoCommand {
   std::string text;
@@ -82,7 +86,7 @@ struct EchoCommand {
 using Action = std::variant<TapCommand, TapAtCommand, PressCommand, MoveCommand, ReleaseCommand,
                             DragCommand, ItemCommand, WaitCommand, SettleCommand, KeyCommand,
                             AppCommand, NetCommand, AdsCommand, RestartCommand, ExpectCommand,
-                            ScreenshotCommand, DumpCommand, EchoCommand>;
+                            ScreenshotCommand, LookCommand, DumpCommand, EchoCommand>;
 
 struct Command {
   std::string file;  // the script or included file the line is in

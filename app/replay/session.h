@@ -4,10 +4,13 @@
 // game with its doubles: counting sound, recording browser, switchable network, scripted
 // adverts, the recording host and the recording announcer.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/game.h"
+#include "app/replay/stage_look.h"
 #include "platform/services/doubles/service_doubles.h"
 #include "platform/services/storage.h"
 
@@ -48,6 +51,8 @@ class ReplaySession {
   RecordingAnnouncer& announcer();
   bool quit();  // the game asked to quit
   const std::filesystem::path& saveDir() const { return saveDir_; }
+  // What `look NAME PATH` kept, by NAME, over every restart.
+  std::map<std::string, StageLook>& looks() { return looks_; }
 
  private:
   class Doubles;
@@ -59,6 +64,7 @@ class ReplaySession {
   bool online_ = true;
   Doubles* doubles_ = nullptr;  // owned by game_
   std::unique_ptr<Game> game_;
+  std::map<std::string, StageLook> looks_;
 };
 
 }  // namespace kestrove::replay

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Bumped whenever the model or this layout changes.
-constexpr std::string_view kMagic = "KESTROVE-PACK-7\n";
+constexpr std::string_view kMagic = "KESTROVE-PACK-8\n";
 
 // The pack is four streams, each of one kind of bytes, which compress far better apart:
 // the structure (counts, flags, kinds, texts, each number's form), the numbers that are
@@ -449,7 +449,7 @@ void io(A& a, FrameLabel& v) {
 }
 template <typename A>
 void io(A& a, Symbol& v) {
-  fields(a, v.name, v.frameCount, v.labels, v.layers, v.playsByItself);
+  fields(a, v.name, v.frameCount, v.labels, v.layers, v.playsByItself, v.playsOnce);
 }
 template <typename A>
 void io(A& a, StageInfo& v) {

@@ -124,6 +124,7 @@ struct Symbol {
   std::vector<FrameLabel> labels;  // sorted by frame; label names unique in the symbol
   std::vector<Layer> layers;       // bottom first
   bool playsByItself = false;      // a fresh instance plays from frame 1 instead of stopping there
+  bool playsOnce = false;          // ... and stops on its last frame instead of going on at 1
 
   std::optional<int> frameOfLabel(std::string_view label) const;
   // The label on `frame` or, if none, of the nearest labelled frame before it ("" if none).

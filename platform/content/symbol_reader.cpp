@@ -152,11 +152,14 @@ void readLayers(const JsonNode& layers, Symbol& sym, std::vector<SymbolReference
 
 Symbol readSymbol(const JsonNode& node, const std::string& name,
                   std::vector<SymbolReference>& uses) {
-  node.allowOnly({"frames", "labels", "playsByItself", "layers"});
+  node.allowOnly({"frames", "labels", "playsByItself", "playsOnce", "layers"});
   Symbol sym;
   sym.name = name;
   if (auto v = node.find("frames")) sym.frameCount = v->integer(1, kMaxFrames);
   if (auto v = node.find("playsByItself")) sym.playsByItself = v->boolean();
+  if (auto v = node.find("playsOnce")) sym.playsOnce = v->boolean();
+  if (sym.playsOnce && sym.playsByItself)
+    node["playsOnce"].fail("a symbol plays once or by itself, not both");
   if (auto labels = node.find("labels")) {
     std::map<int, std::string> byFrame;
     labels->forEachMember([&](const std::string& label, const JsonNode& fn) {

@@ -150,7 +150,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool mouseChildren() const { return mouseChildren_; }
   void setMouseChildren(bool v) { mouseChildren_ = v; }
   bool buttonMode() const { return buttonMode_; }
-  void setButtonMode(bool v) { buttonMode_ = v; }  // the hand cursor on hover; nothing else
+  // The hand cursor on hover and the pressed look below; nothing of the game.
+  void setButtonMode(bool v) { buttonMode_ = v; }
+  // While the pointer is down on this button and over it, the renderer draws it pressed
+  // (darker, nudged down). Only the runtime sets it; it is no state of the game and moves
+  // nothing that hit tests see.
+  bool shownPressed() const { return shownPressed_; }
   // Listeners are keyed by a handler name: adding the same key twice leaves one.
   // A listener may remove itself (or others) while it runs.
   void on(PointerEventType type, std::string key, Listener listener);
@@ -206,6 +211,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::optional<GlowFilter> glow_;
   std::string text_;
   bool mouseEnabled_ = true, mouseChildren_ = true, buttonMode_ = false;
+  bool shownPressed_ = false;
   struct ListenerEntry {
     PointerEventType type;
     std::string key;

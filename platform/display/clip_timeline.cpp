@@ -137,7 +137,7 @@ ClipPtr ClipInternals::makeInstance(Runtime& rt, const Symbol& symbol, const Ins
     c->mask_ = ref->mask;
   }
   rt.impl_->live.insert(c.get());
-  c->playing_ = symbol.playsByItself;
+  c->playing_ = symbol.playsByItself || symbol.playsOnce;
   ClipInternals::syncTimeline(*c);
   return c;
 }
@@ -184,8 +184,14 @@ void ClipInternals::gotoFrame(Clip& c, int frame, bool play) {
 
 void ClipInternals::advance(Clip& c) {
   if (!c.runtime_ || !c.playing_ || !c.symbol_) return;
+  // A symbol that plays once rests on its last frame (from its arrival there, below).
+  if (c.symbol_->playsOnce && c.frame_ >= c.totalFrames()) {
+    setPlaying(c, false);
+    return;
+  }
   c.frame_ = c.frame_ >= c.totalFrames() ? 1 : c.frame_ + 1;
   ClipInternals::syncTimeline(c);
+  if (c.symbol_->playsOnce && c.frame_ == c.totalFrames()) setPlaying(c, false);
   runAction(c, c.frame_);
 }
 

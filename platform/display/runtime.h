@@ -116,11 +116,17 @@ class Runtime {
   //                    stage, lock or no lock, wherever the pointer is
   //   up on R == P     then Tap bubbles from P (dropped while the lock is on, as Press)
   //   up on R != P     no Tap
+  // The button a press landed in (P, or the nearest clip P lies in that shows as a button)
+  // shows pressed while the pointer is down and over it: it returns when the pointer moves
+  // off it and again when it comes back, and at the release. A press the lock drops shows
+  // nothing.
   void pointerDown(Point stage);
   void pointerMove(Point stage);
   void pointerUp(Point stage);
   Point pointer() const;
   bool pointerIsDown() const;
+  // The button shown pressed now, or null.
+  ClipPtr pressedButton() const;
   // Whether the clip under the pointer, or one it lies in, shows as a button (the frontend
   // shows the hand cursor).
   bool pointerOverButton() const;

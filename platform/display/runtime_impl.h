@@ -131,6 +131,9 @@ struct Runtime::Impl {
   Point pointer;
   bool pointerDown = false;
   std::weak_ptr<Clip> pressTarget;
+  std::weak_ptr<Clip> pressedButton;  // the button the press landed in, shown pressed or not
+  void showPressed(bool shown);       // the pressed look of pressedButton on or off
+  void followPressedButton();         // shown pressed while the pointer is over it
   bool inputLocked = false;
 
   uint64_t revision = 1;

@@ -16,6 +16,12 @@ std::vector<ClipPtr> bubbleChain(Clip* target) {
   return chain;
 }
 
+Clip* buttonOf(Clip* target) {
+  for (Clip* p = target; p; p = p->parent())
+    if (p->buttonMode()) return p;
+  return nullptr;
+}
+
 }  // namespace
 
 void Runtime::pointerDown(Point stage) {
@@ -38,6 +44,28 @@ ClipPtr Runtime::hitTest(Point stage) const {
   return nullptr;
 }
 
+ClipPtr Runtime::pressedButton() const {
+  ClipPtr button = impl_->pressedButton.lock();
+  return button && button->shownPressed() ? button : nullptr;
+}
+
+void Runtime::Impl::showPressed(bool shown) {
+  ClipPtr button = pressedButton.lock();
+  if (!button || button->shownPressed_ == shown) return;
+  button->shownPressed_ = shown;
+  ClipInternals::bump(*button);
+}
+
+void Runtime::Impl::followPressedButton() {
+  ClipPtr button = pressedButton.lock();
+  if (!button) return;
+  bool over = false;
+  for (ClipPtr c = self.hitTest(pointer); c && !over;
+       c = c->parent() ? c->parent()->shared_from_this() : nullptr)
+    over = c == button;
+  showPressed(over);
+}
+
 bool Runtime::pointerOverButton() const {
   for (ClipPtr c = hitTest(impl_->pointer); c;
        c = c->parent() ? c->parent()->shared_from_this() : nullptr)
@@ -51,7 +79,10 @@ void Runtime::Impl::processInput() {
   queue.swap(inputQueue);
   for (const auto& in : queue) {
     pointer = in.at;
-    if (in.kind == PointerInput::Kind::Move) continue;
+    if (in.kind == PointerInput::Kind::Move) {
+      if (pointerDown) followPressedButton();
+      continue;
+    }
     ClipPtr hit = self.hitTest(in.at);
     Clip* target = hit ? hit.get() : stage.get();
     auto send = [&](Clip& to, PointerEventType type) {
@@ -60,12 +91,22 @@ void Runtime::Impl::processInput() {
     if (in.kind == PointerInput::Kind::Down) {
       pointerDown = true;
       pressTarget.reset();
+      showPressed(false);
+      pressedButton.reset();
       if (inputLocked && insideMainTimeline(*target)) continue;
       pressTarget = target->weak_from_this();
+      if (Clip* button = buttonOf(target)) {
+        pressedButton = button->weak_from_this();
+        showPressed(true);
+      }
       for (const ClipPtr& c : bubbleChain(target)) send(*c, PointerEventType::Press);
       continue;
     }
     pointerDown = false;
+    // The look comes back before any handler runs, so a tap that changes the screen finds
+    // the button as it was.
+    showPressed(false);
+    pressedButton.reset();
     ClipPtr press = pressTarget.lock();
     pressTarget.reset();
     std::vector<ClipPtr> reached = bubbleChain(target);

@@ -335,6 +335,16 @@ bool CairoBackend::beginLayer(const LayerSpec& spec) {
 void CairoBackend::endLayer() {
   Layer layer = layers_.back();
   layers_.pop_back();
+  if (layer.spec.shade > 0) {
+    // Atop: black over what the layer drew, its coverage unchanged.
+    cairo_t* c = layer.cr;
+    cairo_save(c);
+    cairo_reset_clip(c);
+    cairo_set_operator(c, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(c, 0, 0, 0, layer.spec.shade);
+    cairo_paint(c);
+    cairo_restore(c);
+  }
   cairo_destroy(layer.cr);
   cairo_surface_flush(layer.surface);
   GlowImage glow;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/render/glow.h"
+#include "platform/render/pressed_look.h"
 #include "platform/render/render_keys.h"
 #include "platform/render/shape_bounds.h"
 
@@ -220,7 +221,9 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
   ClipRecord next;
   next.treeRevision = clip.treeRevision();
   next.parentDevice = parentDevice;
+  next.pressed = clip.shownPressed();
   next.device = parentDevice * clip.localMatrix();
+  if (next.pressed) next.device = pressedNudge(glowScale_) * next.device;
   next.alpha = clip.alpha();
   next.visible = clip.visible();
   next.mask = clip.mask();
@@ -229,13 +232,14 @@ const ClipRecord& ChangeTracker::visit(const Clip& clip, const Matrix& parentDev
   const bool moved = !existing || !sameMatrix(existing->device, next.device);
   next.placedSince = moved ? frame_ : existing->placedSince;
 
-  const bool ownChanged = moved || existing->alpha != next.alpha ||
-                          existing->visible != next.visible ||
-                          !sameMask(existing->mask, next.mask) ||
-                          !sameGlow(existing->glow, next.glow) || existing->ownKey != next.ownKey;
+  const bool ownChanged =
+      moved || existing->alpha != next.alpha || existing->visible != next.visible ||
+      !sameMask(existing->mask, next.mask) || !sameGlow(existing->glow, next.glow) ||
+      existing->pressed != next.pressed || existing->ownKey != next.ownKey;
   const bool childrenCovered = covered || ownChanged;
 
   uint64_t contentKey = 0x51ed27;
+  if (next.pressed) mixKey(contentKey, 0x9e55ed);  // shaded: not the look of the clip at rest
   Rect content;
   IntRect opaque;
   for (const DisplayItem& item : clip.displayList()) {

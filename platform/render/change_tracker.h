@@ -33,6 +33,7 @@ struct ClipRecord {
   bool visible = true;
   std::optional<Rect> mask;
   std::optional<GlowFilter> glow;
+  bool pressed = false;       // drawn pressed: nudged (in `device`) and shaded
   uint64_t ownKey = 0;        // which shapes, children and text the clip itself shows
   uint64_t contentKey = 0;    // how the subtree looks in its own coordinates; names no clip
   uint64_t contentSince = 0;  // the frame in which contentKey last changed

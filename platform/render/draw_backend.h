@@ -26,6 +26,9 @@ struct LayerSpec {
   Matrix device;       // the clip's matrix to output pixels
   Rect contentBounds;  // device bounds of what the layer draws, glow excluded
   double alpha = 1;
+  // Darkens what the layer draws by this share, before its glow and alpha (a pressed button,
+  // pressed_look.h): each colour times 1 - shade, the coverage kept.
+  double shade = 0;
   const GlowFilter* glow = nullptr;
   double glowScale = 1;  // output pixels per stage pixel, for the glow's blur
 };

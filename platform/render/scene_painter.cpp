@@ -1,5 +1,6 @@
 #include "platform/render/scene_painter.h"
 
+#include "platform/render/pressed_look.h"
 #include "platform/render/render_keys.h"
 #include "platform/render/shape_bounds.h"
 
@@ -131,6 +132,7 @@ LayerSpec ScenePainter::layerOf(const Clip& clip, const ClipRecord& record, doub
   spec.contentBounds = record.contentBounds;
   spec.spare = !worthKeeping(record.paintCost, record.contentBounds);
   spec.alpha = alpha;
+  spec.shade = record.pressed ? kPressedShade : 0;
   spec.glow = record.glow ? &*record.glow : nullptr;
   spec.glowScale = tracker_.glowScale();
   return spec;
@@ -225,8 +227,9 @@ void ScenePainter::paintClip(const Clip& clip, double inheritedAlpha, Mode mode,
   spec.keep = makeRaster || (record->cost >= kKeepCost && backend_.hasKept(spec)) ||
               (mode == Mode::Region && stable(*record) && regionCoversMost(record->bounds)) ||
               record->glow.has_value();
-  // Group alpha: overlapping parts of a half-transparent clip do not show through each other.
-  const bool layered = spec.keep || (alpha < 1 && record->cost > 1);
+  // Group alpha: overlapping parts of a half-transparent clip do not show through each other;
+  // a pressed button darkens as one.
+  const bool layered = spec.keep || (alpha < 1 && record->cost > 1) || record->pressed;
   double childAlpha = alpha;
   Mode childMode = mode;
   const size_t outerOccluders = firstOccluder_;

@@ -20,7 +20,7 @@ void kst_shape(const double* commands, int count);
 void kst_text(const char* utf8, int length, double x, double baseline, double size, int bold,
               double r, double g, double b, double a);
 int kst_layer_begin(int x, int y, int w, int h);
-void kst_layer_end();
+void kst_layer_end(double shade);
 void kst_layer_pixels(int canvas, unsigned char* rgba);
 int kst_canvas_from_pixels(const unsigned char* rgba, int x, int y, int w, int h);
 void kst_composite(int content, int glow, int dx, int dy, double alpha, int glowOver, int knockout);
@@ -219,7 +219,7 @@ int CanvasBackend::makeGlowCanvas(const Layer& layer, IntRect& glowRect) {
 void CanvasBackend::endLayer() {
   const Layer layer = layers_.back();
   layers_.pop_back();
-  kst_layer_end();
+  kst_layer_end(layer.spec.shade);
   IntRect glowRect;
   const int glow = layer.spec.glow ? makeGlowCanvas(layer, glowRect) : 0;
   composite(layer.canvas, glow, layer.spec, 0, 0);

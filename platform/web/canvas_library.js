@@ -170,7 +170,20 @@ mergeInto(LibraryManager.library, {
   },
 
   kst_layer_end__deps: ['$KstCanvas'],
-  kst_layer_end: function() { KstCanvas.targets.pop(); },
+  // A shaded layer (a pressed button) is darkened where it drew, its coverage kept, as the
+  // cairo backend does it.
+  kst_layer_end: function(shade) {
+    const t = KstCanvas.targets.pop();
+    if (shade > 0) {
+      const ctx = t.ctx;
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalCompositeOperation = 'source-atop';
+      ctx.fillStyle = KstCanvas.css(0, 0, 0, shade);
+      ctx.fillRect(0, 0, t.canvas.width, t.canvas.height);
+      ctx.restore();
+    }
+  },
 
   kst_layer_pixels__deps: ['$KstCanvas'],
   kst_layer_pixels: function(handle, rgba) {

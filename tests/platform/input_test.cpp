@@ -185,5 +185,46 @@ TEST_F(Input, ShowsAsAButtonUnderThePointer) {
   EXPECT_FALSE(rt.pointerOverButton());
 }
 
+// The pressed look follows the pointer while it is down, on the button the press landed in.
+TEST_F(Input, AButtonShowsPressedWhileThePointerIsDownOnIt) {
+  ClipPtr a = d->clip("panel/a"), b = d->clip("panel/b");
+  a->setButtonMode(true);
+  b->setButtonMode(true);
+  const auto pressed = [&] {
+    ClipPtr p = rt.pressedButton();
+    return p ? names[p.get()] : std::string("none");
+  };
+  const uint64_t before = a->treeRevision();
+  d->press(kOnA);
+  EXPECT_EQ(pressed(), "a");
+  EXPECT_TRUE(a->shownPressed());
+  EXPECT_NE(a->treeRevision(), before);  // redrawn
+  d->move(kOnB);                         // off it, onto another button: neither shows pressed
+  EXPECT_EQ(pressed(), "none");
+  EXPECT_FALSE(b->shownPressed());
+  d->move(kOnA);  // back on it
+  EXPECT_EQ(pressed(), "a");
+  d->release(kOnA);
+  EXPECT_EQ(pressed(), "none");
+  EXPECT_FALSE(a->shownPressed());
+  EXPECT_EQ(log.back(), "tap stage (from a)");
+
+  // A press inside a button's own child shows the button; one on no button shows nothing.
+  d->clip("panel")->setButtonMode(true);
+  a->setButtonMode(false);
+  d->press(kOnA);
+  EXPECT_EQ(pressed(), "panel");
+  d->release(kNowhere);
+  d->press(kNowhere);
+  EXPECT_EQ(pressed(), "none");
+  d->release(kNowhere);
+
+  // A press the input lock drops is not answered with the look either.
+  rt.setInputLocked(true);
+  d->press(kOnB);
+  EXPECT_EQ(pressed(), "none");
+  d->release(kOnB);
+}
+
 }  // namespace
 }  // namespace kestrove

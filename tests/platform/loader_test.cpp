@@ -243,6 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"an instance tree too large", fanOut(6, 10),
                  "/symbols/S0/layers/0/keyframes/0/instance/symbol",
                  "would hold more than 100000 clips"},
+        BadInput{
+            "plays once and by itself",
+            R"({"symbols": {"Main": {"frames": 2, "playsOnce": true, "playsByItself": true}}})",
+            "/symbols/Main/playsOnce", "plays once or by itself, not both"},
         BadInput{"sound outside the content folder",
                  R"({"sounds": {"Button": "../../etc/passwd"}})", "/sounds/Button",
                  "must stay inside the content folder"},

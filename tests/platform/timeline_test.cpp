@@ -27,6 +27,28 @@ class Timeline : public testing::Test {
   }
 };
 
+// A symbol that plays once: a fresh instance plays to its last frame and rests there, busy
+// until then; played again by code, it stops there again.
+TEST(PlaysOnce, AFreshInstancePlaysToItsLastFrameAndRestsThere) {
+  auto d = test::scene(R"({
+    "Main": {"layers": [{"keyframes": [{"frame": 1, "instance": {"symbol": "Reveal", "name": "reveal"}}]}]},
+    "Reveal": {"frames": 4, "playsOnce": true}
+  })");
+  ClipPtr reveal = d->clip("reveal");
+  std::vector<int> frames;
+  for (int i = 0; i < 6; ++i) {
+    frames.push_back(reveal->currentFrame());
+    EXPECT_EQ(d->runtime().busyReasons().empty(), !reveal->isPlaying()) << "tick " << i;
+    d->frames(1);
+  }
+  EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 4, 4}));
+  EXPECT_FALSE(reveal->isPlaying());
+  reveal->gotoAndPlay(2);
+  d->frames(5);
+  EXPECT_EQ(reveal->currentFrame(), 4);
+  EXPECT_FALSE(reveal->isPlaying());
+}
+
 TEST_F(Timeline, LabelsFramesAndTheCurrentLabelBetweenLabels) {
   EXPECT_EQ(anim->totalFrames(), 10);
   ASSERT_EQ(anim->labels().size(), 3u);

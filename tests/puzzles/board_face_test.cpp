@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "puzzles/lock_faces.h"
 #include "tests/puzzles/puzzle_harness.h"
 
 namespace kestrove {
@@ -80,6 +81,30 @@ TEST(ExchangeBoardFace, EightExchangesSolveItOnceTheGateIsSet) {
   h.settle();
   EXPECT_EQ(h.closeUp(10)->currentLabel(), "a4");
   EXPECT_FALSE(h.rt().inputLocked());
+}
+
+// The board opens as soon as its last move ends: the move's glide is its beat of success.
+TEST(ExchangeBoardFace, TheMoveThatSolvesItLightsEveryTokenAsItGlides) {
+  PuzzleHarness h;
+  h.give(13);
+  h.setFlag(17);
+  openBoard(h);
+  const std::pair<int, int> moves[] = {{1, 4}, {1, 2}, {4, 7}, {1, 4}, {5, 6}, {6, 9}, {3, 6}};
+  for (auto [a, b] : moves) exchange(h, 10, a, b);
+  for (int c = 1; c <= 9; ++c) EXPECT_FALSE(token(h, 10, c)->glow()) << "token " << c;
+  std::vector<ClipPtr> tokens;
+  for (int c = 1; c <= 9; ++c) tokens.push_back(token(h, 10, c));
+  h.tap(tokens[6]);
+  h.tap(tokens[7]);
+  h.wait(200);  // mid-glide
+  EXPECT_FALSE(h.flag(18));
+  for (int c = 1; c <= 9; ++c) {
+    ASSERT_TRUE(tokens[c - 1]->glow()) << "token " << c;
+    EXPECT_EQ(tokens[c - 1]->glow()->color, kDefaultSuccessGlow.color) << "token " << c;
+  }
+  h.settle();
+  EXPECT_TRUE(h.flag(18));
+  EXPECT_EQ(h.closeUp(10)->currentLabel(), "a4");
 }
 
 TEST(ExchangeBoardFace, AControllerReleasedMidGlideIsNeverCalledBack) {

@@ -149,8 +149,12 @@ TEST(OrderClick, OpensOnTheSeventhCorrectTapOfItsNineEntryTable) {
   h.tap(button(h, 3));
   EXPECT_EQ(button(h, 3)->currentFrame(), 2) << "pressed look";
   EXPECT_FALSE(button(h, 1)->buttonMode()) << "disarmed on the completing tap";
+  for (int b = 1; b <= 3; ++b)
+    EXPECT_TRUE(button(h, b)->glow().has_value()) << "the beat of success on button " << b;
+  const ClipPtr first = button(h, 1);
   h.wait(300);
   EXPECT_TRUE(h.flag(16));
+  EXPECT_FALSE(first->glow().has_value()) << "the beat ends as the opening starts";
   h.settle();
   EXPECT_EQ(h.closeUp(9)->currentLabel(), "a4");
   EXPECT_FALSE(h.rt().inputLocked());

@@ -19,6 +19,19 @@ struct Change {
 
 Clip& named(RenderScene& s, const char* name) { return *s.main->child(name); }
 
+Point centreOf(const Clip& clip) {
+  const Rect r = clip.stageBounds();
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+void pressOn(RenderScene& s, const Clip& clip) {
+  s.runtime->pointerDown(centreOf(clip));
+  s.runtime->tick();
+}
+void releaseOn(RenderScene& s, const Clip& clip) {
+  s.runtime->pointerUp(centreOf(clip));
+  s.runtime->tick();
+}
+
 const std::vector<Change>& changes() {
   static const std::vector<Change> list = {
       {"move by whole pixels", [](RenderScene& s) { s.mover->setPosition(340, 350); }},
@@ -55,6 +68,12 @@ const std::vector<Change>& changes() {
          s.mover->setPosition(600, 260);
          s.main->addChild(s.mover);
        }},
+      {"press it as a button",
+       [](RenderScene& s) {
+         s.mover->setButtonMode(true);
+         pressOn(s, *s.mover);
+       }},
+      {"release it", [](RenderScene& s) { releaseOn(s, *s.mover); }},
   };
   return list;
 }
@@ -82,6 +101,33 @@ TEST_P(IncrementalRender, LooksLikeAFreshRenderAfterEveryChange) {
     EXPECT_EQ(diff.over, 0) << change.what << ": largest difference " << diff.largest;
   }
   EXPECT_GT(kept.keptLayerBytes(), 0u) << "some layers were kept";
+}
+
+// The pressed look repaints the button's box, at rest and nudged, and nothing else; a still
+// frame after it draws nothing.
+TEST(PressedLook, RepaintsTheButtonsBoxOnlyWhenItChanges) {
+  RenderScene scene = makeRenderScene();
+  StageRenderer renderer(*scene.library);
+  renderer.setOutputSize(800, 480);
+  renderer.render(*scene.runtime->stage());
+  scene.mover->setButtonMode(true);
+  const IntRect box = coveringPixels(scene.mover->stageBounds());
+  const auto painted = [&] {
+    IntRect all;
+    for (const IntRect& r : renderer.render(*scene.runtime->stage())) all = all.united(r);
+    return all;
+  };
+  for (const char* step : {"press", "release"}) {
+    if (step[0] == 'p') {
+      pressOn(scene, *scene.mover);
+    } else {
+      releaseOn(scene, *scene.mover);
+    }
+    const IntRect changed = painted();
+    EXPECT_TRUE(changed.contains(box)) << step;
+    EXPECT_LE(changed.h, box.h + 8) << step << ": the box and its nudge, no more";
+    EXPECT_TRUE(painted().empty()) << step << ": a still frame draws nothing";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, IncrementalRender,

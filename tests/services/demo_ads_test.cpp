@@ -89,7 +89,13 @@ TEST_F(DemoAds, InterstitialCoversTheGameUntilItsCloseButton) {
   EXPECT_EQ(scene.take(), Log{});
   EXPECT_TRUE(overlay->attached());
 
-  scene.tap(centreOf(*overlay->child("closeBtn")));
+  // Held down, the close button shows pressed as every button does.
+  scene.runtime.pointerDown(centreOf(*overlay->child("closeBtn")));
+  scene.runtime.tick();
+  EXPECT_EQ(scene.runtime.pressedButton(), overlay->child("closeBtn"));
+  scene.runtime.pointerUp(centreOf(*overlay->child("closeBtn")));
+  scene.runtime.tick();
+  EXPECT_EQ(scene.runtime.pressedButton(), nullptr);
   scene.runtime.tick();
   EXPECT_EQ(scene.take(), (Log{"interstitial dismissed", "activate"}));
   EXPECT_FALSE(overlay->attached());

@@ -67,20 +67,44 @@ def drape():
     return still(*items)
 
 
-def curtain():
-    close = CURTAIN_LABELS["a3"] - CURTAIN_LABELS["a2"]
-    ribbon = still(
+def escape_ribbon():
+    """The ribbon over the closed curtain, 472 x 124 around its origin."""
+    return still(
         rect(-236, -62, 472, 124, fill="#3b271d", stroke=HONEY, width=4, radius=20),
         star(-192, 0, 22, 10), star(192, 0, 22, 10),
         text("You escaped!", 0, -40, size=38, color=HONEY, align="center", bold=True),
         text("Well done", 0, 12, size=22, color=CREAM, align="center"),
     )
+
+
+# Where the curtain rests closed: the two drapes meeting mid-stage, the ribbon over them.
+DRAPE_LEFT_CLOSED, DRAPE_RIGHT_CLOSED, RIBBON_CLOSED = (0, 0), (380, 0), (400, 226)
+
+
+def curtain_opening(drape, ribbon, frames):
+    """The closed curtain drawing apart over `frames` frames with eased motion, the ribbon
+    fading as it rises, and nothing left on the last frame (frames + 2)."""
+    fade = frames // 2
     layers = [
-        layer("left", empty(1), *slide(None, "ShellDrape", close, (-430, 0), (0, 0),
+        layer("left", *slide(None, drape, frames, DRAPE_LEFT_CLOSED, (-430, 0))["keyframes"],
+              empty(frames + 2)),
+        layer("right", *slide(None, drape, frames, DRAPE_RIGHT_CLOSED, (810, 0))["keyframes"],
+              empty(frames + 2)),
+        layer("ribbon", *slide(None, ribbon, fade, RIBBON_CLOSED, (400, 196),
+                               alpha=(1, 0))["keyframes"], empty(fade + 2)),
+    ]
+    return symbol(layers, frames=frames + 2, plays_once=True)
+
+
+def curtain():
+    close = CURTAIN_LABELS["a3"] - CURTAIN_LABELS["a2"]
+    ribbon = escape_ribbon()
+    layers = [
+        layer("left", empty(1), *slide(None, "ShellDrape", close, (-430, 0), DRAPE_LEFT_CLOSED,
                                        first=2)["keyframes"]),
-        layer("right", empty(1), *slide(None, "ShellDrape", close, (810, 0), (380, 0),
+        layer("right", empty(1), *slide(None, "ShellDrape", close, (810, 0), DRAPE_RIGHT_CLOSED,
                                         first=2)["keyframes"]),
-        layer("ribbon", empty(1), *slide(None, "ShellEscapeRibbon", 12, (400, 200), (400, 226),
+        layer("ribbon", empty(1), *slide(None, "ShellEscapeRibbon", 12, (400, 200), RIBBON_CLOSED,
                                          alpha=(0, 1), first=CURTAIN_LABELS["a3"])["keyframes"]),
     ]
     end_clip = symbol([layer("curtain", empty(1), inst(2, "ShellCurtain", "ins"))], frames=2,

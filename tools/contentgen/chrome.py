@@ -9,6 +9,7 @@ three per-level chrome symbols that hold its own items and windows.
 """
 from kit import layer, inst, empty, shapes, symbol, text, textfield
 import _chrome_art as art
+from _shell_game import curtain_opening, drape, escape_ribbon
 
 # Geometry the engine relies on (kept in step with engine/ and docs/level-chrome.md).
 PANEL_X = 675            # PAN_MC's left edge on the stage
@@ -19,6 +20,7 @@ SLOT_COUNT = 45          # nine pages: the content scrolls from 0 to -3192
 PANEL_MASK = [0, 58, 125, 392]  # the shown part of CONT_MC, in PAN_MC's coordinates
 ITEM_HOME_X = 300        # item clips wait outside the mask until they are taken
 WINDOW_ORIGIN = (90, 66)  # where `in_<k>` is placed: the window card's top-left corner
+FINAL_CURTAIN_FRAMES = 14  # the curtain's opening over the final page, at 30 fps
 
 BUTTONS = {  # instance -> (symbol, x, y) on every room view
     "RightBtn": ("ChromeArrowRight", 612, 212),
@@ -48,6 +50,12 @@ def build():
         layer("card", inst(1, "ChromeNoConnectionCard")),
         layer("ok", inst(1, "ChromeQuitButton", "okBtn", x=253, y=262)),
     ])
+    # The final page appears through the end-of-level curtain drawing apart: the same drapes
+    # where the curtain closed, opening in half a second.
+    syms["ChromeFinalDrape"] = drape()
+    syms["ChromeFinalRibbon"] = escape_ribbon()
+    syms["ChromeFinalCurtain"] = curtain_opening("ChromeFinalDrape", "ChromeFinalRibbon",
+                                                 FINAL_CURTAIN_FRAMES)
     return {"symbols": syms}
 
 
@@ -142,6 +150,7 @@ def level_symbols(level, title, subtitle, views, items, windows):
                                                color=art.WHITE, align="center", bold=True, text="0")),
         _span("again_btn", "ChromeAgainButton", final, final, x=296, y=240, total=final),
         _span("NextLevel", "ChromeNextLevelButton", final, final, x=296, y=306, total=final),
+        _span(None, "ChromeFinalCurtain", final, final, total=final),
     ]
     dialogs = [
         _span("HomeMc", "ChromeHomeDialog", 2, final, x=158, y=135, total=final),

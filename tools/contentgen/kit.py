@@ -94,12 +94,14 @@ def layer(name, *keyframes):
     return {"name": name, "keyframes": list(keyframes)}
 
 
-def symbol(layers, frames=1, labels=None, plays_by_itself=False):
+def symbol(layers, frames=1, labels=None, plays_by_itself=False, plays_once=False):
     d = {"frames": frames, "layers": list(layers)}
     if labels:
         d["labels"] = dict(labels)
     if plays_by_itself:
         d["playsByItself"] = True
+    if plays_once:
+        d["playsOnce"] = True
     return d
 
 
