@@ -55,6 +55,11 @@ bool setItem(const std::string& name, const std::string& value, std::string& pro
 
 // The fields of an item's text, or nullopt with the reason.
 std::optional<StoredRecord> decodeItem(const std::string& text, std::string& problem) {
+  // The item wraps the fields in one more object.
+  if (nestedDeeperThan(text, kMaxStoredJsonNesting + 1)) {
+    problem = "lists nested deeper than " + std::to_string(kMaxStoredListDepth);
+    return std::nullopt;
+  }
   const auto item = nlohmann::json::parse(text, nullptr, false);
   if (item.is_discarded() || !item.is_object()) {
     problem = "not a stored record";
