@@ -103,7 +103,9 @@ bool LevelEngine::saveRecordEmpty() const {
   return shell_.services().storage.isEmpty(def_.recordName);
 }
 
-void LevelEngine::eraseRecord() { shell_.services().storage.erase(def_.recordName); }
+void LevelEngine::eraseRecord() {
+  if (misfitKeptAside()) shell_.services().storage.erase(def_.recordName);
+}
 
 void LevelEngine::hidePrompts() { hidePromptsIn(*GAME_LEVEL_); }
 
@@ -281,8 +283,10 @@ void LevelEngine::GAME_RESET_FUN() {
 
 // Saving and loading ------------------------------------------------------------------------------
 
-void LevelEngine::SAVE_FUN() {
-  shell_.services().storage.write(def_.recordName, encodeRecord(state_));
+bool LevelEngine::SAVE_FUN() {
+  lastSaveFailed_ = !(misfitKeptAside() &&
+                      shell_.services().storage.write(def_.recordName, encodeRecord(state_)));
+  return !lastSaveFailed_;
 }
 
 bool LevelEngine::LOAD_FUN() {
@@ -290,12 +294,25 @@ bool LevelEngine::LOAD_FUN() {
   const StoredRecord record = storage.read(def_.recordName);
   if (auto misfit = decodeRecord(record, def_, state_)) {
     // Kept under another name for whoever wants to look at it; the level starts afresh.
-    const std::string aside = def_.recordName + ".damaged";
+    misfit_ = record;
+    const bool kept = misfitKeptAside();
     std::cerr << def_.recordName << ": the saved game does not fit level " << def_.level << " ("
-              << *misfit << "); kept as " << aside << ", starting afresh\n";
-    storage.write(aside, record);
+              << *misfit << "); "
+              << (kept ? "kept as " + misfitName()
+                       : "it cannot be copied aside, so it stays as it is")
+              << ", starting afresh\n";
     return false;
   }
+  return true;
+}
+
+std::string LevelEngine::misfitName() const { return def_.recordName + ".damaged"; }
+
+// Copies the saved game that does not fit aside; false while the copy cannot be written.
+bool LevelEngine::misfitKeptAside() {
+  if (!misfit_) return true;
+  if (!shell_.services().storage.write(misfitName(), *misfit_)) return false;
+  misfit_.reset();
   return true;
 }
 

@@ -11,6 +11,7 @@
 // Scripts (LevelScripts) call the operations under "for scripts" below.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ class LevelEngine : public LevelController {
   void delay(double ms, std::function<void()> fn);
 
   // LevelController ----------------------------------------------------------------------------
-  void SAVE_FUN() override;
+  bool SAVE_FUN() override;
   void REMOVE_LIST() override;
   void FINAL_PAGE_FUN() override;
 
@@ -134,6 +135,8 @@ class LevelEngine : public LevelController {
   void armButton(const ClipPtr& clip, const std::string& key, std::function<void()> onTap);
   void disarmButton(const ClipPtr& clip, const std::string& key);
   void eraseRecord();
+  bool misfitKeptAside();
+  std::string misfitName() const;
   void cancelTimers();
   void hidePrompts();  // the video offer, the home dialog and the no-connection notice
   static void hidePromptsIn(Clip& level);  // the same in a level clip (or a copy of one)
@@ -154,6 +157,10 @@ class LevelEngine : public LevelController {
   LevelState state_;
   TimerHandle gid_;   // score timer
   TimerHandle tInt_;  // countdown timer
+  // A saved game that does not fit the level, until its copy aside is written: its record is
+  // neither erased nor saved over before then.
+  std::optional<StoredRecord> misfit_;
+  bool lastSaveFailed_ = false;  // the home dialog then does not promise the progress is kept
   bool hasWifi_ = false;
   bool listeningForNetwork_ = false;
   Lifetime

@@ -116,10 +116,11 @@ void checkShellContent(ContentCheck& check) {
   for (const char* button : {"L1", "L2", "L3"}) {
     check.requireMinFrames(button, 2);  // frame 1 open, frame 2 locked
   }
-  for (const char* path :
-       {"level_ad/levelYes", "level_ad/levelNo", "ext_level/exYes", "ext_level/exNo"}) {
+  for (const char* path : {"level_ad/levelYes", "level_ad/levelNo", "ext_level/exYes",
+                           "ext_level/exNo", "ext_level/exSaved"}) {
     check.requireClip(path);
   }
+  check.requireMinFrames("ext_level/exSaved", 2);  // saved, not saved
 
   check.requireLabels("StartGameMc", {"a1", "a2", "a3"});
   for (int level = 1; level <= 3; ++level) {

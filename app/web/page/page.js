@@ -173,6 +173,15 @@
   }
   document.getElementById('again').addEventListener('click', () => location.reload());
 
+  // A save the browser refused is said over the game (and the closing page makes no promise)
+  // until a later one is stored.
+  function saved(stored, reason) {
+    const line = document.getElementById('not-saved');
+    if (!stored) line.textContent = 'Progress not saved: ' + reason + '.';
+    line.hidden = stored;
+    document.getElementById('saved-promise').hidden = !stored;
+  }
+
   // ---- start ------------------------------------------------------------------------------
   async function fetchBytes(name) {
     const response = await fetch(name);
@@ -185,7 +194,7 @@
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
       navigator.serviceWorker.register('sw.js').catch((e) => console.log('offline: ' + e.message));
     // The program compiles while the content and the font arrive.
-    const program = createKestrove({canvas, onClosing: closing, onFailure: stopped});
+    const program = createKestrove({canvas, onClosing: closing, onFailure: stopped, onSaved: saved});
     performance.mark('kestrove: fetching');
     const names = await (await fetch('files.json')).json();
     const files = await Promise.all(names.map((name) => fetchBytes('content/' + name)));
