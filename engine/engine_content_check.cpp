@@ -83,8 +83,13 @@ void checkLevelChrome(ContentCheck& check, const LevelDefinition& level) {
 
   for (int v = 1; v <= level.viewCount(); ++v) {
     const std::string at = clip + "@a" + num(v) + "/";
-    for (std::string_view name : level_clip::kViewChrome)
-      requireChrome(check, at + std::string(name), name);
+    for (std::string_view name : level_clip::kViewChrome) {
+      if (name == level_clip::HomeMc_hmeSaved) {
+        check.requireMinFrames(at + std::string(name), 2);  // kept / the last save failed
+      } else {
+        requireChrome(check, at + std::string(name), name);
+      }
+    }
     const ViewDef& view = level.views[static_cast<size_t>(v - 1)];
     const std::string viewClip = at + "Clip" + num(v);
     if (!check.requireClip(viewClip)) continue;

@@ -33,6 +33,8 @@ inline constexpr std::string_view called = "called";
 inline constexpr std::string_view HomeMc = "HomeMc";
 inline constexpr std::string_view HomeMc_hmeYesBtn = "HomeMc/hmeYesBtn";
 inline constexpr std::string_view HomeMc_hmeNoBtn = "HomeMc/hmeNoBtn";
+// Frame 1 says the progress is kept, frame 2 that the level's last save failed.
+inline constexpr std::string_view HomeMc_hmeSaved = "HomeMc/hmeSaved";
 inline constexpr std::string_view popUp = "popUp";
 inline constexpr std::string_view popUp_okBtn = "popUp/okBtn";
 
@@ -50,10 +52,10 @@ inline constexpr std::array kDirectionButtons = {RightBtn, LeftBtn, UpBtn, DownB
 // What the content check requires on each screen (LOADBTN also needs its two frames).
 inline constexpr std::array kPlayPage = {Play_level, LOADBTN, rateBtn};
 inline constexpr std::array kViewChrome = {
-    RightBtn,  LeftBtn,          UpBtn,           DownBtn,       IN_WIN_PAN,
-    CloseBtn,  Scoretxt,         TimeTxt,         HINT_BTN,      HOME_BTN,
-    watch_vid, PAN_MC_CONT_MC,   called,          PAN_MC_Up_Arr, PAN_MC_Down_Arr,
-    HomeMc,    HomeMc_hmeYesBtn, HomeMc_hmeNoBtn, popUp,         popUp_okBtn};
+    RightBtn,        LeftBtn,       UpBtn,           DownBtn,  IN_WIN_PAN,       CloseBtn,
+    Scoretxt,        TimeTxt,       HINT_BTN,        HOME_BTN, watch_vid,        PAN_MC_CONT_MC,
+    called,          PAN_MC_Up_Arr, PAN_MC_Down_Arr, HomeMc,   HomeMc_hmeYesBtn, HomeMc_hmeNoBtn,
+    HomeMc_hmeSaved, popUp,         popUp_okBtn};
 inline constexpr std::array kFinalPage = {total_txt, again_btn, NextLevel,
                                           rateBtn,   popUp,     popUp_okBtn};
 // Of those, the buttons the controller arms for taps: each needs something to tap.

@@ -113,7 +113,9 @@ bool LevelEngine::saveRecordEmpty() const {
   return shell_.services().storage.isEmpty(def_.recordName);
 }
 
-void LevelEngine::eraseRecord() { shell_.services().storage.erase(def_.recordName); }
+void LevelEngine::eraseRecord() {
+  if (misfitKeptAside()) shell_.services().storage.erase(def_.recordName);
+}
 
 void LevelEngine::hidePrompts() { hidePromptsIn(*GAME_LEVEL_); }
 
@@ -297,25 +299,41 @@ void LevelEngine::GAME_RESET_FUN() {
 
 // Saving and loading ------------------------------------------------------------------------------
 
-void LevelEngine::SAVE_FUN() {
-  shell_.services().storage.write(def_.recordName, encodeRecord(state_));
+bool LevelEngine::SAVE_FUN() {
+  lastSaveFailed_ = !(misfitKeptAside() &&
+                      shell_.services().storage.write(def_.recordName, encodeRecord(state_)));
+  return !lastSaveFailed_;
 }
 
 bool LevelEngine::LOAD_FUN() {
   Storage& storage = shell_.services().storage;
   const StoredRecord record = storage.read(def_.recordName);
   if (auto misfit = decodeRecord(record, def_, state_)) {
-    // Kept under a name of its own for whoever wants to look at it, so that a later misfit
-    // never overwrites an earlier one; the level starts afresh.
-    std::string aside;
-    for (int n = 1; aside.empty() || !storage.isEmpty(aside); ++n) {
-      aside = def_.recordName + ".damaged-" + std::to_string(n);
-    }
+    // Kept under a name of its own for whoever wants to look at it; the level starts afresh.
+    misfit_ = record;
+    const bool kept = misfitKeptAside();
     std::cerr << def_.recordName << ": the saved game does not fit level " << def_.level << " ("
-              << *misfit << "); kept as " << aside << ", starting afresh\n";
-    storage.write(aside, record);
+              << *misfit << "); "
+              << (kept ? "kept as " + misfitAside_
+                       : "it cannot be copied aside, so it stays as it is")
+              << ", starting afresh\n";
     return false;
   }
+  return true;
+}
+
+// Copies the saved game that does not fit aside, under the first free name, so that a later
+// misfit never overwrites an earlier copy; false while the copy cannot be written.
+bool LevelEngine::misfitKeptAside() {
+  if (!misfit_) return true;
+  Storage& storage = shell_.services().storage;
+  std::string aside;
+  for (int n = 1; aside.empty() || !storage.isEmpty(aside); ++n) {
+    aside = def_.recordName + ".damaged-" + std::to_string(n);
+  }
+  if (!storage.write(aside, *misfit_)) return false;
+  misfit_.reset();
+  misfitAside_ = aside;
   return true;
 }
 

@@ -11,6 +11,7 @@
 // Scripts (LevelScripts) call the operations under "for scripts" below.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ class LevelEngine : public LevelController {
   const LevelWords& words() const { return def_.words; }
 
   // LevelController ----------------------------------------------------------------------------
-  void SAVE_FUN() override;
+  bool SAVE_FUN() override;
   void REMOVE_LIST() override;
   void FINAL_PAGE_FUN() override;
 
@@ -138,6 +139,7 @@ class LevelEngine : public LevelController {
   void armButton(const ClipPtr& clip, const std::string& key, std::function<void()> onTap);
   void disarmButton(const ClipPtr& clip, const std::string& key);
   void eraseRecord();
+  bool misfitKeptAside();
   void cancelTimers();
   void hidePrompts();  // the video offer, the home dialog and the no-connection notice
   static void hidePromptsIn(Clip& level);  // the same in a level clip (or a copy of one)
@@ -158,6 +160,11 @@ class LevelEngine : public LevelController {
   LevelState state_;
   TimerHandle gid_;   // score timer
   TimerHandle tInt_;  // countdown timer
+  // A saved game that does not fit the level, until its copy aside is written: its record is
+  // neither erased nor saved over before then.
+  std::optional<StoredRecord> misfit_;
+  std::string misfitAside_;      // where the last one was copied
+  bool lastSaveFailed_ = false;  // the home dialog then does not promise the progress is kept
   bool hasWifi_ = false;
   bool listeningForNetwork_ = false;
   Lifetime

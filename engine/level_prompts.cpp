@@ -30,6 +30,8 @@ void LevelEngine::HINT_CLICK_FUN() {
 void LevelEngine::HOME_CLICK_FUN() {
   shell_.playSound("Button");
   shell_.flags().HOME_PRESSED = true;  // stops both timers and every press on an item
+  if (auto note = findChild(level_clip::HomeMc_hmeSaved))
+    note->gotoAndStop(lastSaveFailed_ ? 2 : 1);
   if (auto dialog = findChild(level_clip::HomeMc)) dialog->setVisible(true);
   tell("Leave the room?");  // the dialog's own question
 }

@@ -50,7 +50,7 @@ class Shell {
 class LevelController {
  public:
   virtual ~LevelController() = default;
-  virtual void SAVE_FUN() = 0;
+  virtual bool SAVE_FUN() = 0;  // false when the record was not stored
   virtual void REMOVE_LIST() = 0;
   virtual void FINAL_PAGE_FUN() = 0;
 };

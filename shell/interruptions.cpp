@@ -84,9 +84,11 @@ void MainClass::ETween1() {
   }
   if (loadingPanelAnimating()) freeze(clips_.LOADPANCLIP);
   if (curtainShowing()) freeze(clips_.ADS_SUBCLIP);
-  if (screenIs("a5")) saveFirstLevel();
+  // The dialog says the progress is saved only when the save just made went through.
+  const bool saved = !screenIs("a5") || saveFirstLevel();
   services_.sound.stopAll();
 
+  mainChild("ext_level")->child("exSaved")->gotoAndStop(saved ? 1 : 2);
   openDialog("ext_level", {"exYes", "ETween2", &MainClass::ETween2},
              {"exNo", "ETween3", &MainClass::ETween3});
   tell("Leave the game?");

@@ -133,13 +133,11 @@ bool MainClass::curtainShowing() const {
   return screenIs("a5") && clips_.ADSCLIP && clips_.ADSCLIP->currentLabel() == "a2";
 }
 
-void MainClass::saveFirstLevel() {
+bool MainClass::saveFirstLevel() {
   for (int level = 1; level <= 3; ++level) {
-    if (Obj_[level]) {
-      Obj_[level]->SAVE_FUN();
-      return;
-    }
+    if (Obj_[level]) return Obj_[level]->SAVE_FUN();
   }
+  return true;
 }
 
 void MainClass::freeze(const ClipPtr& clip) {

@@ -87,7 +87,7 @@ class MainClass final : public Shell {
   bool loaderInA4() const;             // main timeline on "a1", loader's current label "a4"
   bool loadingPanelAnimating() const;  // main timeline on "a5", panel at frame 2 or later
   bool curtainShowing() const;         // main timeline on "a5", nMc on "a2"
-  void saveFirstLevel();               // the first live controller saves its level
+  bool saveFirstLevel();               // the first live controller saves; false if it failed
   void freeze(const ClipPtr& clip);    // stop on the current frame
   void resume(const ClipPtr& clip);    // play on from the current frame
 

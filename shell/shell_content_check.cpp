@@ -127,6 +127,7 @@ void checkShellContent(ContentCheck& check) {
         "level_ad/levelNo", "ext_level/exYes", "ext_level/exNo"}) {
     check.requireTappable(path);
   }
+  check.requireMinFrames("ext_level/exSaved", 2);  // saved, not saved
 
   check.requireLabels("StartGameMc", {"a1", "a2", "a3"});
   for (int level = 1; level <= 3; ++level) {

@@ -10,6 +10,7 @@
 #include "app/replay/query_eval.h"
 #include "app/replay/screenshot.h"
 #include "app/replay/settle.h"
+#include "app/replay/spoiled_record.h"
 #include "app/replay/step_failure.h"
 #include "platform/base/printable_text.h"
 
@@ -112,7 +113,8 @@ int Runner::run(const Script& script) {
 
 void Runner::execute(const Command& command) {
   if (session_.quit() && !runsAfterQuit(command.action)) {
-    throw StepFailure("the game has quit; only expect, dump, screenshot, echo and restart run now");
+    throw StepFailure(
+        "the game has quit; only expect, dump, screenshot, echo, spoil and restart run now");
   }
   std::visit([this](const auto& action) { on(action); }, command.action);
 }
@@ -232,6 +234,16 @@ void Runner::on(const AdsCommand& c) {
 }
 
 void Runner::on(const RestartCommand&) { startGame(true); }
+
+void Runner::on(const SpoilCommand& c) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Kestrove_%02d", c.level);
+  Storage& storage = session_.storage();
+  const StoredRecord record = storage.read(name);
+  if (record.empty())
+    throw StepFailure("level " + std::to_string(c.level) + " has no saved record");
+  storage.write(name, spoiledRecord(record, c.kind, c.field));
+}
 
 void Runner::startGame(bool again) {
   pointer_.reset();

@@ -57,6 +57,7 @@ class Runner {
   void on(const NetCommand& c);
   void on(const AdsCommand& c);
   void on(const RestartCommand& c);
+  void on(const SpoilCommand& c);
   void on(const ExpectCommand& c);
   void on(const ScreenshotCommand& c);
   void on(const LookCommand& c);

@@ -283,6 +283,27 @@ const std::map<std::string_view, CommandParser>& commandTable() {
          p.expectArgs(0, 0, "restart");
          return RestartCommand{};
        }},
+      {"spoil",
+       [](const LineParser& p) -> Action {
+         constexpr std::string_view usage =
+             "spoil L type N, spoil L short N, spoil L name N or "
+             "spoil L garbled";
+         p.expectArgs(2, 3, usage);
+         SpoilCommand s{positiveInt(p.arg(0), "L", 3),
+                        oneOf<SpoilKind>(p.arg(1),
+                                         {{"type", SpoilKind::WrongType},
+                                          {"short", SpoilKind::CutShort},
+                                          {"garbled", SpoilKind::Garbled},
+                                          {"name", SpoilKind::MisfitName}},
+                                         usage)};
+         if ((s.kind == SpoilKind::Garbled) != (p.argCount() == 2)) {
+           throw LineError("usage: " + std::string(usage));
+         }
+         // A record holds seventeen fields; cut short, one at least is missing.
+         if (p.argCount() == 3)
+           s.field = positiveInt(p.arg(2), "N", s.kind == SpoilKind::CutShort ? 16 : 17);
+         return s;
+       }},
       {"expect", [](const LineParser& p) -> Action { return parseExpect(p); }},
       {"screenshot",
        [](const LineParser& p) -> Action {
@@ -409,7 +430,8 @@ bool runsAfterQuit(const Action& action) {
          std::holds_alternative<DumpCommand>(action) ||
          std::holds_alternative<ScreenshotCommand>(action) ||
          std::holds_alternative<EchoCommand>(action) ||
-         std::holds_alternative<RestartCommand>(action);
+         std::holds_alternative<RestartCommand>(action) ||
+         std::holds_alternative<SpoilCommand>(action);
 }
 
 bool configuresDevice(const Action& action) {

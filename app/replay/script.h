@@ -65,6 +65,15 @@ struct AdsCommand {
   std::optional<AdsMode> mode;  // none: `ads close`
 };
 struct RestartCommand {};
+// Damage to a saved record in one of the ways the game refuses: field N (by name) holds a
+// text, only the first N fields are kept, the values are moved one field along, or field N
+// is under a name of its own.
+enum class SpoilKind { WrongType, CutShort, Garbled, MisfitName };
+struct SpoilCommand {
+  int level = 1;
+  SpoilKind kind = SpoilKind::WrongType;
+  int field = 1;
+};
 struct ExpectCommand {
   Query query;
   CompareOp op = CompareOp::Equal;
@@ -83,10 +92,11 @@ struct EchoCommand {
   std::string text;
 };
 
-using Action = std::variant<TapCommand, TapAtCommand, PressCommand, MoveCommand, ReleaseCommand,
-                            DragCommand, ItemCommand, WaitCommand, SettleCommand, KeyCommand,
-                            AppCommand, NetCommand, AdsCommand, RestartCommand, ExpectCommand,
-                            ScreenshotCommand, LookCommand, DumpCommand, EchoCommand>;
+using Action =
+    std::variant<TapCommand, TapAtCommand, PressCommand, MoveCommand, ReleaseCommand, DragCommand,
+                 ItemCommand, WaitCommand, SettleCommand, KeyCommand, AppCommand, NetCommand,
+                 AdsCommand, RestartCommand, SpoilCommand, ExpectCommand, ScreenshotCommand,
+                 LookCommand, DumpCommand, EchoCommand>;
 
 struct Command {
   std::string file;  // the script or included file the line is in

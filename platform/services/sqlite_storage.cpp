@@ -744,34 +744,35 @@ bool SqliteStorage::runUpsert(const std::string& record, const std::string& fiel
   return rc == SQLITE_DONE;
 }
 
-void SqliteStorage::write(const std::string& record, const StoredRecord& fields) {
+bool SqliteStorage::write(const std::string& record, const StoredRecord& fields) {
   if (fields.empty()) {
     erase(record);
-    return;
+    return true;
   }
   if (!writable() && !reopenForWriting(lastProblem_)) {
     log("record " + quotedForLog(record) + " was not written: " + notWritten());
-    return;
+    return false;
   }
   const std::string text = encodeStoredFields(fields);
   // What would be refused when read back is not written over the record it replaces.
   if (text.size() > kMaxRecordBytes) {
     log("record " + quotedForLog(record) + " was not written: " + tooLarge(text.size()));
-    return;
+    return false;
   }
   unreadable_.erase(record);
   reported_.erase(record);
   int rc = SQLITE_OK;
   std::string problem;
-  if (runUpsert(record, text, rc, problem)) return;
+  if (runUpsert(record, text, rc, problem)) return true;
   // A file found damaged while writing is set aside; the record then goes to the fresh one.
   if (isDamage(rc)) {
     recoverFromDamage(problem);
     if (!writable()) problem = notWritten();
-    if (writable() && runUpsert(record, text, rc, problem)) return;
+    if (writable() && runUpsert(record, text, rc, problem)) return true;
   }
   log("record " + quotedForLog(record) + " was not written to " + file_.string() + ": " +
       (isDamage(rc) ? problem : whyNotWritable(problem)));
+  return false;
 }
 
 void SqliteStorage::erase(const std::string& record) {

@@ -48,7 +48,7 @@ class SqliteStorage : public Storage {
 
   StoredRecord read(const std::string& record) override;
   bool isEmpty(const std::string& record) override;
-  void write(const std::string& record, const StoredRecord& fields) override;
+  bool write(const std::string& record, const StoredRecord& fields) override;
   void erase(const std::string& record) override;
 
   const std::filesystem::path& file() const { return file_; }

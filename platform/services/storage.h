@@ -1,7 +1,8 @@
 #pragma once
 // Local storage of named records holding named fields. Reads never fail: a record that
 // cannot be read is reported once on standard error and comes back empty. A write that
-// fails is reported and play goes on.
+// fails is reported, says so to its caller (so nothing tells the player it was saved), and
+// play goes on.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -28,8 +29,8 @@ class Storage {
   // The record's fields; an empty map when the record is empty or unreadable.
   virtual StoredRecord read(const std::string& record) = 0;
   virtual bool isEmpty(const std::string& record) = 0;
-  // Replaces the whole record and commits it at once.
-  virtual void write(const std::string& record, const StoredRecord& fields) = 0;
+  // Replaces the whole record and commits it at once; false when it was not stored.
+  virtual bool write(const std::string& record, const StoredRecord& fields) = 0;
   virtual void erase(const std::string& record) = 0;
 };
 

@@ -85,6 +85,28 @@ std::optional<StoredValue> decode(const json& j, const std::string& place, int d
 
 }  // namespace
 
+bool nestedDeeperThan(std::string_view json, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 std::string encodeStoredFields(const StoredRecord& fields) {
   json object = json::object();
   for (const auto& [name, value] : fields) object[name] = encode(value);
@@ -94,6 +116,10 @@ std::string encodeStoredFields(const StoredRecord& fields) {
 }
 
 std::optional<StoredRecord> decodeStoredFields(std::string_view text, std::string& problem) {
+  if (nestedDeeperThan(text, kMaxStoredJsonNesting)) {
+    problem = "lists nested deeper than " + std::to_string(kMaxStoredListDepth);
+    return std::nullopt;
+  }
   json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) {
     problem = "the fields are not valid JSON";

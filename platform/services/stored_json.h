@@ -17,6 +17,14 @@
 namespace kestrove {
 
 inline constexpr int kMaxStoredListDepth = 64;
+// The fields' object, their lists and a tagged real at the bottom: text nested deeper than
+// this is refused before it is parsed, so no deep value is ever built, walked or printed (a
+// browser's stack runs out in the thousands).
+inline constexpr int kMaxStoredJsonNesting = kMaxStoredListDepth + 2;
+
+// Whether the JSON text opens more than `limit` arrays and objects inside one another. A
+// plain scan (brackets inside strings do not count), whatever the text holds.
+bool nestedDeeperThan(std::string_view json, int limit);
 
 std::string encodeStoredFields(const StoredRecord& fields);
 

@@ -46,6 +46,11 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // How the last save went: the page says a failed one over the game, until one is stored.
+  kst_storage_saved: function(stored, reason) {
+    if (Module.onSaved) Module.onSaved(stored !== 0, UTF8ToString(reason));
+  },
+
   kst_storage_remove: function(name) {
     try {
       window.localStorage.removeItem(UTF8ToString(name));

@@ -48,6 +48,19 @@ TEST(Prompts, HomeConfirmedSavesReleasesAndOffersContinue) {
   EXPECT_EQ(h.child("LOADBTN")->currentFrame(), 2);
 }
 
+// The home dialog says the progress is kept (frame 1) only while the level's saves go through.
+TEST(Prompts, HomePromisesTheProgressIsKeptOnlyWhileSavesGoThrough) {
+  EngineHarness h;
+  h.newGame();
+  for (bool full : {false, true, false}) {
+    h.storage().setFull(full);
+    h.run([&] { h.engine().SAVE_FUN(); });  // as when the app goes to the background
+    ASSERT_TRUE(h.tap(h.child("HOME_BTN")));
+    EXPECT_EQ(h.child("HomeMc/hmeSaved")->currentFrame(), full ? 2 : 1) << full;
+    ASSERT_TRUE(h.tap(h.child("HomeMc/hmeNoBtn")));
+  }
+}
+
 TEST(Prompts, OfflinePausesAndShowsThePopupOneSecondLater) {
   EngineHarness h;
   h.network().setOnline(false);

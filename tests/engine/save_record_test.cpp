@@ -209,6 +209,36 @@ TEST(SaveRecordOnThePlayPage, AMisfitIsSetAsideAndTreatedAsEmpty) {
   EXPECT_EQ(h.level()->currentLabel(), "a1");
 }
 
+// A misfit whose copy cannot be written (a full storage) is never erased nor saved over, and
+// no save says it went through until the copy is written.
+TEST(SaveRecordOnThePlayPage, AMisfitThatCannotBeCopiedAsideStaysAsItIs) {
+  EngineHarness h;
+  h.newGame();
+  h.run([&] { h.engine().SAVE_FUN(); });
+  StoredRecord damaged = h.storage().read("Kestrove_01");
+  std::get<StoredList>(damaged["HIT_ID_ARR"].v).resize(3);
+  h.storage().write("Kestrove_01", damaged);
+  h.storage().setFull(true);
+
+  testing::internal::CaptureStderr();
+  h.reenter();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be copied aside"),
+            std::string::npos);
+  EXPECT_EQ(h.child("LOADBTN")->currentFrame(), 1);
+  h.newGame();
+  bool saved = true;
+  h.run([&] { saved = h.engine().SAVE_FUN(); });
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(h.storage().read("Kestrove_01"), damaged);
+  EXPECT_TRUE(h.storage().isEmpty("Kestrove_01.damaged-1"));
+
+  h.storage().setFull(false);  // space again: the copy is written first, then the save
+  h.run([&] { saved = h.engine().SAVE_FUN(); });
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(h.storage().read("Kestrove_01.damaged-1"), damaged);
+  EXPECT_EQ(h.storage().read("Kestrove_01"), encodeRecord(h.state()));
+}
+
 TEST(SaveRecordOnThePlayPage, ARecordOfAFinishedGameIsNotOffered) {
   EngineHarness h;
   h.newGame();

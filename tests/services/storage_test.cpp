@@ -157,7 +157,7 @@ TEST(SqliteStorage, UnusableDirectoryIsReportedAndPlayGoesOn) {
   EXPECT_FALSE(storage.isOpen());
 
   testing::internal::CaptureStderr();
-  storage.write(kRecord, levelRecord(1));
+  EXPECT_FALSE(storage.write(kRecord, levelRecord(1)));  // the caller is told, too
   EXPECT_TRUE(storage.isEmpty(kRecord));
   const std::string wrote = testing::internal::GetCapturedStderr();
   EXPECT_EQ(lineCount(wrote), 1) << wrote;
@@ -535,7 +535,7 @@ TEST(SqliteStorage, AFileThatCannotBeWrittenIsReadAndEverySaveTriesAgain) {
   EXPECT_TRUE(setAside(dir.path()).empty());
 
   testing::internal::CaptureStderr();
-  storage.write(kRecord, levelRecord(4));
+  EXPECT_FALSE(storage.write(kRecord, levelRecord(4)));
   const std::string wrote = testing::internal::GetCapturedStderr();
   EXPECT_EQ(lineCount(wrote), 1) << wrote;
   EXPECT_NE(wrote.find("was not written"), std::string::npos) << wrote;
@@ -544,7 +544,7 @@ TEST(SqliteStorage, AFileThatCannotBeWrittenIsReadAndEverySaveTriesAgain) {
 
   setWriteVersion(2);
   testing::internal::CaptureStderr();
-  storage.write(kRecord, levelRecord(5));
+  EXPECT_TRUE(storage.write(kRecord, levelRecord(5)));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(storage.read(kRecord), levelRecord(5));
   EXPECT_EQ(SqliteStorage(dir.path(), "test").read(kRecord), levelRecord(5));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace kestrove {
 namespace {
 
@@ -34,6 +36,24 @@ TEST(StoredJson, RejectsWhatIsNotAStoredValue) {
   deep = R"({"a": )" + deep + std::string(200, ']') + "}";
   std::string problem;
   EXPECT_FALSE(decodeStoredFields(deep, problem));
+  EXPECT_NE(problem.find("nested deeper"), std::string::npos) << problem;
+}
+
+// Depth is counted on the text before anything is parsed: brackets inside texts do not count,
+// an escaped quote does not end a text, and any depth (far beyond a browser's stack) is cheap.
+TEST(StoredJson, NestingIsCountedOnTheText) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::tuple<std::string, int, bool> cases[] = {
+      {R"({"a": [[1]]})", 3, false},           {R"({"a": [[1]]})", 2, true},
+      {R"({"a": "[[[[[["})", 1, false},        {R"({"a": "\"[[[[", "b": [[]]})", 2, true},
+      {R"({"a": "\\", "b": [[]]})", 3, false}, {R"({"a": "\\", "b": [[]]})", 2, true},
+      {"{\"a\": " + deep + "}", 64, true},
+  };
+  for (const auto& [text, limit, deeper] : cases) {
+    EXPECT_EQ(nestedDeeperThan(text, limit), deeper) << text.substr(0, 40) << " / " << limit;
+  }
+  std::string problem;
+  EXPECT_FALSE(decodeStoredFields("{\"a\": " + deep + "}", problem));
   EXPECT_NE(problem.find("nested deeper"), std::string::npos) << problem;
 }
 

@@ -47,6 +47,23 @@ TEST(ExitDialog, YesSavesTheLevelAndQuits) {
   EXPECT_EQ(h.sound.count("Button"), 2);  // the dialog's buttons are silent
 }
 
+// The dialog says "Your progress is saved." (frame 1) only when the save made as it opened
+// went through, else that it could not be saved (frame 2).
+TEST(ExitDialog, SaysTheProgressIsSavedOnlyWhenTheSaveWentThrough) {
+  for (bool saves : {true, false}) {
+    ShellHarness h;
+    h.enterLevel1();
+    h.level1()->saves = saves;
+    h.key(HardwareKey::Back);
+    ASSERT_EQ(h.clip("ext_level")->y(), 0);
+    EXPECT_EQ(h.clip("ext_level/exSaved")->currentFrame(), saves ? 1 : 2);
+    h.tap("ext_level/exNo");
+    h.level1()->saves = true;
+    h.key(HardwareKey::Back);
+    EXPECT_EQ(h.clip("ext_level/exSaved")->currentFrame(), 1) << "a later save went through";
+  }
+}
+
 TEST(ExitDialog, NoPutsTheBannerBackOnlyOnLevelSelectAndTheGameScreen) {
   ShellHarness h(AdMode::Fill);
   h.advance(6000);

@@ -59,7 +59,11 @@ inline std::shared_ptr<const Library> shellLibrary() {
 // Records what the shell asks of a level.
 struct RecordingController : LevelController {
   std::vector<std::string> calls;
-  void SAVE_FUN() override { calls.push_back("SAVE_FUN"); }
+  bool saves = true;  // what SAVE_FUN answers: false as when the storage refused the write
+  bool SAVE_FUN() override {
+    calls.push_back("SAVE_FUN");
+    return saves;
+  }
   void REMOVE_LIST() override { calls.push_back("REMOVE_LIST"); }
   void FINAL_PAGE_FUN() override { calls.push_back("FINAL_PAGE_FUN"); }
   int count(const std::string& call) const {

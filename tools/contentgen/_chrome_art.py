@@ -174,8 +174,20 @@ def window_frame():
 
 
 def home_dialog_card():
-    """`HomeMc` without its buttons: 360 by 210 at its origin."""
-    return still(*card(360, 210, "Leave the room?", ["Your progress is kept: continue it", "from the level's page."]))
+    """`HomeMc` without its buttons and its note: 360 by 210 at its origin."""
+    return still(*card(360, 210, "Leave the room?"))
+
+
+def home_dialog_note():
+    """`hmeSaved`, the card's lines under the title: frame 1 while the level's saves go through,
+    frame 2 once its last save failed."""
+    def lines(*words):
+        return [text(s, 180, 64 + 24 * i, size=17, color="#5a3d2b", align="center")
+                for i, s in enumerate(words)]
+    return symbol([layer("art",
+                         shapes(1, *lines("Your progress is kept: continue it", "from the level's page.")),
+                         shapes(2, *lines("The last save did not work:", "your progress may be lost.")))],
+                  frames=2)
 
 
 def no_connection_card():
@@ -247,6 +259,7 @@ def symbols():
         "ChromeTopBar": top_bar(),
         "ChromeWindowFrame": window_frame(),
         "ChromeHomeCard": home_dialog_card(),
+        "ChromeHomeNote": home_dialog_note(),
         "ChromeNoConnectionCard": no_connection_card(),
         "ChromeWatchVideo": watch_video_tip(),
         "ChromePlayPage": play_page_backdrop(),

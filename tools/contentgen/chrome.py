@@ -43,6 +43,7 @@ def build():
     syms = art.symbols()
     syms["ChromeHomeDialog"] = symbol([
         layer("card", inst(1, "ChromeHomeCard")),
+        layer("note", inst(1, "ChromeHomeNote", "hmeSaved")),
         layer("yes", inst(1, "ChromeYesButton", "hmeYesBtn", x=40, y=138)),
         layer("no", inst(1, "ChromeNoButton", "hmeNoBtn", x=190, y=138)),
     ])

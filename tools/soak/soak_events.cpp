@@ -37,10 +37,17 @@ struct Candidate {
   int weight;
 };
 
-// Buttons are what a player aims at; a room's spots, items and lock parts next.
+// Items to pick up are what a player aims at first, then the ways out of a close-up and round
+// the room, then buttons, then a room's spots and lock parts.
 int aimWeight(const Clip& clip) {
-  if (clip.buttonMode()) return 6;
   const std::string& name = clip.name();
+  // An item to pick up: taken items are what the panel's drags need.
+  if (name.starts_with("obj") && name.ends_with("_0")) return 40;
+  // Turning and backing out of close-ups, so the player does not stay in one lock for long.
+  for (const char* way : {"DownBtn", "RightBtn", "LeftBtn", "UpBtn"}) {
+    if (name == way) return 16;
+  }
+  if (clip.buttonMode()) return 6;
   for (const char* part : {"hitMc", "clickmc", "obj", "Btn", "btn"}) {
     if (name.find(part) != std::string::npos) return 4;
   }
@@ -85,11 +92,15 @@ Event EventMaker::next(ReplaySession& session) {
       checkPending_ = true;
       return {"check", {"settle"}};
     }
+    // While items are in the panel, a player drags them about half of the time.
+    const std::vector<int> draggable = shownPanelItems(session);
+    if (!draggable.empty() && below(2) == 0) return dragFromPanel(session, draggable);
     const int roll = below(1000);  // per mille
     if (roll < 450) return tapNamedClip(session);
     if (roll < 500) return tapAnywhere();
-    if (roll < 580) return dragFromPanel(session);
-    if (roll < 610) {
+    if (roll < 580 && !draggable.empty()) return dragFromPanel(session, draggable);
+    if (roll < 580) return tapNamedClip(session);
+    if (roll < 595) {
       exitAsked_ = true;
       static const char* const kKeys[] = {"key back", "key menu", "key search"};
       return {"key", {kKeys[below(3)]}};
@@ -97,7 +108,8 @@ Event EventMaker::next(ReplaySession& session) {
     if (roll < 640) return {"background", {"app background"}};
     if (roll < 680) return {"foreground", {"app foreground"}};
     if (roll < 710) {
-      const bool offline = below(2) == 0;
+      // Spells offline are short, as a phone's are: most changes bring the network back.
+      const bool offline = below(session.online() ? 2 : 4) == 0;
       if (offline) offlineSeen_ = true;
       return {"network", {offline ? "net offline" : "net online"}};
     }
@@ -112,6 +124,7 @@ Event EventMaker::next(ReplaySession& session) {
       exitAsked_ = homeAsked_ = unlockAsked_ = false;
       return {"restart", {"restart"}};
     }
+    if (roll < 942) return damagedSaveRestart(session);
     return saveAndContinue(session);
   }();
   ++counts_[event.kind];
@@ -167,14 +180,30 @@ Event EventMaker::tapAnywhere() {
           {"tapat " + std::to_string(below(800)) + " " + std::to_string(below(480))}};
 }
 
-// From an item in the panel to a named clip, in small steps, released there.
-Event EventMaker::dragFromPanel(ReplaySession& session) {
+// The items of the panel that are in its visible part, for a finger to press.
+std::vector<int> EventMaker::shownPanelItems(ReplaySession& session) {
+  std::vector<int> items;
   const auto level = replay::readLevel(session);
   const ClipPtr levelClip = replay::currentLevelClip(session);
-  if (!level || level->inventory.empty() || !levelClip) return tapNamedClip(session);
-  const int item = level->inventory[below(static_cast<int>(level->inventory.size()))];
-  const ClipPtr md = levelClip->findChild("PAN_MC/CONT_MC/md" + std::to_string(item));
-  if (!shown(md)) return tapNamedClip(session);
+  if (!level || !levelClip) return items;
+  const ClipPtr panel = levelClip->findChild("PAN_MC");
+  if (!shown(panel)) return items;
+  const Rect window = panel->stageBounds();
+  for (int n : level->inventory) {
+    const ClipPtr md = levelClip->findChild("PAN_MC/CONT_MC/md" + std::to_string(n));
+    if (!shown(md)) continue;
+    const Rect r = md->stageBounds();
+    const double cy = r.y + r.h / 2;
+    if (cy > window.y && cy < window.y + window.h) items.push_back(n);
+  }
+  return items;
+}
+
+// From an item in the panel to a named clip, in small steps, released there.
+Event EventMaker::dragFromPanel(ReplaySession& session, const std::vector<int>& items) {
+  const int item = items[below(static_cast<int>(items.size()))];
+  const ClipPtr md =
+      replay::currentLevelClip(session)->findChild("PAN_MC/CONT_MC/md" + std::to_string(item));
   const Rect from = md->stageBounds();
   const Event target = tapNamedClip(session);
   const std::string& tap = target.lines.front();
@@ -221,6 +250,21 @@ Event EventMaker::saveAndContinue(ReplaySession& session) {
       event.lines.push_back("expect taken " + std::to_string(n + 1) + " = 1");
   }
   return event;
+}
+
+// Level 1's saved record damaged in one of the ways the game refuses, then a start: on the
+// level's play page the record is set aside and the level starts afresh (no Continue).
+Event EventMaker::damagedSaveRestart(ReplaySession& session) {
+  if (session.storage().isEmpty("Kestrove_01"))
+    return {"wait", {"wait " + std::to_string(below(2500))}};
+  static const char* const kSpoils[] = {"type", "short", "name", "garbled"};
+  std::string spoil = "spoil 1 " + std::string(kSpoils[below(4)]);
+  if (!spoil.ends_with("garbled")) spoil += " " + std::to_string(1 + below(16));
+  exitAsked_ = homeAsked_ = unlockAsked_ = offlineSeen_ = false;
+  return {"damaged save",
+          {spoil, "restart", "settle", "ads close", "settle", "net online", "tap play_btn",
+           "tap next_btns", "settle", "tap L1", "settle", "expect frame ~/LOADBTN = 1",
+           "expect record 1 = empty"}};
 }
 
 // After a settle: no input lock left on, no dialog that nobody asked for (nor a request for

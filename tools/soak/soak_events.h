@@ -1,10 +1,12 @@
 #pragma once
 // The soak's random player: from a seed and the game as it stands, the next event as lines
 // of the replay language (app/replay/README.md), so that any run can be written out as a
-// script and replayed. Taps go mostly to the named clips on the stage (buttons first), as
-// `tapat X Y` at a point where the clip is hit; drags start on a panel item; the rest are
-// keys, going to the background and back, network and advert changes, waits, restarts and
-// a save and continue. Every few events comes a check: `settle`, then the invariants as
+// script and replayed. Taps go mostly to the named clips on the stage (items to pick up and
+// buttons first), as
+// `tapat X Y` at a point where the clip is hit; while the panel shows items, about half
+// of the events drag one of them; the rest are keys, going to the background and back,
+// network and advert changes, waits, restarts (some of them over a damaged save) and a save
+// and continue. Every few events comes a check: `settle`, then the invariants as
 // `expect` lines for the state found.
 #include <cstdint>
 #include <map>
@@ -37,8 +39,10 @@ class EventMaker {
  private:
   Event tapNamedClip(replay::ReplaySession& session);
   Event tapAnywhere();
-  Event dragFromPanel(replay::ReplaySession& session);
+  std::vector<int> shownPanelItems(replay::ReplaySession& session);
+  Event dragFromPanel(replay::ReplaySession& session, const std::vector<int>& items);
   Event saveAndContinue(replay::ReplaySession& session);
+  Event damagedSaveRestart(replay::ReplaySession& session);
   Event invariants(replay::ReplaySession& session);
   void noteAsked(const std::string& clipName);
   int below(int n) { return static_cast<int>(random_() % static_cast<uint64_t>(n)); }

@@ -199,6 +199,15 @@
   }
   document.getElementById('again').addEventListener('click', () => location.reload());
 
+  // A save the browser refused is said over the game (and the closing page makes no promise)
+  // until a later one is stored.
+  function saved(stored, reason) {
+    const line = document.getElementById('not-saved');
+    if (!stored) line.textContent = 'Progress not saved: ' + reason + '.';
+    line.hidden = stored;
+    document.getElementById('saved-promise').hidden = !stored;
+  }
+
   // ---- start ------------------------------------------------------------------------------
   async function fetchBytes(name) {
     const response = await fetch(name);
@@ -228,7 +237,7 @@
       navigator.serviceWorker.register('sw.js').catch((e) => console.log('offline: ' + e.message));
     // The program compiles while the content and the font arrive.
     const program = createKestrove({canvas, onClosing: closing, onFailure: stopped,
-                                    onAnnounce: say});
+                                    onAnnounce: say, onSaved: saved});
     performance.mark('kestrove: fetching');
     const all = await (await fetch('files.json')).json();
     const names = all.filter((name) => !isSound(name));

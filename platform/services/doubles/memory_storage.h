@@ -15,18 +15,23 @@ class MemoryStorage : public Storage {
     return it == records_.end() ? StoredRecord{} : it->second;
   }
   bool isEmpty(const std::string& record) override { return read(record).empty(); }
-  void write(const std::string& record, const StoredRecord& fields) override {
+  bool write(const std::string& record, const StoredRecord& fields) override {
     ++writes_;
+    if (full_) return false;
     if (fields.empty()) {
       records_.erase(record);
     } else {
       records_[record] = fields;
     }
+    return true;
   }
   void erase(const std::string& record) override {
     ++erases_;
     records_.erase(record);
   }
+
+  // While full, as a browser's storage over its quota, every write is refused; erasing works.
+  void setFull(bool full) { full_ = full; }
 
   int writes() const { return writes_; }
   int erases() const { return erases_; }
@@ -36,6 +41,7 @@ class MemoryStorage : public Storage {
   std::map<std::string, StoredRecord> records_;
   int writes_ = 0;
   int erases_ = 0;
+  bool full_ = false;
 };
 
 }  // namespace kestrove
