@@ -38,11 +38,16 @@ function launch(userDataDir) {
 }
 
 // Opens the page and waits for its first frame; the console's errors fail the caller.
-async function openPage(browser, url, viewport, log) {
+// `insets` ({left, right, top, bottom} CSS px) are a phone's safe-area insets, as a camera
+// cutout or rounded corners make them.
+async function openPage(browser, url, viewport, log, insets = null) {
   const page = await browser.newPage();
   page.on('console', (m) => log(m.type() + ': ' + m.text()));
   page.on('pageerror', (e) => log('pageerror: ' + e.message));
   await page.setViewport(viewport);
+  if (insets) {
+    await (await page.createCDPSession()).send('Emulation.setSafeAreaInsetsOverride', {insets});
+  }
   await page.goto(url);
   await page.waitForFunction(() => window.kestrove && window.kestrove.firstFrameMs !== null,
                              {timeout: 30000});

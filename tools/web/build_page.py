@@ -6,7 +6,9 @@
 --program holds kestrove.js and kestrove.wasm (the web build), --content the game's
 content folder, --page the page's own files (app/web/page). The folder written:
 
-  index.html, page.js, sw.js, manifest.webmanifest, icons, kestrove.js, kestrove.wasm
+  index.html      the page, with the game's icon drawn in it (shown before anything else
+                  arrives)
+  page.js, sw.js, manifest.webmanifest, icons, kestrove.js, kestrove.wasm
   content/        content.pack (the library as the loader reads it from the JSON, written by
                   kestrove-pack.js, one part per content file, each read by the page when
                   first needed), every other content file (settings, level facts, sounds,
@@ -16,6 +18,10 @@ content folder, --page the page's own files (app/web/page). The folder written:
   files.json      the content files the page loads into the game's file system (all but the
                   JSON the pack holds, the walkthroughs' pictures and the fonts' licence)
 
+The service worker keeps for offline play what the game reads (not the walkthroughs'
+pictures, nor the icons only an installed app shows); each room's walkthrough is kept, in a
+cache of its own, when the player first opens it.
+
 Each file also gets .gz and .br beside it, for hosts that serve precompressed files.
 """
 import argparse
@@ -23,6 +29,7 @@ import gzip
 import hashlib
 import json
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -39,6 +46,9 @@ PACKAGING = pathlib.Path(__file__).resolve().parent.parent.parent / "packaging"
 # Always in the fonts, whatever the content says: the digits and signs of the score and the
 # countdown, and the rest of printable ASCII for texts made at run time.
 ALWAYS = {chr(c) for c in range(0x20, 0x7F)}
+# The icons the page names itself, and those only an installed app shows (from the manifest).
+PAGE_ICONS = ("kestrove-256.png",)
+APP_ICONS = ("kestrove-192.png", "kestrove-512.png", "kestrove-maskable-512.png")
 COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg",
                        ".pack", ".txt"}
 
@@ -87,6 +97,33 @@ def compress(path):
     data = path.read_bytes()
     (path.parent / (path.name + ".gz")).write_bytes(gzip.compress(data, 9, mtime=0))
     (path.parent / (path.name + ".br")).write_bytes(brotli.compress(data, quality=11, lgwin=24))
+
+
+def digest_of(out, names):
+    digest = hashlib.sha256()
+    for name in names:
+        digest.update(name.encode() + b"\0" + (out / name).read_bytes())
+    return digest.hexdigest()[:16]
+
+
+def icon_drawing():
+    """The game's icon as the shapes inside its <svg> element, for the page to draw inline."""
+    svg = (PACKAGING / "kestrove.svg").read_text()
+    inner = re.search(r"<svg[^>]*>(.*)</svg>", svg, re.S).group(1)
+    return re.sub(r"<!--.*?-->", "", inner, flags=re.S).strip()
+
+
+def walkthrough_rooms(out):
+    """Each room's walkthrough: its folder, its files, and a cache name that changes only
+    when they do (so a new build keeps a walkthrough the player already has)."""
+    rooms = []
+    for folder in sorted((out / "content" / "walkthrough").iterdir()):
+        files = sorted(p.relative_to(out).as_posix() for p in folder.iterdir()
+                       if p.is_file() and p.suffix != ".txt")
+        prefix = "kestrove-walkthrough-" + folder.name + "-"
+        rooms.append({"folder": folder.relative_to(out).as_posix() + "/", "prefix": prefix,
+                      "cache": prefix + digest_of(out, files), "files": files})
+    return rooms
 
 
 def served_size(path):
@@ -150,20 +187,26 @@ def main():
 
     for name in ("kestrove.js", "kestrove.wasm"):
         shutil.copyfile(args.program / name, out / name)
-    for icon in ("kestrove.svg", "kestrove-256.png"):
+    for icon in ("kestrove.svg",) + PAGE_ICONS + APP_ICONS:
         shutil.copyfile(PACKAGING / icon, out / icon)
     for source in sorted(args.page.iterdir()):
-        if source.name != "sw.js":
+        if source.name not in ("sw.js", "index.html"):
             shutil.copyfile(source, out / source.name)
+    page = (args.page / "index.html").read_text()
+    (out / "index.html").write_text(page.replace("@ICON@", icon_drawing()))
 
-    # The service worker caches every file of this build; a new build is a new cache.
+    # The service worker keeps this build's files in one cache (a new build is a new cache),
+    # and each room's walkthrough in one of its own once opened.
+    rooms = walkthrough_rooms(out)
+    in_rooms = {name for room in rooms for name in room["files"]}
     files = sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
-    digest = hashlib.sha256()
-    for name in files:
-        digest.update(name.encode() + b"\0" + (out / name).read_bytes())
+    kept = [name for name in files
+            if (name not in in_rooms or name.endswith(".html")) and not name.endswith(".txt")
+            and name not in APP_ICONS]
     worker = (args.page / "sw.js").read_text()
-    worker = worker.replace("@CACHE@", "kestrove-" + digest.hexdigest()[:16])
-    worker = worker.replace("@FILES@", json.dumps(["./"] + files))
+    worker = worker.replace("@CACHE@", "kestrove-" + digest_of(out, files))
+    worker = worker.replace("@FILES@", json.dumps(["./"] + kept))
+    worker = worker.replace("@WALKTHROUGHS@", json.dumps(rooms))
     (out / "sw.js").write_text(worker)
 
     for path in sorted(out.rglob("*")):

@@ -147,18 +147,29 @@
     wake(0);
   }
 
+  // Held upright, a phone would squash the landscape stage to half its width: the page asks
+  // for the phone to be turned, and the game is paused beneath, as when the page is hidden.
+  // A desktop window that is taller than wide plays on as it is.
+  const upright = window.matchMedia('(orientation: portrait) and (pointer: coarse)');
+  function inSight() { return document.visibilityState === 'visible' && !upright.matches; }
+  function turned() {
+    show('turn', upright.matches && !state.closed);
+    if (running && !state.closed) setActive(inSight());
+  }
+  upright.addEventListener('change', turned);
+  turned();
+
   function listen() {
     for (const type of Object.keys(kPointerAction)) canvas.addEventListener(type, pointer);
     canvas.addEventListener('pointerdown', firstTouch, true);
     for (const type of ['touchstart', 'touchmove', 'gesturestart', 'dblclick', 'contextmenu'])
       canvas.addEventListener(type, (e) => e.preventDefault(), {passive: false});
     window.addEventListener('keydown', key);
-    window.addEventListener('resize', resize);
-    if (window.visualViewport) window.visualViewport.addEventListener('resize', resize);
-    document.addEventListener('visibilitychange',
-                              () => setActive(document.visibilityState === 'visible'));
+    // The canvas's box changes with the window, the browser's own bars and the safe areas.
+    new ResizeObserver(resize).observe(canvas);
+    document.addEventListener('visibilitychange', () => setActive(inSight()));
     window.addEventListener('pagehide', () => setActive(false));
-    window.addEventListener('pageshow', () => setActive(document.visibilityState === 'visible'));
+    window.addEventListener('pageshow', () => setActive(inSight()));
     const network = () => { game._kst_network_changed(); wake(0); };
     window.addEventListener('online', network);
     window.addEventListener('offline', network);
@@ -169,6 +180,7 @@
   function closing() {
     state.closed = true;
     canvas.hidden = true;
+    show('turn', false);
     show('closed', true);
   }
   document.getElementById('again').addEventListener('click', () => location.reload());
@@ -180,10 +192,28 @@
     return new Uint8Array(await response.arrayBuffer());
   }
 
+  // ---- the offline copy: kept by the service worker, and said once, when the first copy is
+  // complete (a later build replacing it says nothing: the game started offline already) ------
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    const first = !navigator.serviceWorker.controller;
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      const worker = registration.installing;
+      if (!first || !worker) return;
+      const ready = () => {
+        if (worker.state !== 'activated' || state.closed) return;
+        worker.removeEventListener('statechange', ready);
+        show('offline-ready', true);
+        setTimeout(() => show('offline-ready', false), 6000);
+      };
+      worker.addEventListener('statechange', ready);
+      ready();
+    }).catch((e) => console.log('offline: ' + e.message));
+  }
+
   async function start() {
     state.started = performance.now();
-    if ('serviceWorker' in navigator && location.protocol !== 'file:')
-      navigator.serviceWorker.register('sw.js').catch((e) => console.log('offline: ' + e.message));
+    keepOffline();
     // The program compiles while the content and the font arrive.
     const program = createKestrove({canvas, onClosing: closing, onFailure: stopped});
     performance.mark('kestrove: fetching');
@@ -214,6 +244,7 @@
     state.busy = () => game._kst_busy() !== 0;
     listen();
     resize();
+    if (!inSight()) setActive(false);
   }
 
   start().catch((e) => fail(e.message));
