@@ -106,10 +106,12 @@
   }
 
   // The phone's way of playing: the whole screen, held landscape, asked for on the first
-  // touch (browsers allow both only from a gesture, and some never).
+  // touch of the game or of the turn screen (browsers allow both only from a gesture, and
+  // some never).
+  const touchedFirst = [canvas, document.getElementById('turn')];
   function firstTouch(event) {
     if (event.pointerType !== 'touch') return;
-    canvas.removeEventListener('pointerdown', firstTouch, true);
+    for (const target of touchedFirst) target.removeEventListener('pointerdown', firstTouch, true);
     const root = document.documentElement;
     if (!document.fullscreenEnabled || document.fullscreenElement || !root.requestFullscreen)
       return;
@@ -161,7 +163,7 @@
 
   function listen() {
     for (const type of Object.keys(kPointerAction)) canvas.addEventListener(type, pointer);
-    canvas.addEventListener('pointerdown', firstTouch, true);
+    for (const target of touchedFirst) target.addEventListener('pointerdown', firstTouch, true);
     for (const type of ['touchstart', 'touchmove', 'gesturestart', 'dblclick', 'contextmenu'])
       canvas.addEventListener(type, (e) => e.preventDefault(), {passive: false});
     window.addEventListener('keydown', key);

@@ -27,7 +27,8 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => {
   const current = new Set([CACHE, ...WALKTHROUGHS.map((room) => room.cache)]);
   event.waitUntil(caches.keys()
-      .then((names) => Promise.all(names.filter((n) => !current.has(n)).map((n) => caches.delete(n))))
+      .then((names) => Promise.all(names.filter((n) => !current.has(n))
+                                       .map((n) => caches.delete(n))))
       .then(() => self.clients.claim()));
 });
 
