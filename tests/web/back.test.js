@@ -1,6 +1,6 @@
 // Back on the page: the phone's own Back button (through the page's history) and the
 // Escape key open the exit dialog; its yes saves the level and shows the closing page, on a
-// plain background of its own.
+// plain background of its own, whose button starts the game again.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -59,6 +59,10 @@ for (const back of kBacks) {
       await assertOnPlainBackground(page, '#closed');
       const saved = await page.evaluate(() => localStorage.getItem('kestrove/Kestrove_01'));
       assert.ok(saved && JSON.parse(saved).fields, 'the level was saved');
+      // The way back in: the game starts again.
+      await Promise.all([page.waitForNavigation(), page.tap('#again')]);
+      await page.waitForFunction(() => window.kestrove && window.kestrove.firstFrameMs !== null,
+                                 {timeout: 30000});
       assert.ok(!lines.some((l) => /^pageerror/.test(l)), lines.join('\n'));
     } finally {
       await browser.close();
