@@ -1,9 +1,10 @@
 // The page's speed and size, for the record (not a test): in headless chromium, fresh each run
 // (nothing cached, no service worker yet), the time to the page's own loading picture (its
-// first paint, before the game's program runs) and to the game's first frame, as it is, with
-// the CPU slowed four times, and on slow 4G (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s
-// up, chromium's network emulation); the frames drawn by a still screen; and the bytes of the
-// whole first visit on the wire (every request and answer, headers included, the service
+// first paint, before the game's program runs), to the game's first frame and to the levels'
+// content being in (the player's input waits for it), as it is, with the CPU slowed four
+// times, and on slow 4G (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, chromium's
+// network emulation); the frames drawn by a still screen; and the bytes of the whole first
+// visit on the wire (every request and answer, headers included, the service
 // worker's too), counted by a proxy in front of the host, until the offline copy is complete.
 //   node tests/web/bench_page.js [RUNS]
 'use strict';
@@ -52,7 +53,7 @@ const pause = (ms) => new Promise((done) => setTimeout(done, ms));
                     hasTouch: true, isLandscape: true};
   try {
     for (const condition of kConditions) {
-      const paints = [], frames = [];
+      const paints = [], frames = [], levels = [];
       for (let i = 0; i < runs; ++i) {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
@@ -66,16 +67,21 @@ const pause = (ms) => new Promise((done) => setTimeout(done, ms));
         await page.goto(server.url + '?ads=none');
         await page.waitForFunction(() => window.kestrove && window.kestrove.firstFrameMs !== null,
                                    {timeout: 60000});
-        const [paint, frame] = await page.evaluate(() => [
+        await page.waitForFunction(() => window.kestrove.levelsIn, {timeout: 60000});
+        const [paint, frame, level] = await page.evaluate(() => [
           performance.getEntriesByName('first-contentful-paint')[0].startTime,
-          window.kestrove.firstFrameMs]);
+          window.kestrove.firstFrameMs,
+          performance.getEntriesByName('kestrove: levels in')[0].startTime]);
         paints.push(paint);
         frames.push(frame);
+        levels.push(level);
         await context.close();
       }
       console.log(`${condition.name}: loading picture at ${median(paints).toFixed(0)} ms, ` +
                   `first frame at ${median(frames).toFixed(0)} ms (median of ${runs}; first ` +
-                  `frames ${frames.map((t) => t.toFixed(0)).join(', ')})`);
+                  `frames ${frames.map((t) => t.toFixed(0)).join(', ')}), levels in at ` +
+                  `${median(levels).toFixed(0)} ms ` +
+                  `(${levels.map((t) => t.toFixed(0)).join(', ')})`);
     }
 
     // The whole first visit, and a still screen.

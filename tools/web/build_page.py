@@ -9,14 +9,17 @@ content folder, --page the page's own files (app/web/page). The folder written:
   index.html      the page, with the game's icon drawn in it (shown before anything else
                   arrives)
   page.js, sw.js, manifest.webmanifest, icons, kestrove.js, kestrove.wasm
-  content/        content.pack (the library as the loader reads it from the JSON, written by
-                  kestrove-pack.js, one part per content file, each read by the page when
-                  first needed), every other content file (settings, level facts, sounds,
+  content/        content.pack and levels.pack (the library as the loader reads it from the
+                  JSON, written by kestrove-pack.js, one part per content file, each read by
+                  the page when first needed; the levels' parts in levels.pack, the rest in
+                  content.pack), every other content file (settings, level facts, sounds,
                   walkthroughs), the fonts cut down to the characters the content uses and
                   font-metrics.json (the full fonts' advances and line metrics, as the
                   desktop renderer measures)
   files.json      the content files the page loads into the game's file system (all but the
-                  JSON the pack holds, the walkthroughs' pictures and the fonts' licence)
+                  JSON the pack holds, the walkthroughs' pictures and the fonts' licence):
+                  "first", those its first frame needs, and "later", the levels' (their art,
+                  facts and walkthrough pages), which it downloads after its first frame
 
 The service worker keeps for offline play what the game reads (not the walkthroughs'
 pictures, nor the icons only an installed app shows); each room's walkthrough is kept, in a
@@ -42,6 +45,9 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "content
 from _level_facts import without_comments  # noqa: E402  (the content's one JSON reader)
 
 PACK = "content.pack"
+LEVELS_PACK = "levels.pack"
+# The levels' facts files (levels/level_facts.cpp names them).
+LEVEL_FACTS = re.compile(r"level\d+_facts\.json")
 PACKAGING = pathlib.Path(__file__).resolve().parent.parent.parent / "packaging"
 # Always in the fonts, whatever the content says: the digits and signs of the score and the
 # countdown, and the rest of printable ASCII for texts made at run time.
@@ -173,7 +179,8 @@ def main():
     # The library as the loader reads it from the JSON, packed: the page reads the pack, and
     # needs of the JSON only settings.json (the pack's writer validates the content first).
     subprocess.run(["node", "--no-experimental-fetch", str(args.program / "kestrove-pack.js"),
-                    str(out / "content"), str(out / "content" / PACK)], check=True)
+                    str(out / "content"), str(out / "content" / PACK),
+                    str(out / "content" / LEVELS_PACK)], check=True)
     library_files = set(manifest["files"]) | {"manifest.json"}
     for name in library_files:
         (out / "content" / name).unlink()
@@ -182,8 +189,13 @@ def main():
     # licence and anything else the game never reads.
     content_files = [f for f in content_files if f not in library_files and
                      not (f.startswith("walkthrough/") and not f.endswith(".html")) and
-                     not f.endswith(".txt")] + [PACK]
-    (out / "files.json").write_text(json.dumps(sorted(content_files)))
+                     not f.endswith(".txt")] + [PACK, LEVELS_PACK]
+    # What only a level needs comes after the first frame; the page holds the player's input
+    # until it is in.
+    later = sorted(f for f in content_files if f == LEVELS_PACK or LEVEL_FACTS.fullmatch(f)
+                   or f.startswith("walkthrough/"))
+    first = sorted(f for f in content_files if f not in later)
+    (out / "files.json").write_text(json.dumps({"first": first, "later": later}))
 
     for name in ("kestrove.js", "kestrove.wasm"):
         shutil.copyfile(args.program / name, out / name)
@@ -212,11 +224,13 @@ def main():
     for path in sorted(out.rglob("*")):
         if path.is_file() and path.suffix in COMPRESSED_SUFFIXES:
             compress(path)
-    # What a first visit downloads before the first frame, as a host serving the .br sends it.
-    first_visit = ["index.html", "page.js", "kestrove.js", "kestrove.wasm", "files.json"]
-    first_visit += ["content/" + name for name in content_files]
-    size = sum(served_size(out / name) for name in first_visit)
-    print(f"page: {out} ({size // 1024} KB to download before the first frame)", file=sys.stderr)
+    # What a first visit downloads before the first frame and after, as a host serving the .br
+    # sends it.
+    before = ["index.html", "page.js", "kestrove.js", "kestrove.wasm", "files.json"]
+    size = sum(served_size(out / name) for name in before + ["content/" + f for f in first])
+    after = sum(served_size(out / "content" / name) for name in later)
+    print(f"page: {out} ({size // 1024} KB to download before the first frame, "
+          f"{after // 1024} KB after)", file=sys.stderr)
     return 0
 
 

@@ -2,15 +2,17 @@
 // into the document, sizes the canvas to the screen, turns the page's events into the
 // game's (one pointer for touch and mouse, Back from the keys and from the phone's own Back
 // through the history, the page hidden or shown, online and offline) and runs the frames
-// only while the game needs them. window.kestrove and the "kestrove:" performance marks
-// report on it (for tests and curious players): when the first frame showed, how many
-// frames were drawn, whether the game is busy.
+// only while the game needs them. The levels' content comes after the first frame.
+// window.kestrove and the "kestrove:" performance marks report on it (for tests and curious
+// players): when the first frame showed, how many frames were drawn, whether the game is
+// busy, whether the levels are in.
 'use strict';
 
 (function () {
   const canvas = document.getElementById('stage');
   const params = new URLSearchParams(location.search);
-  const state = window.kestrove = {started: 0, firstFrameMs: null, framesDrawn: 0, closed: false};
+  const state = window.kestrove = {started: 0, firstFrameMs: null, framesDrawn: 0, closed: false,
+                                   levelsIn: false};
   let game = null;
 
   function show(id, shown) { document.getElementById(id).hidden = !shown; }
@@ -57,7 +59,7 @@
       state.firstFrameMs = performance.now();
       performance.mark('kestrove: first frame');
       show('loading', false);
-      whenIdle(readContent);
+      levelsArrive().catch((e) => stopped(e.message));
     }
     state.framesDrawn = drawn;
     if (next >= 0) wake(next);
@@ -75,6 +77,48 @@
     } else if (!state.closed) {
       performance.mark('kestrove: content read');
     }
+  }
+
+  // ---- the levels (their art, facts and walkthrough pages), downloaded after the first frame.
+  // The player's input waits until they are in, so that no level is entered without them; the
+  // loader plays for several seconds first, so a player does not see the wait. ---------------
+  let laterFiles = [];
+  let held = [];  // the input that waits, in order; null once the levels are in
+  function toGame(step) {
+    if (held) {
+      held.push(step);
+      return;
+    }
+    step();
+    wake(0);
+  }
+  // A download the network broke off is tried again once the network is back (a while later
+  // if the browser thinks it never went).
+  async function fetchWhenOnline(names) {
+    for (;;) {
+      try {
+        return await fetchAll(names);
+      } catch (e) {
+        if (!(e instanceof TypeError) || state.closed) throw e;
+        await new Promise((again) => (navigator.onLine
+            ? setTimeout(again, 3000) : window.addEventListener('online', again, {once: true})));
+      }
+    }
+  }
+  async function levelsArrive() {
+    const files = await fetchWhenOnline(laterFiles);
+    if (state.closed) return;
+    writeContent(files);
+    game._kst_levels_arrived();
+    if (state.closed) return;  // the levels' pack did not read; the page says why
+    state.levelsIn = true;
+    performance.mark('kestrove: levels in');
+    const steps = held;
+    held = null;
+    for (const step of steps) step();
+    wake(0);
+    whenIdle(readContent);
+    keepOffline();
   }
 
   // ---- the canvas at the screen's own resolution ----------------------------------------
@@ -101,8 +145,7 @@
     const box = canvas.getBoundingClientRect();
     const x = (event.clientX - box.left) * canvas.width / box.width;
     const y = (event.clientY - box.top) * canvas.height / box.height;
-    game._kst_pointer(action, finger ? 1 : 0, event.pointerId, x, y);
-    wake(0);
+    toGame(() => game._kst_pointer(action, finger ? 1 : 0, event.pointerId, x, y));
   }
 
   // The phone's way of playing: the whole screen, held landscape, asked for on the first
@@ -127,10 +170,7 @@
     const code = kKeys[event.key];
     if (code === undefined) return;
     event.preventDefault();
-    if (!event.repeat) {
-      game._kst_key(code);
-      wake(0);
-    }
+    if (!event.repeat) toGame(() => game._kst_key(code));
   }
 
   // The phone's Back leaves the page's own history entry; the game hears Back and the entry
@@ -138,12 +178,14 @@
   function guardHistory() { history.pushState({kestrove: 'play'}, ''); }
   function back() {
     if (state.closed) return;
-    game._kst_key(0);
+    toGame(() => game._kst_key(0));
     guardHistory();
-    wake(0);
   }
 
   function setActive(active) {
+    // Input still waiting for the levels was meant for the page as it was; the game itself
+    // lets go of a press held as the page goes away.
+    if (!active && held) held.length = 0;
     game._kst_active(active ? 1 : 0);
     if (active) resize();
     wake(0);
@@ -193,9 +235,22 @@
     if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
     return new Uint8Array(await response.arrayBuffer());
   }
+  async function fetchAll(names) {
+    const files = await Promise.all(names.map((name) => fetchBytes('content/' + name)));
+    return new Map(names.map((name, i) => [name, files[i]]));
+  }
+  function writeContent(files) {
+    for (const [name, bytes] of files) {
+      const path = '/content/' + name;
+      game.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      game.FS.writeFile(path, bytes);
+    }
+  }
 
-  // ---- the offline copy: kept by the service worker, and said once, when the first copy is
-  // complete (a later build replacing it says nothing: the game started offline already) ------
+  // ---- the offline copy: kept by the service worker (asked for once the levels are in, so
+  // that it shares the network with nothing the game waits for), and said once, when the
+  // first copy is complete (a later build replacing it says nothing: the game started
+  // offline already) ---------------------------------------------------------------------------
   function keepOffline() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     const first = !navigator.serviceWorker.controller;
@@ -215,13 +270,12 @@
 
   async function start() {
     state.started = performance.now();
-    keepOffline();
     // The program compiles while the content and the font arrive.
     const program = createKestrove({canvas, onClosing: closing, onFailure: stopped});
     performance.mark('kestrove: fetching');
     const names = await (await fetch('files.json')).json();
-    const files = await Promise.all(names.map((name) => fetchBytes('content/' + name)));
-    const content = new Map(names.map((name, i) => [name, files[i]]));
+    laterFiles = names.later;
+    const content = await fetchAll(names.first);
     const metrics = JSON.parse(new TextDecoder().decode(content.get('font-metrics.json')));
     // The bundled font, as the renderer names it (KestroveSans, regular and bold).
     const fonts = Promise.all(Object.keys(metrics).map((weight) => {
@@ -231,11 +285,7 @@
       return face.load();
     }));
     [game] = await Promise.all([program, fonts]);
-    for (const [name, bytes] of content) {
-      const path = '/content/' + name;
-      game.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
-      game.FS.writeFile(path, bytes);
-    }
+    writeContent(content);
     performance.mark('kestrove: program and files ready');
     if (game.callMain(params.get('ads') === 'none' ? ['--no-ads'] : []) !== 0) {
       if (!state.closed) throw new Error('see the console');
@@ -243,7 +293,7 @@
     }
     running = true;
     performance.mark('kestrove: game started');
-    state.busy = () => game._kst_busy() !== 0;
+    state.busy = () => (held !== null && held.length > 0) || game._kst_busy() !== 0;
     listen();
     resize();
     if (!inSight()) setActive(false);
