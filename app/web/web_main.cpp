@@ -4,7 +4,8 @@
 // each animation frame calls one of the kst_* functions below, and kst_frame says when the
 // game next needs a frame, so a still screen costs nothing. The content pack's parts and the
 // levels' facts are read as the game first needs them, and the rest while the page is idle
-// (kst_read_next).
+// (kst_read_next). The levels' art and facts arrive after the first frame: the page writes
+// them into /content and calls kst_levels_arrived, holding the player's input until then.
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -45,19 +46,25 @@ constexpr const char* kFontMetrics = "/content/font-metrics.json";
 // much; beyond it the game's clock falls behind the page's instead of racing.
 constexpr double kMaxCatchUpMs = 250;
 
-// The content pack the page was built with, its symbols left to be read as they are needed,
-// as are the levels' facts files.
-// The page reads no content JSON itself (the pack's writer has checked it): leaving the JSON
-// loader out keeps the program smaller and quicker to compile.
-GameContent loadPageContent() {
-  const std::string file = std::string(kContentDir) + "/" + kContentPackName;
+std::string packPath(const char* name) { return std::string(kContentDir) + "/" + name; }
+
+std::string readPackFile(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("no " + file + " (the page is built by scripts/build-web.sh)");
   // In one read: a character at a time costs more than unpacking.
   std::string pack(std::filesystem::file_size(file), '\0');
   if (!in.read(pack.data(), static_cast<std::streamsize>(pack.size())))
     throw std::runtime_error("cannot read " + file);
-  return gameContentWith(kContentDir, openLibrary(std::move(pack), kContentDir, file),
+  return pack;
+}
+
+// The content pack's head the page was built with, its symbols left to be read as they are
+// needed, as are the levels' facts files.
+// The page reads no content JSON itself (the pack's writer has checked it): leaving the JSON
+// loader out keeps the program smaller and quicker to compile.
+GameContent loadPageContent() {
+  const std::string file = packPath(kContentPackName);
+  return gameContentWith(kContentDir, openLibrary(readPackFile(file), kContentDir, file),
                          LevelsRead::OnEntry);
 }
 
@@ -169,6 +176,12 @@ class PageGame {
     deliver([this] { services_->network().notifyChanged(); });
   }
 
+  // The pack's later file (the levels' art) is in /content: checked whole, and attached.
+  void levelsArrived() {
+    const std::string file = packPath(kLevelsPackName);
+    attachLaterParts(*content_.library, readPackFile(file), file);
+  }
+
   // Reads one more part of the content still packed, or else one more level's facts; false
   // once none is left.
   bool readNextPart() {
@@ -267,6 +280,9 @@ EMSCRIPTEN_KEEPALIVE void kst_mute_key() {
 }
 EMSCRIPTEN_KEEPALIVE void kst_network_changed() {
   guarded([&](PageGame& game) { game.networkChanged(); });
+}
+EMSCRIPTEN_KEEPALIVE void kst_levels_arrived() {
+  guarded([](PageGame& game) { game.levelsArrived(); });
 }
 // 1 if a part of the content was read (more may be left), 0 once none is left.
 EMSCRIPTEN_KEEPALIVE int kst_read_next() {

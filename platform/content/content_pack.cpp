@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <type_traits>
@@ -20,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Bumped whenever the model or this layout changes.
-constexpr std::string_view kMagic = "KESTROVE-PACK-8\n";
+constexpr std::string_view kMagic = "KESTROVE-PACK-9\n";
+constexpr std::string_view kLaterMagic = "KESTROVE-LATER9\n";
 
 // The pack is four streams, each of one kind of bytes, which compress far better apart:
 // the structure (counts, flags, kinds, texts, each number's form), the numbers that are
@@ -462,22 +464,24 @@ void io(A& a, Library& v) {
 
 template <typename A>
 void io(A& a, PackPart& v) {
-  fields(a, v.name, v.symbols);
+  fields(a, v.name, v.symbols, v.later);
 }
 
 // What a pack says before its parts: the stage, the main symbol, the assets and the parts'
-// names and symbols.
+// names and symbols, and the checksum of its later file (so that a later file of another
+// build is known for one).
 struct Head {
   StageInfo stage;
   std::string mainSymbol;
   std::map<std::string, std::string, std::less<>> sounds;
   std::string fontRegular, fontBold;
   std::vector<PackPart> parts;
+  uint64_t laterSum = 0;
 };
 
 template <typename A>
 void io(A& a, Head& v) {
-  fields(a, v.stage, v.mainSymbol, v.sounds, v.fontRegular, v.fontBold, v.parts);
+  fields(a, v.stage, v.mainSymbol, v.sounds, v.fontRegular, v.fontBold, v.parts, v.laterSum);
 }
 
 // A part's body: its symbols in the order the head names them, each read in place.
@@ -559,26 +563,53 @@ void readWhole(Reader& r, T& value) {
   if (!r.done()) r.fail("the content pack has bytes left over");
 }
 
-// A pack's head and its parts' sections, every one checked.
+// The parts' sections of one file of a pack, after its magic, every one checked; `at` moves
+// past them.
+void readSections(std::string_view file, std::string_view bytes, size_t& at,
+                  const std::vector<PackPart>& parts, bool later,
+                  std::vector<std::optional<Section>>& into) {
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (parts[i].later == later) into[i] = readSection(Reader(file, parts[i].name), bytes, at);
+  if (at != bytes.size()) Reader(file, {}).fail("the content pack has bytes left over");
+}
+
+void checkMagic(std::string_view file, std::string_view bytes, std::string_view magic) {
+  if (bytes.substr(0, magic.size()) != magic)
+    Reader(file, {}).fail("not a content pack of this version");
+}
+
+// A pack's head and its parts' sections, every one checked; a later part's section is
+// missing until its file is attached.
 struct OpenPack {
-  std::string file;
+  std::string file, laterFile;
   Head head;
-  std::vector<Section> parts;
+  std::vector<std::optional<Section>> parts;
 
   OpenPack(std::string_view bytes, std::string name) : file(std::move(name)) {
-    const Reader errors(file, {});
-    if (bytes.substr(0, kMagic.size()) != kMagic) errors.fail("not a content pack of this version");
+    checkMagic(file, bytes, kMagic);
     size_t at = kMagic.size();
-    Reader r(file, {}, readSection(errors, bytes, at));
+    Reader r(file, {}, readSection(Reader(file, {}), bytes, at));
     readWhole(r, head);
-    for (const PackPart& part : head.parts)
-      parts.push_back(readSection(Reader(file, part.name), bytes, at));
-    if (at != bytes.size()) errors.fail("the content pack has bytes left over");
+    parts.resize(head.parts.size());
+    readSections(file, bytes, at, head.parts, false, parts);
+  }
+
+  // Takes no section unless every one of `bytes` (which must outlive the pack) reads.
+  void attachLater(std::string_view bytes, std::string name) {
+    checkMagic(name, bytes, kLaterMagic);
+    size_t at = kLaterMagic.size();
+    std::vector<std::optional<Section>> later(parts.size());
+    readSections(name, bytes, at, head.parts, true, later);
+    if (checksum(bytes) != head.laterSum)
+      Reader(name, {}).fail("the later file of another build of the content pack");
+    for (size_t i = 0; i < parts.size(); ++i)
+      if (later[i]) parts[i] = later[i];
+    laterFile = std::move(name);
   }
 
   void readPart(size_t i, std::map<std::string, Symbol, std::less<>>& into) const {
     const PackPart& part = head.parts[i];
-    Reader r(file, part.name, parts[i]);
+    Reader r(part.later ? laterFile : file, part.name, *parts[i]);
     r.texts.assign(part.symbols.begin(), part.symbols.end());
     PartSymbols symbols{part.symbols, into};
     readWhole(r, symbols);
@@ -621,16 +652,30 @@ class PackedSymbols final : public DeferredSymbols {
     if (auto it = symbols_.find(name); it != symbols_.end()) return &it->second;
     const auto part = partOf_.find(name);
     if (part == partOf_.end() || read_[part->second]) return nullptr;
+    if (!pack_.parts[part->second])
+      throw ContentError(pack_.file, "",
+                         "the symbol \"" + std::string(name) + "\" of the part " +
+                             pack_.head.parts[part->second].name +
+                             " is needed before the pack's later file is in");
     read(part->second);
     const auto it = symbols_.find(name);
     return it == symbols_.end() ? nullptr : &it->second;
   }
 
   bool readNext() override {
-    const auto next = std::find(read_.begin(), read_.end(), false);
-    if (next == read_.end()) return false;
-    read(static_cast<size_t>(next - read_.begin()));
-    return true;
+    for (size_t i = 0; i < read_.size(); ++i) {
+      if (read_[i] || !pack_.parts[i]) continue;
+      read(i);
+      return true;
+    }
+    return false;
+  }
+
+  void attachLater(std::string bytes, const std::string& file) {
+    if (!pack_.laterFile.empty())
+      throw std::logic_error("the later file of " + pack_.file + " is attached already");
+    later_ = std::move(bytes);
+    pack_.attachLater(later_, file);
   }
 
   const Head& head() const { return pack_.head; }
@@ -644,6 +689,7 @@ class PackedSymbols final : public DeferredSymbols {
 
   std::string bytes_;  // what pack_'s sections view
   OpenPack pack_;
+  std::string later_;  // what the later parts' sections view, once attached
   std::vector<bool> read_;
   std::map<std::string_view, size_t, std::less<>> partOf_;  // names in pack_.head
   std::map<std::string, Symbol, std::less<>> symbols_;
@@ -651,8 +697,8 @@ class PackedSymbols final : public DeferredSymbols {
 
 }  // namespace
 
-std::string packLibrary(const Library& library, const fs::path& contentDir,
-                        const std::vector<PackPart>& parts) {
+PackFiles packLibraryFiles(const Library& library, const fs::path& contentDir,
+                           const std::vector<PackPart>& parts) {
   Head head{library.stage,       library.mainSymbol, library.sounds,
             library.fontRegular, library.fontBold,   parts};
   forEachAssetPath(head.fontRegular, head.fontBold, head.sounds, [&](std::string& path) {
@@ -671,19 +717,34 @@ std::string packLibrary(const Library& library, const fs::path& contentDir,
   if (packed.size() != library.symbols.size())
     throw std::invalid_argument("packLibrary: a symbol of the library is in no part");
   auto symbols = library.symbols;  // io() takes what it writes as it would what it reads
-  std::string pack(kMagic);
-  pack += section(head);
+  PackFiles files{std::string(kMagic), std::string(kLaterMagic)};
+  std::string parted;  // the head's parts
   for (const PackPart& part : head.parts) {
     PartSymbols body{part.symbols, symbols};
-    pack += section(body, part.symbols);
+    (part.later ? files.later : parted) += section(body, part.symbols);
   }
-  return pack;
+  head.laterSum = checksum(files.later);
+  files.head += section(head) + parted;
+  return files;
+}
+
+std::string packLibrary(const Library& library, const fs::path& contentDir,
+                        const std::vector<PackPart>& parts) {
+  for (const PackPart& part : parts)
+    if (part.later)
+      throw std::invalid_argument("packLibrary: the part " + part.name +
+                                  " is later (packLibraryFiles writes those)");
+  return packLibraryFiles(library, contentDir, parts).head;
 }
 
 Library unpackLibrary(std::string_view bytes, const fs::path& contentDir, const std::string& file) {
   const OpenPack pack(bytes, file);
   Library library = libraryOf(pack.head, contentDir);
-  for (size_t i = 0; i < pack.parts.size(); ++i) pack.readPart(i, library.symbols);
+  for (size_t i = 0; i < pack.parts.size(); ++i) {
+    if (!pack.parts[i])
+      Reader(file, pack.head.parts[i].name).fail("it is in the pack's later file, not read here");
+    pack.readPart(i, library.symbols);
+  }
   return library;
 }
 
@@ -692,6 +753,12 @@ Library openLibrary(std::string bytes, const fs::path& contentDir, const std::st
   Library library = libraryOf(packed->head(), contentDir);
   library.deferred = std::move(packed);
   return library;
+}
+
+void attachLaterParts(const Library& library, std::string bytes, const std::string& file) {
+  auto* packed = dynamic_cast<PackedSymbols*>(library.deferred.get());
+  if (!packed) throw std::invalid_argument("attachLaterParts: the library is no opened pack");
+  packed->attachLater(std::move(bytes), file);
 }
 
 }  // namespace kestrove

@@ -172,6 +172,94 @@ TEST(ContentPack, ADamagedPartIsNamed) {
   }
 }
 
+// As the page has it: Level 1's part in the later file.
+std::vector<PackPart> laterLevel(const Library& library) {
+  auto parts = twoParts(library);
+  parts[1].later = true;
+  return parts;
+}
+
+// The symbol's part, from the ContentError that asking for it before its file is in throws.
+std::string tooEarly(const Library& library, const std::string& name) {
+  try {
+    library.find(name);
+  } catch (const ContentError& e) {
+    return e.file() + ": " + e.reason();
+  }
+  return "found";
+}
+
+TEST(ContentPack, TheLaterPartsAreReadOnceTheirFileIsAttached) {
+  const Library loaded = loadContentDir(kContent);
+  const auto parts = laterLevel(loaded);
+  const PackFiles files = packLibraryFiles(loaded, kContent, parts);
+  const std::string& level1Symbol = parts[1].symbols.front();
+  const Library opened = openLibrary(files.head, "/elsewhere", "page/content.pack");
+  // The head alone: the shell's part reads, Level 1's is not there to read.
+  ASSERT_NE(opened.find(opened.mainSymbol), nullptr);
+  EXPECT_FALSE(opened.deferred->readNext());
+  EXPECT_NE(tooEarly(opened, level1Symbol)
+                .find("page/content.pack: the symbol \"" + level1Symbol +
+                      "\" of the part level1.json is needed before"),
+            std::string::npos);
+  EXPECT_THROW(unpackLibrary(files.head, "/elsewhere"), ContentError);
+
+  attachLaterParts(opened, files.later, "page/levels.pack");
+  EXPECT_TRUE(opened.deferred->readNext());
+  EXPECT_FALSE(opened.deferred->readNext());
+  EXPECT_THROW(attachLaterParts(opened, files.later, "page/levels.pack"), std::logic_error);
+  // Every symbol came back as loaded: written again, the same two files.
+  Library back = opened;
+  back.deferred.reset();
+  for (const auto& [name, symbol] : loaded.symbols) {
+    const Symbol* found = opened.find(name);
+    ASSERT_NE(found, nullptr) << name;
+    back.symbols.emplace(name, *found);
+  }
+  const PackFiles again = packLibraryFiles(back, "/elsewhere", parts);
+  EXPECT_EQ(again.head, files.head);
+  EXPECT_EQ(again.later, files.later);
+}
+
+TEST(ContentPack, ALaterFileThatDoesNotReadIsRefusedAndLeavesTheLibraryAsItWas) {
+  const Library loaded = loadContentDir(kContent);
+  const auto parts = laterLevel(loaded);
+  const PackFiles files = packLibraryFiles(loaded, kContent, parts);
+  const std::string& level1Symbol = parts[1].symbols.front();
+  Library changed = loaded;
+  ++changed.symbols.at(level1Symbol).frameCount;
+  std::string flipped = files.later;
+  flipped[flipped.size() - 100] ^= 0x20;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", "not a content pack of this version"},
+      {"the head", files.head, "not a content pack of this version"},
+      {"cut short", files.later.substr(0, files.later.size() / 2),
+       "the part level1.json: the content pack is cut short"},
+      {"one byte changed", flipped, "the part level1.json: the content pack is damaged"},
+      {"bytes added", files.later + "x", "the content pack has bytes left over"},
+      {"of another build", packLibraryFiles(changed, kContent, parts).later,
+       "the later file of another build"},
+  };
+  for (const Case& c : cases) {
+    const Library opened = openLibrary(files.head, kContent, "page/content.pack");
+    try {
+      attachLaterParts(opened, c.bytes, "page/levels.pack");
+      ADD_FAILURE() << c.what << ": attached without complaint";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file(), "page/levels.pack") << c.what;
+      EXPECT_NE(e.reason().find(c.reason), std::string::npos) << c.what << ": " << e.reason();
+    }
+    EXPECT_NE(tooEarly(opened, level1Symbol), "found") << c.what;
+    attachLaterParts(opened, files.later, "page/levels.pack");
+    EXPECT_NE(opened.find(level1Symbol), nullptr) << c.what;
+  }
+}
+
 TEST(ContentPack, EverySymbolIsInExactlyOnePart) {
   Library library;
   library.symbols["A"].name = "A";
@@ -187,6 +275,9 @@ TEST(ContentPack, EverySymbolIsInExactlyOnePart) {
   const Library back =
       unpackLibrary(packLibrary(library, "/c", {{"one", {"B"}}, {"two", {"A"}}}), "/c");
   EXPECT_EQ(back.symbols.size(), 2u);
+  // A later part needs a file of its own.
+  EXPECT_THROW(packLibrary(library, "/c", {{"one", {"B"}}, {"two", {"A"}, true}}),
+               std::invalid_argument);
 }
 
 }  // namespace

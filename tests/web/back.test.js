@@ -1,5 +1,6 @@
 // Back on the page: the phone's own Back button (through the page's history) and the
-// Escape key open the exit dialog; its yes saves the level and shows the closing page.
+// Escape key open the exit dialog; its yes saves the level and shows the closing page, on a
+// plain background of its own, whose button starts the game again.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -8,12 +9,28 @@ const os = require('node:os');
 const path = require('node:path');
 
 const {serve, launch, openPage, settle} = require('./browser');
+const {decodePng} = require('./image_compare');
 
 const kViewport = {width: 800, height: 480, deviceScaleFactor: 1, hasTouch: true};
 // Stage points: PLAY, the room select's next button, Room 1, New game, spot 9; the exit
 // dialog's yes.
 const kIntoTheRoom = [[400, 282], [583, 382], [182, 232], [396, 229], [560, 293]];
 const kExitYes = [295, 330];
+
+// A notice is readable when nothing of the game shows behind it: with its own contents made
+// invisible the whole screen is one colour, and with them it is not.
+async function assertOnPlainBackground(page, notice) {
+  const colours = async () => {
+    const {data} = decodePng(await page.screenshot({type: 'png'}));
+    const seen = new Set();
+    for (let i = 0; i < data.length && seen.size < 2; i += 4) seen.add(data.readUInt32BE(i));
+    return seen.size;
+  };
+  await page.$eval(notice, (e) => { for (const c of e.children) c.style.visibility = 'hidden'; });
+  assert.strictEqual(await colours(), 1, `something shows behind ${notice}`);
+  await page.$eval(notice, (e) => { for (const c of e.children) c.style.visibility = ''; });
+  assert.strictEqual(await colours(), 2, `${notice} shows nothing`);
+}
 
 const kBacks = [
   {name: 'the phone\'s Back button', press: (page) => page.goBack()},
@@ -39,8 +56,13 @@ for (const back of kBacks) {
       await page.touchscreen.tap(...kExitYes);
       await page.waitForFunction(() => window.kestrove.closed, {timeout: 10000});
       assert.ok(await page.$eval('#closed', (e) => !e.hidden), 'the closing page shows');
+      await assertOnPlainBackground(page, '#closed');
       const saved = await page.evaluate(() => localStorage.getItem('kestrove/Kestrove_01'));
       assert.ok(saved && JSON.parse(saved).fields, 'the level was saved');
+      // The way back in: the game starts again.
+      await Promise.all([page.waitForNavigation(), page.tap('#again')]);
+      await page.waitForFunction(() => window.kestrove && window.kestrove.firstFrameMs !== null,
+                                 {timeout: 30000});
       assert.ok(!lines.some((l) => /^pageerror/.test(l)), lines.join('\n'));
     } finally {
       await browser.close();

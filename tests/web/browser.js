@@ -38,13 +38,18 @@ function launch(userDataDir) {
 }
 
 // Opens the page and waits for its first frame; the console's errors fail the caller.
-// `prepare(page)`, if given, runs before the page loads (to watch what it does).
-async function openPage(browser, url, viewport, log, prepare) {
+// Options: `insets` ({left, right, top, bottom} CSS px) are a phone's safe-area insets, as a
+// camera cutout or rounded corners make them; `prepare(page)` runs before the page loads (to
+// watch what it does).
+async function openPage(browser, url, viewport, log, {insets = null, prepare = null} = {}) {
   const page = await browser.newPage();
   page.on('console', (m) => log(m.type() + ': ' + m.text()));
   page.on('pageerror', (e) => log('pageerror: ' + e.message));
   if (prepare) await prepare(page);
   await page.setViewport(viewport);
+  if (insets) {
+    await (await page.createCDPSession()).send('Emulation.setSafeAreaInsetsOverride', {insets});
+  }
   await page.goto(url);
   await page.waitForFunction(() => window.kestrove && window.kestrove.firstFrameMs !== null,
                              {timeout: 30000});

@@ -39,6 +39,14 @@ async function moveTouch(page, from, to) {
   }
 }
 
+// The page with only the game's own picture on it: the note that offline play is ready,
+// shown once over the game, is no part of what the desktop draws.
+async function openGame(browser, url, viewport, log) {
+  const page = await openPage(browser, url, viewport, log);
+  await page.addStyleTag({content: '#offline-ready { display: none !important; }'});
+  return page;
+}
+
 test('Level 1 by touch plays as on the desktop, keeps its save and pauses offline',
      {timeout: 300000}, async (t) => {
   const reference = referenceShots();
@@ -52,7 +60,7 @@ test('Level 1 by touch plays as on the desktop, keeps its save and pauses offlin
   const viewport = {...kStage, deviceScaleFactor: 1, hasTouch: true};
   const url = server.url + '?ads=none';
   try {
-    let page = await openPage(browser, url, viewport, log);
+    let page = await openGame(browser, url, viewport, log);
     let pointer = {x: 0, y: 0};
     for (const step of parseTouchScript(kScript)) {
       const where = `${path.basename(kScript)}:${step.line}`;
@@ -85,7 +93,7 @@ test('Level 1 by touch plays as on the desktop, keeps its save and pauses offlin
           page = null;
           break;
         case 'restart':
-          page = await openPage(browser, url, viewport, log);
+          page = await openGame(browser, url, viewport, log);
           break;
         case 'net':
           await page.setOfflineMode(step.args[0] === 'offline');

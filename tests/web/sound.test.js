@@ -69,7 +69,7 @@ test('sounds decode after a touch, and M turns them off and on for this visit an
   const lines = [];
   try {
     const open = () => openPage(browser, server.url + '?ads=none', kViewport,
-                                (l) => lines.push(l), watchAudio);
+                                (l) => lines.push(l), {prepare: watchAudio});
     let page = await open();
     const marks = await page.evaluate(
         () => performance.getEntriesByType('mark').map((m) => m.name));

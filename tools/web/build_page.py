@@ -6,15 +6,24 @@
 --program holds kestrove.js and kestrove.wasm (the web build), --content the game's
 content folder, --page the page's own files (app/web/page). The folder written:
 
-  index.html, page.js, sw.js, manifest.webmanifest, icons, kestrove.js, kestrove.wasm
-  content/        content.pack (the library as the loader reads it from the JSON, written by
-                  kestrove-pack.js, one part per content file, each read by the page when
-                  first needed), every other content file (settings, level facts, sounds,
+  index.html      the page, with the game's icon drawn in it (shown before anything else
+                  arrives)
+  page.js, sw.js, manifest.webmanifest, icons, kestrove.js, kestrove.wasm
+  content/        content.pack and levels.pack (the library as the loader reads it from the
+                  JSON, written by kestrove-pack.js, one part per content file, each read by
+                  the page when first needed; the levels' parts in levels.pack, the rest in
+                  content.pack), every other content file (settings, level facts, sounds,
                   walkthroughs), the fonts cut down to the characters the content uses and
                   font-metrics.json (the full fonts' advances and line metrics, as the
                   desktop renderer measures)
   files.json      the content files the page loads into the game's file system (all but the
-                  JSON the pack holds, the walkthroughs' pictures and the fonts' licence)
+                  JSON the pack holds, the walkthroughs' pictures and the fonts' licence):
+                  "first", those its first frame needs, and "later", the levels' (their art,
+                  facts and walkthrough pages), which it downloads after its first frame
+
+The service worker keeps for offline play what the game reads (not the walkthroughs'
+pictures, nor the icons only an installed app shows); each room's walkthrough is kept, in a
+cache of its own, when the player first opens it.
 
 Each file also gets .gz and .br beside it, for hosts that serve precompressed files.
 """
@@ -23,6 +32,7 @@ import gzip
 import hashlib
 import json
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -35,10 +45,16 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "content
 from _level_facts import without_comments  # noqa: E402  (the content's one JSON reader)
 
 PACK = "content.pack"
+LEVELS_PACK = "levels.pack"
+# The levels' facts files (levels/level_facts.cpp names them).
+LEVEL_FACTS = re.compile(r"level\d+_facts\.json")
 PACKAGING = pathlib.Path(__file__).resolve().parent.parent.parent / "packaging"
 # Always in the fonts, whatever the content says: the digits and signs of the score and the
 # countdown, and the rest of printable ASCII for texts made at run time.
 ALWAYS = {chr(c) for c in range(0x20, 0x7F)}
+# The icons the page names itself, and those only an installed app shows (from the manifest).
+PAGE_ICONS = ("kestrove-256.png",)
+APP_ICONS = ("kestrove-192.png", "kestrove-512.png", "kestrove-maskable-512.png")
 COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg",
                        ".pack", ".txt"}
 
@@ -89,6 +105,33 @@ def compress(path):
     (path.parent / (path.name + ".br")).write_bytes(brotli.compress(data, quality=11, lgwin=24))
 
 
+def digest_of(out, names):
+    digest = hashlib.sha256()
+    for name in names:
+        digest.update(name.encode() + b"\0" + (out / name).read_bytes())
+    return digest.hexdigest()[:16]
+
+
+def icon_drawing():
+    """The game's icon as the shapes inside its <svg> element, for the page to draw inline."""
+    svg = (PACKAGING / "kestrove.svg").read_text()
+    inner = re.search(r"<svg[^>]*>(.*)</svg>", svg, re.S).group(1)
+    return re.sub(r"<!--.*?-->", "", inner, flags=re.S).strip()
+
+
+def walkthrough_rooms(out):
+    """Each room's walkthrough: its folder, its files, and a cache name that changes only
+    when they do (so a new build keeps a walkthrough the player already has)."""
+    rooms = []
+    for folder in sorted((out / "content" / "walkthrough").iterdir()):
+        files = sorted(p.relative_to(out).as_posix() for p in folder.iterdir()
+                       if p.is_file() and p.suffix != ".txt")
+        prefix = "kestrove-walkthrough-" + folder.name + "-"
+        rooms.append({"folder": folder.relative_to(out).as_posix() + "/", "prefix": prefix,
+                      "cache": prefix + digest_of(out, files), "files": files})
+    return rooms
+
+
 def served_size(path):
     compressed = path.parent / (path.name + ".br")
     return (compressed if compressed.exists() else path).stat().st_size
@@ -136,7 +179,8 @@ def main():
     # The library as the loader reads it from the JSON, packed: the page reads the pack, and
     # needs of the JSON only settings.json (the pack's writer validates the content first).
     subprocess.run(["node", "--no-experimental-fetch", str(args.program / "kestrove-pack.js"),
-                    str(out / "content"), str(out / "content" / PACK)], check=True)
+                    str(out / "content"), str(out / "content" / PACK),
+                    str(out / "content" / LEVELS_PACK)], check=True)
     library_files = set(manifest["files"]) | {"manifest.json"}
     for name in library_files:
         (out / "content" / name).unlink()
@@ -145,36 +189,50 @@ def main():
     # licence and anything else the game never reads.
     content_files = [f for f in content_files if f not in library_files and
                      not (f.startswith("walkthrough/") and not f.endswith(".html")) and
-                     not f.endswith(".txt")] + [PACK]
-    (out / "files.json").write_text(json.dumps(sorted(content_files)))
+                     not f.endswith(".txt")] + [PACK, LEVELS_PACK]
+    # What only a level needs comes after the first frame; the page holds the player's input
+    # until it is in.
+    later = sorted(f for f in content_files if f == LEVELS_PACK or LEVEL_FACTS.fullmatch(f)
+                   or f.startswith("walkthrough/"))
+    first = sorted(f for f in content_files if f not in later)
+    (out / "files.json").write_text(json.dumps({"first": first, "later": later}))
 
     for name in ("kestrove.js", "kestrove.wasm"):
         shutil.copyfile(args.program / name, out / name)
-    for icon in ("kestrove.svg", "kestrove-256.png"):
+    for icon in ("kestrove.svg",) + PAGE_ICONS + APP_ICONS:
         shutil.copyfile(PACKAGING / icon, out / icon)
     for source in sorted(args.page.iterdir()):
-        if source.name != "sw.js":
+        if source.name not in ("sw.js", "index.html"):
             shutil.copyfile(source, out / source.name)
+    page = (args.page / "index.html").read_text()
+    (out / "index.html").write_text(page.replace("@ICON@", icon_drawing()))
 
-    # The service worker caches every file of this build; a new build is a new cache.
+    # The service worker keeps this build's files in one cache (a new build is a new cache),
+    # and each room's walkthrough in one of its own once opened.
+    rooms = walkthrough_rooms(out)
+    in_rooms = {name for room in rooms for name in room["files"]}
     files = sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
-    digest = hashlib.sha256()
-    for name in files:
-        digest.update(name.encode() + b"\0" + (out / name).read_bytes())
+    kept = [name for name in files
+            if (name not in in_rooms or name.endswith(".html")) and not name.endswith(".txt")
+            and name not in APP_ICONS]
     worker = (args.page / "sw.js").read_text()
-    worker = worker.replace("@CACHE@", "kestrove-" + digest.hexdigest()[:16])
-    worker = worker.replace("@FILES@", json.dumps(["./"] + files))
+    worker = worker.replace("@CACHE@", "kestrove-" + digest_of(out, files))
+    worker = worker.replace("@FILES@", json.dumps(["./"] + kept))
+    worker = worker.replace("@WALKTHROUGHS@", json.dumps(rooms))
     (out / "sw.js").write_text(worker)
 
     for path in sorted(out.rglob("*")):
         if path.is_file() and path.suffix in COMPRESSED_SUFFIXES:
             compress(path)
-    # What a first visit downloads before the first frame, as a host serving the .br sends it.
-    first_visit = ["index.html", "page.js", "kestrove.js", "kestrove.wasm", "files.json"]
-    # The sounds are read after it (page.js).
-    first_visit += ["content/" + name for name in content_files if not name.startswith("sounds/")]
-    size = sum(served_size(out / name) for name in first_visit)
-    print(f"page: {out} ({size // 1024} KB to download before the first frame)", file=sys.stderr)
+    # What a first visit downloads before the first frame and after, as a host serving the .br
+    # sends it; the sounds are read after the first frame too (page.js).
+    before = ["index.html", "page.js", "kestrove.js", "kestrove.wasm", "files.json"]
+    sounds = [f for f in first if f.startswith("sounds/")]
+    size = sum(served_size(out / name)
+               for name in before + ["content/" + f for f in first if f not in sounds])
+    after = sum(served_size(out / "content" / name) for name in later + sounds)
+    print(f"page: {out} ({size // 1024} KB to download before the first frame, "
+          f"{after // 1024} KB after)", file=sys.stderr)
     return 0
 
 

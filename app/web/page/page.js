@@ -2,15 +2,17 @@
 // into the document, sizes the canvas to the screen, turns the page's events into the
 // game's (one pointer for touch and mouse, Back from the keys and from the phone's own Back
 // through the history, the page hidden or shown, online and offline) and runs the frames
-// only while the game needs them. window.kestrove and the "kestrove:" performance marks
-// report on it (for tests and curious players): when the first frame showed, how many
-// frames were drawn, whether the game is busy.
+// only while the game needs them. The levels' content comes after the first frame.
+// window.kestrove and the "kestrove:" performance marks report on it (for tests and curious
+// players): when the first frame showed, how many frames were drawn, whether the game is
+// busy, whether the levels are in.
 'use strict';
 
 (function () {
   const canvas = document.getElementById('stage');
   const params = new URLSearchParams(location.search);
-  const state = window.kestrove = {started: 0, firstFrameMs: null, framesDrawn: 0, closed: false};
+  const state = window.kestrove = {started: 0, firstFrameMs: null, framesDrawn: 0, closed: false,
+                                   levelsIn: false};
   let game = null;
 
   function show(id, shown) { document.getElementById(id).hidden = !shown; }
@@ -76,7 +78,7 @@
       state.firstFrameMs = performance.now();
       performance.mark('kestrove: first frame');
       show('loading', false);
-      whenIdle(readContent);
+      levelsArrive().catch((e) => stopped(e.message));
       readSounds().catch((e) => console.error('kestrove: sounds: ' + e.message));
     }
     state.framesDrawn = drawn;
@@ -95,6 +97,48 @@
     } else if (!state.closed) {
       performance.mark('kestrove: content read');
     }
+  }
+
+  // ---- the levels (their art, facts and walkthrough pages), downloaded after the first frame.
+  // The player's input waits until they are in, so that no level is entered without them; the
+  // loader plays for several seconds first, so a player does not see the wait. ---------------
+  let laterFiles = [];
+  let held = [];  // the input that waits, in order; null once the levels are in
+  function toGame(step) {
+    if (held) {
+      held.push(step);
+      return;
+    }
+    step();
+    wake(0);
+  }
+  // A download the network broke off is tried again once the network is back (a while later
+  // if the browser thinks it never went).
+  async function fetchWhenOnline(names) {
+    for (;;) {
+      try {
+        return await fetchAll(names);
+      } catch (e) {
+        if (!(e instanceof TypeError) || state.closed) throw e;
+        await new Promise((again) => (navigator.onLine
+            ? setTimeout(again, 3000) : window.addEventListener('online', again, {once: true})));
+      }
+    }
+  }
+  async function levelsArrive() {
+    const files = await fetchWhenOnline(laterFiles);
+    if (state.closed) return;
+    writeContent(files);
+    game._kst_levels_arrived();
+    if (state.closed) return;  // the levels' pack did not read; the page says why
+    state.levelsIn = true;
+    performance.mark('kestrove: levels in');
+    const steps = held;
+    held = null;
+    for (const step of steps) step();
+    wake(0);
+    whenIdle(readContent);
+    keepOffline();
   }
 
   // ---- the canvas at the screen's own resolution ----------------------------------------
@@ -121,15 +165,16 @@
     const box = canvas.getBoundingClientRect();
     const x = (event.clientX - box.left) * canvas.width / box.width;
     const y = (event.clientY - box.top) * canvas.height / box.height;
-    game._kst_pointer(action, finger ? 1 : 0, event.pointerId, x, y);
-    wake(0);
+    toGame(() => game._kst_pointer(action, finger ? 1 : 0, event.pointerId, x, y));
   }
 
   // The phone's way of playing: the whole screen, held landscape, asked for on the first
-  // touch (browsers allow both only from a gesture, and some never).
+  // touch of the game or of the turn screen (browsers allow both only from a gesture, and
+  // some never).
+  const touchedFirst = [canvas, document.getElementById('turn')];
   function firstTouch(event) {
     if (event.pointerType !== 'touch') return;
-    canvas.removeEventListener('pointerdown', firstTouch, true);
+    for (const target of touchedFirst) target.removeEventListener('pointerdown', firstTouch, true);
     const root = document.documentElement;
     if (!document.fullscreenEnabled || document.fullscreenElement || !root.requestFullscreen)
       return;
@@ -151,10 +196,7 @@
     const code = kKeys[event.key];
     if (code === undefined) return;
     event.preventDefault();
-    if (!event.repeat) {
-      game._kst_key(code);
-      wake(0);
-    }
+    if (!event.repeat) toGame(() => game._kst_key(code));
   }
 
   // The phone's Back leaves the page's own history entry; the game hears Back and the entry
@@ -162,29 +204,42 @@
   function guardHistory() { history.pushState({kestrove: 'play'}, ''); }
   function back() {
     if (state.closed) return;
-    game._kst_key(0);
+    toGame(() => game._kst_key(0));
     guardHistory();
-    wake(0);
   }
 
   function setActive(active) {
+    // Input still waiting for the levels was meant for the page as it was; the game itself
+    // lets go of a press held as the page goes away.
+    if (!active && held) held.length = 0;
     game._kst_active(active ? 1 : 0);
     if (active) resize();
     wake(0);
   }
 
+  // Held upright, a phone would squash the landscape stage to half its width: the page asks
+  // for the phone to be turned, and the game is paused beneath, as when the page is hidden.
+  // A desktop window that is taller than wide plays on as it is.
+  const upright = window.matchMedia('(orientation: portrait) and (pointer: coarse)');
+  function inSight() { return document.visibilityState === 'visible' && !upright.matches; }
+  function turned() {
+    show('turn', upright.matches && !state.closed);
+    if (running && !state.closed) setActive(inSight());
+  }
+  upright.addEventListener('change', turned);
+  turned();
+
   function listen() {
     for (const type of Object.keys(kPointerAction)) canvas.addEventListener(type, pointer);
-    canvas.addEventListener('pointerdown', firstTouch, true);
+    for (const target of touchedFirst) target.addEventListener('pointerdown', firstTouch, true);
     for (const type of ['touchstart', 'touchmove', 'gesturestart', 'dblclick', 'contextmenu'])
       canvas.addEventListener(type, (e) => e.preventDefault(), {passive: false});
     window.addEventListener('keydown', key);
-    window.addEventListener('resize', resize);
-    if (window.visualViewport) window.visualViewport.addEventListener('resize', resize);
-    document.addEventListener('visibilitychange',
-                              () => setActive(document.visibilityState === 'visible'));
+    // The canvas's box changes with the window, the browser's own bars and the safe areas.
+    new ResizeObserver(resize).observe(canvas);
+    document.addEventListener('visibilitychange', () => setActive(inSight()));
     window.addEventListener('pagehide', () => setActive(false));
-    window.addEventListener('pageshow', () => setActive(document.visibilityState === 'visible'));
+    window.addEventListener('pageshow', () => setActive(inSight()));
     const network = () => { game._kst_network_changed(); wake(0); };
     window.addEventListener('online', network);
     window.addEventListener('offline', network);
@@ -195,6 +250,7 @@
   function closing() {
     state.closed = true;
     canvas.hidden = true;
+    show('turn', false);
     show('closed', true);
   }
   document.getElementById('again').addEventListener('click', () => location.reload());
@@ -214,36 +270,61 @@
     if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
     return new Uint8Array(await response.arrayBuffer());
   }
+  async function fetchAll(names) {
+    const files = await Promise.all(names.map((name) => fetchBytes('content/' + name)));
+    return new Map(names.map((name, i) => [name, files[i]]));
+  }
+  function writeContent(files) {
+    for (const [name, bytes] of files) {
+      const path = '/content/' + name;
+      game.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      game.FS.writeFile(path, bytes);
+    }
+  }
+
+  // ---- the offline copy: kept by the service worker (asked for once the levels are in, so
+  // that it shares the network with nothing the game waits for), and said once, when the
+  // first copy is complete (a later build replacing it says nothing: the game started
+  // offline already) ---------------------------------------------------------------------------
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    const first = !navigator.serviceWorker.controller;
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      const worker = registration.installing;
+      if (!first || !worker) return;
+      const ready = () => {
+        if (worker.state !== 'activated' || state.closed) return;
+        worker.removeEventListener('statechange', ready);
+        show('offline-ready', true);
+        setTimeout(() => show('offline-ready', false), 6000);
+      };
+      worker.addEventListener('statechange', ready);
+      ready();
+    }).catch((e) => console.log('offline: ' + e.message));
+  }
 
   // The sounds are read after the first frame: none can sound before the player's first
   // touch anyway, and the first frame comes sooner without them.
   const isSound = (name) => name.startsWith('sounds/');
   let soundFiles = [];
   async function readSounds() {
-    const files = await Promise.all(soundFiles.map((name) => fetchBytes('content/' + name)));
+    const files = await fetchAll(soundFiles);
     if (state.closed) return;
-    soundFiles.forEach((name, i) => {
-      const path = '/content/' + name;
-      game.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
-      game.FS.writeFile(path, files[i]);
-    });
+    writeContent(files);
     game._kst_sounds_arrived();
     performance.mark('kestrove: sounds read');
   }
 
   async function start() {
     state.started = performance.now();
-    if ('serviceWorker' in navigator && location.protocol !== 'file:')
-      navigator.serviceWorker.register('sw.js').catch((e) => console.log('offline: ' + e.message));
     // The program compiles while the content and the font arrive.
     const program = createKestrove({canvas, onClosing: closing, onFailure: stopped,
                                     onAnnounce: say, onSaved: saved});
     performance.mark('kestrove: fetching');
-    const all = await (await fetch('files.json')).json();
-    const names = all.filter((name) => !isSound(name));
-    soundFiles = all.filter(isSound);
-    const files = await Promise.all(names.map((name) => fetchBytes('content/' + name)));
-    const content = new Map(names.map((name, i) => [name, files[i]]));
+    const names = await (await fetch('files.json')).json();
+    laterFiles = names.later;
+    soundFiles = names.first.filter(isSound);
+    const content = await fetchAll(names.first.filter((name) => !isSound(name)));
     const metrics = JSON.parse(new TextDecoder().decode(content.get('font-metrics.json')));
     // The bundled font, as the renderer names it (KestroveSans, regular and bold).
     const fonts = Promise.all(Object.keys(metrics).map((weight) => {
@@ -253,11 +334,7 @@
       return face.load();
     }));
     [game] = await Promise.all([program, fonts]);
-    for (const [name, bytes] of content) {
-      const path = '/content/' + name;
-      game.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
-      game.FS.writeFile(path, bytes);
-    }
+    writeContent(content);
     performance.mark('kestrove: program and files ready');
     if (game.callMain(params.get('ads') === 'none' ? ['--no-ads'] : []) !== 0) {
       if (!state.closed) throw new Error('see the console');
@@ -265,9 +342,10 @@
     }
     running = true;
     performance.mark('kestrove: game started');
-    state.busy = () => game._kst_busy() !== 0;
+    state.busy = () => (held !== null && held.length > 0) || game._kst_busy() !== 0;
     listen();
     resize();
+    if (!inSight()) setActive(false);
   }
 
   start().catch((e) => fail(e.message));
