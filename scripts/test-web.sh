@@ -6,8 +6,11 @@
 # folder (default build-web/).
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
-desktop="$1"
+# Both made absolute: the tests run the desktop game from a folder of their own.
+desktop="$(cd "$1" && pwd)"
 build="${2:-$root/build-web}"
+mkdir -p "$build"
+build="$(cd "$build" && pwd)"
 
 "$root/scripts/build-web.sh" "$build"
 # puppeteer-core only: the browser is Debian's, never a download.
