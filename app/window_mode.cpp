@@ -70,7 +70,10 @@ int runWindow(const Options& options) {
   }
   // Network notices run as one callback, so the frame actions they cause run after them.
   Runtime& runtime = game->runtime();
-  hooks.poll = [desktop, &runtime] { runtime.run([desktop] { desktop->network().poll(); }); };
+  hooks.poll = [desktop, &runtime] {
+    runtime.run([desktop] { desktop->network().poll(); });
+    desktop->platformSound().rest();
+  };
   hooks.quitRequested = [desktop] { return desktop->host().quitRequested(); };
   hooks.muteKey = [desktop] { desktop->soundSwitch().toggle(); };
   hooks.idle = [&content] { return readNextPart(content); };
