@@ -162,10 +162,6 @@ class LaterFiles final : public DeferredSymbols {
   fs::path baseDir_;
 };
 
-}  // namespace
-
-namespace {
-
 // The files read now, then the later ones left to a LaterFiles.
 Library loadContentFiles(const ContentSource& manifest, const std::vector<ContentSource>& files,
                          const fs::path& baseDir, std::vector<std::string> later) {
