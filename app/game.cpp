@@ -1,13 +1,35 @@
 #include "app/game.h"
 
+#include <set>
+#include <string>
+
 #include "levels/level_factory.h"
 #include "platform/content/loader.h"
 #include "shell/main_class.h"
 
 namespace kestrove {
 
-GameContent loadGameContent(const std::filesystem::path& dir) {
-  return gameContentWith(dir, loadContentDir(dir));
+namespace {
+
+// Each level's art lies beside its facts file: level 2's facts in level2_facts.json, its
+// art in level2.json.
+std::set<std::string> levelArtFiles(const std::filesystem::path& dir) {
+  std::set<std::string> files;
+  for (const int level : levelsWithFacts(dir))
+    files.insert("level" + std::to_string(level) + ".json");
+  return files;
+}
+
+}  // namespace
+
+GameContent loadGameContent(const std::filesystem::path& dir, LevelsRead levels) {
+  if (levels == LevelsRead::AtStart) return gameContentWith(dir, loadContentDir(dir));
+  return gameContentWith(dir, loadContentDir(dir, levelArtFiles(dir)), levels);
+}
+
+bool readNextPart(const GameContent& content) {
+  const auto& deferred = content.library->deferred;
+  return (deferred && deferred->readNext()) || (content.shelf && content.shelf->readNext());
 }
 
 GameContent gameContentWith(const std::filesystem::path& dir, Library library, LevelsRead levels) {

@@ -27,16 +27,21 @@ struct GameContent {
   std::shared_ptr<LevelShelf> shelf;
 };
 
+// When each level's facts file (and, from a content folder, its art) is read: all at start,
+// or as the level is first entered or the game is idle (a fault in one is then thrown there).
+enum class LevelsRead { AtStart, OnEntry };
 // Loads `dir`: the manifest's content files into one library, settings.json and each level's
 // facts file. Throws ContentError or SettingsError, whose messages name the file, the place
 // and the reason, or LevelFactsError with one line per fault of a level's tables.
-GameContent loadGameContent(const std::filesystem::path& dir);
-// When each level's facts file is read: all at start, or as the level is first entered (a
-// fault in one is then thrown there).
-enum class LevelsRead { AtStart, OnEntry };
+GameContent loadGameContent(const std::filesystem::path& dir,
+                            LevelsRead levels = LevelsRead::AtStart);
 // The same with the library already loaded (from a content pack): settings.json from `dir`.
 GameContent gameContentWith(const std::filesystem::path& dir, Library library,
                             LevelsRead levels = LevelsRead::AtStart);
+
+// Reads one more part of the content still unread (a level's art, else a level's facts);
+// false once none is left. Throws as loadGameContent would for that part.
+bool readNextPart(const GameContent& content);
 
 // The services of one run. Whoever makes them keeps what it needs to reach (the runner its
 // doubles); the Game owns them for the run's length.

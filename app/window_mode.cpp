@@ -10,6 +10,7 @@
 #include "app/platform_services.h"
 #include "app/save_storage.h"
 #include "platform/base/printable_text.h"
+#include "platform/content/loader.h"
 #include "platform/sdl/sdl_app_platform.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/services/ifaddrs_network.h"
@@ -25,7 +26,8 @@ int runWindow(const Options& options) {
   GameContent content;
   std::unique_ptr<Storage> storage;
   try {
-    content = loadGameContent(findContentDir(options.contentDir));
+    // The levels are read after the first frame: the title shows without waiting for them.
+    content = loadGameContent(findContentDir(options.contentDir), LevelsRead::OnEntry);
     storage = openSaveStorage(options.saveDir ? *options.saveDir : defaultSaveDirectory());
   } catch (const std::exception& e) {
     std::cerr << "kestrove: " << printableLines(e.what()) << "\n";
@@ -69,10 +71,22 @@ int runWindow(const Options& options) {
   }
   // Network notices run as one callback, so the frame actions they cause run after them.
   Runtime& runtime = game->runtime();
-  hooks.poll = [desktop, &runtime] { runtime.run([desktop] { desktop->network().poll(); }); };
+  hooks.poll = [desktop, &runtime] {
+    runtime.run([desktop] { desktop->network().poll(); });
+    desktop->platformSound().rest();
+  };
   hooks.quitRequested = [desktop] { return desktop->host().quitRequested(); };
   hooks.muteKey = [desktop] { desktop->soundSwitch().toggle(); };
-  return runSdlFrontend(frontend, hooks);
+  hooks.idle = [&content] { return readNextPart(content); };
+  // A level's content read late that does not read stops the game as it would at start.
+  try {
+    return runSdlFrontend(frontend, hooks);
+  } catch (const ContentError& e) {
+    std::cerr << "kestrove: " << printableLines(e.what()) << "\n";
+  } catch (const LevelFactsError& e) {
+    std::cerr << "kestrove: " << printableLines(e.what()) << "\n";
+  }
+  return 1;
 }
 
 }  // namespace kestrove

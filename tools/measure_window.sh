@@ -45,6 +45,11 @@ phase() {
   awk -v n="$1" -v c=$((c1 - c0)) -v t=$((t1 - t0)) \
     'BEGIN {printf "%-34s %6.2f %% of a core\n", n, 100 * c / t}'
 }
+# still NAME SECONDS: the game's CPU time over the next SECONDS, in milliseconds.
+still() {
+  c0=$(cpu); sleep "$2"; c1=$(cpu)
+  awk -v n="$1" -v c=$((c1 - c0)) 'BEGIN {printf "%-34s %6.1f ms of CPU\n", n, c / 1e6}'
+}
 # tap X Y: a click at stage point X Y (the stage is stretched to the window).
 tap() {
   xdotool mousemove --window "$window" $(($1 * width / 800)) $(($2 * height / 480)) click 1
@@ -55,6 +60,7 @@ sleep 1
 phase "loader (its animation)" 3
 sleep 4
 phase "play page, still" 5
+still "play page, still, over 15 s" 15
 tap 400 282; sleep 1      # Play
 tap 583 382; sleep 1      # Next
 tap 183 233; sleep 2      # the Level 1 card

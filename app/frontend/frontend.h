@@ -45,6 +45,9 @@ struct FrontendHooks {
   std::function<bool()> quitRequested;
   // The M key: sound off and on. The game never sees the key.
   std::function<void()> muteKey;
+  // Work left for when nothing is due, one piece per call, after the first frame and before
+  // drawing ahead (the content not read at start); false once none is left.
+  std::function<bool()> idle;
 };
 
 // Opens the window, runs until the game quits or the window is closed, and returns the

@@ -62,7 +62,8 @@ class FrontendLoop {
       drawIfChanged();
       if (ticked || mouseMoved_) updateCursor();
       const int wait = waitMs();
-      const bool more = wait >= kIdleForPrepareMs && !window_.hidden() && drawAhead();
+      const bool more =
+          wait >= kIdleForPrepareMs && (idleWork() || (!window_.hidden() && drawAhead()));
       if (SDL_WaitEventTimeout(&event, more ? 0 : waitMs())) handle(event);
     }
     if (options_.stats) printStats();
@@ -243,6 +244,11 @@ class FrontendLoop {
   // the next full repaint (a view visited again, the view beside it, a close-up) composites
   // them. Returns whether there is more to draw.
   bool drawAhead() { return drawAhead_.step(runtime_); }
+  bool idleWork() {
+    if (idleDone_ || !firstFrameMs_ || !hooks_.idle) return false;
+    idleDone_ = !hooks_.idle();
+    return !idleDone_;
+  }
 
   void printStats() const {
     std::fprintf(stderr, "frontend: %lld frames rendered, %lld pixels uploaded (%s)",
@@ -272,6 +278,7 @@ class FrontendLoop {
   long long framesRendered_ = 0;
   long long pixelsUploaded_ = 0;
   std::optional<double> firstFrameMs_;
+  bool idleDone_ = false;
 };
 
 }  // namespace

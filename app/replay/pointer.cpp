@@ -27,33 +27,64 @@ bool hitBelongsTo(const ClipPtr& hit, const Clip& clip, Point p) {
   return clip.hitTestPoint(p);
 }
 
+// The part of a clip's bounds on the stage, by its edges.
+struct Visible {
+  double left, top, right, bottom;
+  Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+};
+
+std::optional<Visible> visibleBounds(const Clip& clip, const StageInfo& stage) {
+  const Rect bounds = clip.stageBounds();
+  const Visible v{std::max(bounds.x, 0.0), std::max(bounds.y, 0.0),
+                  std::min(bounds.x + bounds.w, stage.width),
+                  std::min(bounds.y + bounds.h, stage.height)};
+  if (bounds.empty() || v.right <= v.left || v.bottom <= v.top) return std::nullopt;
+  return v;
+}
+
 }  // namespace
 
+bool PointerDriver::lands(Point p, const ClipPtr& clip) const {
+  return hitBelongsTo(runtime_.hitTest(p), *clip, p);
+}
+
+std::vector<Point> PointerDriver::tapCandidates(const ClipPtr& clip) const {
+  const auto visible = visibleBounds(*clip, runtime_.library().stage);
+  if (!visible) return {};
+  // Cell centres of a fine grid over the visible bounds, nearest the centre first (the
+  // centre itself leads), each distance worked out once.
+  constexpr int kGrid = 33;
+  const Point centre = visible->centre();
+  std::vector<std::pair<double, Point>> byDistance{{0.0, centre}};
+  byDistance.reserve(kGrid * kGrid + 1);
+  for (int i = 0; i < kGrid; ++i) {
+    for (int j = 0; j < kGrid; ++j) {
+      const Point p{visible->left + (visible->right - visible->left) * (i + 0.5) / kGrid,
+                    visible->top + (visible->bottom - visible->top) * (j + 0.5) / kGrid};
+      byDistance.push_back({std::hypot(p.x - centre.x, p.y - centre.y), p});
+    }
+  }
+  std::stable_sort(byDistance.begin(), byDistance.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Point> points;
+  points.reserve(byDistance.size());
+  for (const auto& [distance, p] : byDistance) points.push_back(p);
+  return points;
+}
+
 std::optional<Point> PointerDriver::hitPoint(const ClipPtr& clip, std::string& why) const {
-  const StageInfo& stage = runtime_.library().stage;
-  const Rect bounds = clip->stageBounds();
-  const double left = std::max(bounds.x, 0.0), top = std::max(bounds.y, 0.0);
-  const double right = std::min(bounds.x + bounds.w, stage.width);
-  const double bottom = std::min(bounds.y + bounds.h, stage.height);
-  if (bounds.empty() || right <= left || bottom <= top) {
+  const auto visible = visibleBounds(*clip, runtime_.library().stage);
+  if (!visible) {
     why = "nothing of it is on the stage";
     return std::nullopt;
   }
-  // Cell centres of a fine grid over the visible bounds, nearest the centre first.
-  constexpr int kGrid = 33;
-  const Point centre{(left + right) / 2, (top + bottom) / 2};
-  std::vector<Point> candidates{centre};
-  for (int i = 0; i < kGrid; ++i) {
-    for (int j = 0; j < kGrid; ++j) {
-      candidates.push_back(
-          {left + (right - left) * (i + 0.5) / kGrid, top + (bottom - top) * (j + 0.5) / kGrid});
-    }
-  }
-  std::stable_sort(candidates.begin(), candidates.end(), [&](Point a, Point b) {
-    return std::hypot(a.x - centre.x, a.y - centre.y) < std::hypot(b.x - centre.x, b.y - centre.y);
-  });
-  for (const Point p : candidates) {
-    if (hitBelongsTo(runtime_.hitTest(p), *clip, p)) return p;
+  // Most taps land at the centre, the search's first point: the grid is laid out and
+  // sorted only when that is covered.
+  const Point centre = visible->centre();
+  if (lands(centre, clip)) return centre;
+  const std::vector<Point> candidates = tapCandidates(clip);
+  for (auto p = candidates.begin() + 1; p != candidates.end(); ++p) {
+    if (lands(*p, clip)) return *p;
   }
   const ClipPtr topmost = runtime_.hitTest(centre);
   why = topmost ? "it is covered everywhere (at its centre the topmost is " +

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/runtime.h"
 
@@ -21,6 +22,11 @@ class PointerDriver {
   // A stage point at which `clip` or a clip inside it is the topmost hit (or a parent that
   // takes its children's hits), as near its centre as there is one; else nullopt and `why`.
   std::optional<Point> hitPoint(const ClipPtr& clip, std::string& why) const;
+  // Where a tap on `clip` is tried, in order: the centre of its part on the stage, then the
+  // cells of a fine grid over that part, nearest the centre first; empty when none is on it.
+  std::vector<Point> tapCandidates(const ClipPtr& clip) const;
+  // Whether a tap at `p` reaches `clip`, as hitPoint judges it.
+  bool lands(Point p, const ClipPtr& clip) const;
   // The same for a clip the script names; throws StepFailure when it is not visible or
   // cannot be hit ("cannot tap NAME: it is covered everywhere ...") or the game is covered.
   Point tapPoint(const ClipPtr& clip, const std::string& name) const;

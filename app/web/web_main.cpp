@@ -184,10 +184,7 @@ class PageGame {
 
   // Reads one more part of the content still packed, or else one more level's facts; false
   // once none is left.
-  bool readNextPart() {
-    const auto& deferred = content_.library->deferred;
-    return (deferred && deferred->readNext()) || (content_.shelf && content_.shelf->readNext());
-  }
+  bool readNextPart() { return kestrove::readNextPart(content_); }
 
   long long framesRendered() const { return framesRendered_; }
   // Whether anything plays, tweens or waits for a one-shot delay (as the replay runner's

@@ -11,8 +11,10 @@ namespace {
 
 class GraphWalk {
  public:
-  GraphWalk(const Library& library, const std::vector<SymbolUses>& all) : library_(library) {
-    for (const auto& s : all) uses_[s.symbol->name] = &s.uses;
+  GraphWalk(const std::function<bool(std::string_view)>& known, const std::vector<SymbolUses>& all,
+            bool allRead)
+      : known_(known), allRead_(allRead) {
+    for (const auto& s : all) uses_[s.symbol] = &s.uses;
   }
 
   struct Measure {
@@ -37,8 +39,10 @@ class GraphWalk {
       // Each layer holds at most one instance at a time: count its largest.
       std::map<size_t, long> largestPerLayer;
       for (const auto& use : *it->second) {
-        if (!library_.find(use.symbol))
+        if (!known_(use.symbol)) {
+          if (!allRead_) continue;
           throw ContentError(use.file, use.pointer, "unknown symbol \"" + use.symbol + "\"");
+        }
         const Measure below = measure(use.symbol, &use);
         // A chain found earlier may be fine alone and too deep under this one.
         if (static_cast<int>(stack_.size()) + below.height > kMaxInstanceDepth) tooDeep(use);
@@ -65,7 +69,8 @@ class GraphWalk {
         "instances nest deeper than " + std::to_string(kMaxInstanceDepth) + " symbols");
   }
 
-  const Library& library_;
+  const std::function<bool(std::string_view)>& known_;
+  bool allRead_;
   std::map<std::string, const std::vector<SymbolReference>*> uses_;
   std::map<std::string, Measure> measures_;
   std::vector<std::string> stack_;
@@ -73,9 +78,10 @@ class GraphWalk {
 
 }  // namespace
 
-void checkSymbolGraph(const Library& library, const std::vector<SymbolUses>& all) {
-  GraphWalk walk(library, all);
-  for (const auto& s : all) walk.measure(s.symbol->name, nullptr);
+void checkSymbolGraph(const std::function<bool(std::string_view)>& known,
+                      const std::vector<SymbolUses>& all, bool allRead) {
+  GraphWalk walk(known, all, allRead);
+  for (const auto& s : all) walk.measure(s.symbol, nullptr);
 }
 
 }  // namespace kestrove

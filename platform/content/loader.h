@@ -3,6 +3,7 @@
 // everything. A bad file is reported as ContentError naming the file, the JSON pointer
 // of the offending value and the reason; no input, however hostile, crashes the loader.
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,8 +28,13 @@ class ContentError : public std::runtime_error {
 // ContentError naming it.
 std::string readContentText(const std::filesystem::path& file);
 
-// Reads `dir`/manifest.json and every content file it lists, merged into one library.
-Library loadContentDir(const std::filesystem::path& dir);
+// Reads `dir`/manifest.json and every content file it lists, merged into one library. The
+// files named in `readLater` (as the manifest lists them) are left deferred
+// (Library::deferred), to be read after the game has started, in the manifest's order: when
+// a symbol not yet read is asked for, or one at a time by readNext. Each is checked then as
+// the others are now, and a fault in it is thrown there; such a file may name no sounds.
+Library loadContentDir(const std::filesystem::path& dir,
+                       const std::set<std::string>& readLater = {});
 
 // Parses one or more files given as (name, text) pairs; `manifest` supplies the stage,
 // the main symbol and the font. Used by loadContentDir, the tests and the fuzzer.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -323,6 +324,78 @@ TEST(Loader, AMissingFileIsNamed) {
     FAIL();
   } catch (const ContentError& e) {
     EXPECT_NE(e.file().find("no-such-dir/manifest.json"), std::string::npos);
+  }
+}
+
+// A content folder of two files: shell.json with the main symbol, which holds an instance of
+// "Room", and room.json, left for later, defining it.
+class LaterFiles : public ::testing::Test {
+ protected:
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name) << text;
+  }
+  Library open(const std::string& room) {
+    write("manifest.json", R"({"main": "Main", "files": ["shell.json", "room.json"]})");
+    write("shell.json",
+          R"({"symbols": {"Main": {"frames": 2, "layers": [{"keyframes": [{"frame": 1},
+        {"frame": 2, "instance": {"symbol": "Room"}}]}]}, "Other": {}}})");
+    write("room.json", room);
+    return loadContentDir(dir_, {"room.json"});
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  const std::filesystem::path dir_ = [] {
+    auto d = std::filesystem::path(testing::TempDir()) / "kestrove_later_files";
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+};
+
+TEST_F(LaterFiles, AreReadWhenTheirSymbolIsFirstAskedFor) {
+  const Library lib = open(R"({"symbols": {"Room": {"frames": 3}}})");
+  EXPECT_TRUE(lib.symbols.contains("Main"));
+  EXPECT_FALSE(lib.symbols.contains("Room")) << "not read at start";
+  ASSERT_TRUE(lib.find("Room"));
+  EXPECT_EQ(lib.find("Room")->frameCount, 3);
+  EXPECT_FALSE(lib.find("Nowhere"));
+  EXPECT_FALSE(lib.deferred->readNext()) << "none left";
+}
+
+// Each fault is found as the file is read, and named as it would be at start.
+TEST_F(LaterFiles, AreCheckedAsTheyAreRead) {
+  struct Case {
+    std::string what, room, pointer, reason;
+    std::string file = "room.json";
+  };
+  const std::vector<Case> cases = {
+      {"not JSON", R"({"symbols": {"Room": )", "", "parse error"},
+      {"a bad value", R"({"symbols": {"Room": {"frames": -1}}})", "/symbols/Room/frames", ""},
+      {"an unknown symbol",
+       R"({"symbols": {"Room": {"layers": [{"keyframes": [{"frame": 1, "instance": {"symbol": "Gone"}}]}]}}})",
+       "/symbols/Room/layers/0/keyframes/0/instance/symbol", "unknown symbol \"Gone\""},
+      {"a symbol of a file read at start", R"({"symbols": {"Room": {}, "Other": {}}})",
+       "/symbols/Other", "already defined in another file"},
+      {"the main symbol inside itself",
+       R"({"symbols": {"Room": {"layers": [{"keyframes": [{"frame": 1, "instance": {"symbol": "Main"}}]}]}}})",
+       "", "contains itself"},
+      {"a sound", R"({"sounds": {"Click": "room.json"}, "symbols": {"Room": {}}})", "/sounds",
+       "read before the game starts"},
+      {"no symbol the shell uses", R"({"symbols": {"Hall": {}}})",
+       "/symbols/Main/layers/0/keyframes/1/instance/symbol", "unknown symbol \"Room\"",
+       "shell.json"},
+  };
+  for (const Case& c : cases) {
+    const Library lib = open(c.room);
+    try {
+      lib.find("Room");
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(std::filesystem::path(e.file()).filename(), c.file) << c.what << ": " << e.what();
+      if (!c.pointer.empty()) {
+        EXPECT_EQ(e.pointer(), c.pointer) << c.what << ": " << e.what();
+      }
+      EXPECT_NE(e.reason().find(c.reason), std::string::npos) << c.what << ": " << e.what();
+    }
   }
 }
 

@@ -123,5 +123,58 @@ TEST(SdlSound, OverlappingSoundsNeverClipInTheMix) {
   EXPECT_GT(peak, 0.8f) << "the mix is loud, only limited";
 }
 
+// The samples the disk driver has written so far, and the file emptied for the next open.
+std::vector<float> takeMix(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> mix(std::filesystem::file_size(file) / sizeof(float));
+  in.read(reinterpret_cast<char*>(mix.data()),
+          static_cast<std::streamsize>(mix.size() * sizeof(float)));
+  std::filesystem::remove(file);
+  return mix;
+}
+
+// The device closes once nothing has played for a while and opens again for the next play;
+// each sound reaches the speakers whole, sample for sample.
+TEST(SdlSound, TheDeviceClosesWhenQuietAndEachSoundStillPlaysWhole) {
+  const auto file = std::filesystem::path(testing::TempDir()) / "kestrove_quiet.f32";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  const Assets assets = {{"Door", KESTROVE_SOURCE_DIR "/content/sounds/door.wav"}};
+  SdlSound sound(assets);
+  ASSERT_TRUE(sound.hasDevice());
+  // The same file loaded again comes out as the mixer plays it (float, stereo, 44.1 kHz).
+  Mix_Chunk* chunk = Mix_LoadWAV(assets.at("Door").c_str());
+  ASSERT_NE(chunk, nullptr);
+  const std::vector<float> door(
+      reinterpret_cast<float*>(chunk->abuf),
+      reinterpret_cast<float*>(chunk->abuf) + chunk->alen / sizeof(float));
+  Mix_FreeChunk(chunk);
+  const auto sounding = [](float v) { return v != 0; };
+  const auto doorSounds =
+      door.begin() + (std::find_if(door.begin(), door.end(), sounding) - door.begin());
+
+  // Quiet from the start.
+  const auto start = SdlSound::Clock::now();
+  sound.rest(start);
+  EXPECT_TRUE(sound.deviceOpen()) << "not quiet for long yet";
+  sound.rest(start + 2 * SdlSound::kQuietBeforeClosing);
+  EXPECT_FALSE(sound.deviceOpen()) << "closed after a quiet while";
+  std::filesystem::remove(file);
+  for (int round = 0; round < 2; ++round) {
+    sound.play("Door");
+    EXPECT_TRUE(sound.deviceOpen()) << "open again from the play on";
+    while (Mix_Playing(-1) > 0) SDL_Delay(10);
+    const auto quiet = SdlSound::Clock::now();
+    sound.rest(quiet + SdlSound::kQuietBeforeClosing / 2);
+    EXPECT_TRUE(sound.deviceOpen()) << "kept open a while after a play";
+    sound.rest(quiet + 2 * SdlSound::kQuietBeforeClosing);
+    ASSERT_FALSE(sound.deviceOpen());
+    const std::vector<float> mix = takeMix(file);
+    const auto from = std::find_if(mix.begin(), mix.end(), sounding);
+    ASSERT_GE(mix.end() - from, door.end() - doorSounds) << "play " << round;
+    EXPECT_TRUE(std::equal(doorSounds, door.end(), from)) << "play " << round;
+  }
+}
+
 }  // namespace
 }  // namespace kestrove
