@@ -15,6 +15,7 @@ import _level1_objects as o
 from _level_facts import level_facts
 
 FACTS = level_facts(1)
+reward_of = FACTS.first_reward
 
 ANIM = 24  # frames of every opening, sliding or reveal: each of its motions gets eight or more
 # The wire is cut, then the lid opens. The exit's key turn and the fortune machine keep eight
@@ -76,11 +77,6 @@ CLUES = {1: o.clue_1, 19: o.clue_19}
 
 def spots_of_view(v):
     return FACTS.spots_of_view(v) if v else []
-
-
-def reward_of(n):
-    """The one item spot n offers, or None."""
-    return (FACTS.reward(n) or [None])[0]
 
 
 def _name_reward(parts, k):

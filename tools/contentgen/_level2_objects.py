@@ -9,6 +9,7 @@ from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst
 import _level2_facts as facts
 from _level2_items import item_symbol_name
+from _light import glow, contact_shadow
 
 # spot: (kind, body colour)
 KINDS = {
@@ -20,6 +21,14 @@ KINDS = {
     27: ("panel", "#5a6578"), 28: ("feeder", PINE),
 }
 W, H = 240, 180
+KEYHOLE = {6}      # the sink cupboard takes a key
+COIN_SLOT = {9}    # the toolbox's latch turns with a coin
+
+
+def keyhole(cx, cy):
+    """A brass escutcheon with its keyhole."""
+    return [ellipse(cx, cy + 4, 7, 11, fill=BRASS, stroke=INK, width=1.5), ellipse(cx, cy, 2.6, fill="#1a1a1a"),
+            polygon([(cx - 1.6, cy), (cx + 1.6, cy), (cx + 2.4, cy + 9), (cx - 2.4, cy + 9)], fill="#1a1a1a")]
 
 
 def fade(p, start, end=1.0):
@@ -104,7 +113,7 @@ def with_plate(n, parts, p):
     if not facts.lock(n) or facts.lock(n)["kind"] != "cycle":
         return parts
     x, y, w, h = plate_box(n)
-    return parts + _plate(n, x, y, w, h, solved=p >= 1)
+    return parts + _plate(n, x, y, w, h, solved=p > 0)  # the code stays in its windows as it opens
 
 
 BOX_RADIUS = {4: 26, 14: 14, 26: 3, 9: 3}
@@ -221,6 +230,8 @@ def container(n, p, reward_visible=True, reward_name=None):
         if p < 0.5:
             front += [rect(x0 + 28, y0 + 28, dw - 28, H - 56, stroke=shade(color, -0.35), width=2, radius=3)]
             front += knob(x0 + 14 + dw - 14, 0, 6)
+            if n in KEYHOLE:  # where the key goes: under the knob, on the door
+                front += keyhole(x0 + dw, 24)
     elif kind in ("box", "crate"):
         back = block(x0, y0 + 50, W, H - 50, color, radius=BOX_RADIUS.get(n, 6))
         back += grain(x0, y0 + 50, W, H - 50, color, 3) if n not in (9, 26) else []
@@ -243,6 +254,9 @@ def container(n, p, reward_visible=True, reward_name=None):
                           line(x0 + W - 60, y0 + 20, x0 + W - 60, y0 + H, stroke=STEEL_DARK, width=3)]
         if not lock:
             front += [rect(-16, y0 + 44, 32, 16, fill=BRASS, stroke=INK, width=2, radius=3)]
+            if n in COIN_SLOT and p < 0.5:  # the latch's screw head, slotted for a coin's edge
+                front += [ellipse(0, y0 + 52, 6, fill=STEEL_LIGHT, stroke=INK, width=1.5),
+                          line(-4.5, y0 + 52, 4.5, y0 + 52, stroke=INK, width=2)]
         # the reward lies in the open box: its foot hidden behind the box's front wall
         reward = [Inst(item_symbol_name(k), reward_name, 0, LID_BACK + 6 - 8 * (1 - p), scale=1.2)] \
             if (k and reward_visible) else []
@@ -262,27 +276,63 @@ def container(n, p, reward_visible=True, reward_name=None):
         reward = [Inst(item_symbol_name(k), reward_name, 0, y0 + 50 + out * 0.9, scale=1.0)] if (k and reward_visible and p > 0.5) else []
         return [back + inside, reward and reward[0], front]
     elif kind == "tin":
-        back = [ellipse(0, H / 2 - 14, 90, 18, fill=shade(color, -0.3), stroke=INK, width=2),
-                rect(-90, -30, 180, H / 2 + 16, fill=linear(-90, 0, 90, 0, (0, shade(color, -0.1)), (0.4, shade(color, 0.3)),
-                                                            (1, shade(color, -0.25))), stroke=INK, width=2),
-                ellipse(0, -30, 90, 18, fill="#2a1c12" if p > 0 else shade(color, 0.2), stroke=INK, width=2)]
-        if n == 2:
-            back += [rect(-90, 0, 180, 28, fill="#f2d48a", stroke=INK, width=1.5),
-                     text("BISCUITS", 0, 4, size=16, color="#6a3a1a", align="center", bold=True)]
-            if p < 0.4:  # the tape that seals the lid
-                back += [rect(-12, -48, 24, 80, fill="#e8dcb0", alpha=0.9)]
-        else:
-            back += [rect(-90, 0, 180, 26, fill="#ffffff", alpha=0.8),
-                     text("PAINT", 0, 3, size=16, color="#4a5a66", align="center", bold=True),
-                     path("M -60 -30 C -60 -70 60 -70 60 -30", stroke=STEEL_DARK, width=4)]
-        # the lid lifts, then comes to rest leaning against the tin's side
-        lift = fade(p, 0, 0.5)
-        rest = fade(p, 0.5)
-        lid = [ellipse(120 * rest, -38 - 50 * lift + 90 * rest, 94 - 70 * rest, 20 + 40 * rest, fill=shade(color, 0.1),
-                       stroke=INK, width=2)]
-        reward = [Inst(item_symbol_name(k), reward_name, 0, -40 - 24 * p, scale=1.1)] if (k and reward_visible and p > 0.3) else []
-        return [back, reward and reward[0], lid]
+        return tin(n, p, reward_visible, reward_name)
     return [back + inside, reward and reward[0], front]
+
+
+# each tin's own build, in its frame: (radius across, the rim's y); both stand with their foot at y 76
+TIN_SHAPE = {2: (100, -6), 16: (72, -48)}
+TIN_FOOT = 76
+
+
+def _ellipse_arc(cx, cy, rx, ry, a0, a1, n=18):
+    return [(round(cx + rx * math.cos(a0 + (a1 - a0) * i / n), 2), round(cy + ry * math.sin(a0 + (a1 - a0) * i / n), 2))
+            for i in range(n + 1)]
+
+
+def tin(n, p, reward_visible, reward_name):
+    """A round tin: the wide biscuit tin under its taped lid, or the tall paint tin with its
+    bail. Its lid lifts off and is laid on the table beside it, and the reward stands in its
+    mouth, its foot hidden by the front of the rim until it is taken."""
+    color = KINDS[n][1]
+    k = facts.reward(n)
+    rx, rim = TIN_SHAPE[n]
+    ry = rx * 0.2
+    body = [polygon(_ellipse_arc(0, rim, rx, ry, 0, math.pi) + _ellipse_arc(0, TIN_FOOT, rx, ry, math.pi, 0),
+                    fill=linear(-rx, 0, rx, 0, (0, shade(color, -0.1)), (0.35, shade(color, 0.32)),
+                                (1, shade(color, -0.3))), stroke=INK, width=2)]
+    if n == 2:  # a printed band round the middle with its name
+        mid = (rim + TIN_FOOT) / 2
+        body += [polygon(_ellipse_arc(0, mid - 12, rx, ry, 0, math.pi) + _ellipse_arc(0, mid + 14, rx, ry, math.pi, 0),
+                         fill="#f2d48a", stroke=INK, width=1.5),
+                 text("BISCUITS", 0, mid - 4, size=16, color="#6a3a1a", align="center", bold=True)]
+        body += [ellipse(x, mid - 22 + abs(x) * 0.08, 4, fill="#f2d48a", alpha=0.8) for x in (-60, -30, 0, 30, 60)]
+    else:  # rings pressed round the paint tin, a drip down its side, the wire bail
+        body.append(polygon(_ellipse_arc(0, rim + 10, rx, ry, 0, math.pi) + _ellipse_arc(0, rim + 13, rx, ry, math.pi, 0),
+                            fill=shade(color, -0.25)))
+        body += [rect(-rx, rim + 34, 2 * rx, 30, fill="#ffffff", alpha=0.85),
+                 text("PAINT", 0, rim + 40, size=16, color="#4a5a66", align="center", bold=True),
+                 path("M %g %g C %g %g %g %g %g %g" % (rx * 0.55, rim + ry * 0.8, rx * 0.6, rim + 20, rx * 0.5, rim + 26,
+                                                      rx * 0.56, rim + 30), stroke="#3b6fb6", width=5)]
+    mouth = [ellipse(0, rim, rx, ry, fill=shade(color, 0.2) if p == 0 else shade(color, -0.1), stroke=INK, width=2)]
+    if p > 0:
+        mouth.append(ellipse(0, rim + 1, rx - 6, ry - 3, fill=linear(0, rim - ry, 0, rim + ry, (0, "#2a1c12"),
+                                                                     (1, "#5a4230"))))
+    if n == 2 and p < 0.4:  # the tape that seals the lid
+        body.append(rect(-12, rim - 18, 24, 60, fill="#e8dcb0", alpha=0.9))
+    handle = [path("M %g %g C %g %g %g %g %g %g" % (-rx, rim + 14, -rx, rim - 60, rx, rim - 60, rx, rim + 14),
+                   stroke=STEEL_DARK, width=4)] if n == 16 else []
+    # the lid lifts, travels to the right and settles flat on the table beside the tin
+    lift, rest = fade(p, 0, 0.45), fade(p, 0.45)
+    lx, ly = (rx + 70) * rest, lerp(rim - 8 - 50 * lift, TIN_FOOT + 8, rest)
+    lrx, lry = lerp(rx + 4, 58, rest), lerp(ry + 2, 12, rest)
+    lid = contact_shadow(lx, ly + lry + 4, lrx, lry * 0.7, strength=0.3 * rest) + [
+        ellipse(lx, ly + 5, lrx, lry, fill=shade(color, -0.3), stroke=INK, width=2),
+        ellipse(lx, ly, lrx, lry, fill=shade(color, 0.15), stroke=INK, width=2),
+        ellipse(lx - lrx * 0.3, ly - lry * 0.3, lrx * 0.3, lry * 0.3, fill="#ffffff", alpha=0.35)]
+    reward = Inst(item_symbol_name(k), reward_name, 0, rim - 18 - 10 * fade(p, 0.4), scale=1.0) \
+        if (k and reward_visible and p > 0.3) else None
+    return [handle + mouth, reward, body, lid]
 
 
 def clock(p, reward_visible, reward_name):
@@ -342,15 +392,18 @@ def bundle(p, reward_visible, reward_name):
     """Garden tools tied with twine: the shears cut it and the trowel comes free."""
     k = facts.reward(13)
     out = [rect(-110, 60, 220, 16, fill=PINE_DARK, stroke=INK, width=2, radius=3)]
-    spread = 30 * p
+    spread = 0  # the posts stand in the rack: only the twine gives
     tools = [rect(-70 - spread, -80, 10, 140, fill=PINE, stroke=INK, width=2, radius=3),
              polygon([(-80 - spread, -80), (-50 - spread, -80), (-56 - spread, -100), (-74 - spread, -100)], fill=STEEL, stroke=INK,
                      width=2),
              rect(50 + spread, -90, 10, 150, fill=PINE, stroke=INK, width=2, radius=3),
              polygon([(40 + spread, -90), (70 + spread, -90), (64 + spread, -112), (46 + spread, -112)], fill=STEEL_LIGHT,
                      stroke=INK, width=2)]
-    twine = [rect(-80, -6, 160, 10, fill="#d9b97a", stroke=INK, width=1.5, radius=4)] if p < 0.3 else \
-        [rect(-80, 40, 30, 8, fill="#d9b97a", radius=4), rect(50, 44, 30, 8, fill="#d9b97a", radius=4)]
+    # the twine: three turns of string round the tools, knotted; cut, its ends hang from the posts
+    twine = [path("M -80 %g C -30 %g 30 %g 80 %g" % (y, y + 6, y + 6, y), stroke="#d9b97a", width=3)
+             for y in (-8, -1, 6)] + [ellipse(0, 3, 6, 5, fill="#c8a060", stroke=INK, width=1)] if p < 0.3 else \
+        [path("M -66 -4 C -70 10 -60 24 -68 40", stroke="#d9b97a", width=3),
+         path("M 56 -4 C 60 12 50 26 58 44", stroke="#d9b97a", width=3)]
     tr = [Inst(item_symbol_name(k), reward_name, 0, -10 + 30 * p, scale=2.2, rotation=-80)] if reward_visible else []
     return [out + tools, tr and tr[0], twine]
 
@@ -511,34 +564,77 @@ def lantern(p):
                                                        width=2),
            rect(-26, -80, 52, 66, fill="#fff6c8" if lit > 0.5 else "#7a8a88", stroke=INK, width=3, radius=4, alpha=0.9),
            line(0, -80, 0, -14, stroke=STEEL_DARK, width=2), rect(-30, -16, 60, 10, fill=STEEL_DARK, stroke=INK, width=2)]
-    glow = [ellipse(0, -46, 60, 50, fill="#fff3a0", alpha=0.45 * lit)]
+    halo = glow(0, -46, 70, "#fff3a0", 0.6 * lit)
     if lit == 0:
-        return [glow, out]
-    card_parts = [[rect(-150, 8, 300, 84, fill=theme, stroke=INK, width=2, radius=8, alpha=lit),
-                   rect(-144, 14, 288, 72, fill=CREAM, radius=6, alpha=lit)]]
-    card_parts += answer_parts(14, 0, 44, 286, alpha=lit)
-    return [glow, out] + card_parts
+        return [halo, out]
+    # Lit, the lantern throws the day-and-night row onto the glass below it as a pattern of
+    # light, two rows of four, framed by a faint ring in the box's colour.
+    answer = facts.lock(14)["answer"]
+    sets = facts.faces(14)
+    pool = glow(0, 76, 118, "#fff6c8", lit) + [
+        rect(-104, 16, 208, 110, stroke=shade(theme, 0.3), width=2.5, radius=14, alpha=round(0.6 * lit, 3))]
+    cells, nums = [], []
+    for i, v in enumerate(answer):
+        r, c = divmod(i, 4)
+        x, y = -76 + c * 51, 26 + r * 54
+        cells.append(value(sets[i], v, x, y, 0.56, alpha=lit))
+        nums.append(text(str(i + 1), x, y + 20, size=15, color=shade(theme, -0.3), align="center", bold=True,
+                         alpha=lit))
+    return [halo, out, pool] + cells + [nums]
 
 
 # -- doors ---------------------------------------------------------------------------------------
 
-def glass_door(p, frame_color="#f4f4ee", through="greenhouse"):
-    """A glazed door swinging open on its left hinge; behind it, the space it leads to."""
-    w, h = 130, 250
-    behind = [rect(0, 0, w, h, fill=linear(0, 0, 0, h, (0, "#bfe6c8") if through == "greenhouse" else (0, "#bfe3ff"),
-                                           (1, "#5a9a4a")))]
+DOOR_W, DOOR_H = 130, 250
+
+
+def beyond(through):
+    """What an open door shows, in its opening's frame (0, 0) to (DOOR_W, DOOR_H): the
+    greenhouse's glazing, bench and plants, or the garden's sky, hedge, lawn and path."""
+    w, h = DOOR_W, DOOR_H
     if through == "greenhouse":
-        behind += [ellipse(30, 190, 30, 40, fill=LEAF), ellipse(100, 200, 26, 34, fill=LEAF_DARK),
-                   rect(0, 60, w, 6, fill="#f4f4ee", alpha=0.7)]
-    else:
-        behind += [ellipse(65, 240, 90, 30, fill="#6aa84f"), ellipse(40, 170, 26, 36, fill=LEAF_DARK),
-                   ellipse(110, 60, 24, fill="#fff6c0")]
-    behind.append(ellipse(w / 2, h / 2, 90 * p + 1, 130 * p + 1, fill="#ffffff", alpha=0.25 * p))
-    dw = w * (1 - 0.82 * p)
-    door = [rect(0, 0, dw, h, fill=frame_color, stroke=INK, width=3, radius=3)]
-    if dw > 30:
-        door += glass(12 * dw / w, 14, dw - 24 * dw / w, 100) + glass(12 * dw / w, 126, dw - 24 * dw / w, 100)
-        door += [rect(12 * dw / w, 14, dw - 24 * dw / w, 100, stroke=shade(frame_color, -0.3), width=2),
-                 rect(12 * dw / w, 126, dw - 24 * dw / w, 100, stroke=shade(frame_color, -0.3), width=2)]
-    door += [rect(dw, -2, 10 * p + 1, h + 4, fill=shade(frame_color, -0.35), stroke=INK, width=1.5)]
-    return behind, door
+        out = [rect(0, 0, w, h, fill=linear(0, 0, 0, 170, (0, "#f2fbf6"), (1, "#cfe8da"))),
+               ellipse(96, 40, 32, fill="#ffffff", alpha=0.5)]
+        out += [rect(x, 0, 5, 170, fill="#f6f6ef", stroke="#b8c0b0", width=1) for x in (8, 52, 96)]
+        out += [rect(0, 64, w, 5, fill="#f6f6ef"), rect(0, 150, w, 26, fill=BRICK)]
+        out += [line(0, 163, w, 163, stroke="#7a3a22", width=1)] + \
+            [line(x, 150 + 13 * (x // 30 % 2), x, 163 + 13 * (x // 30 % 2), stroke="#7a3a22", width=1)
+             for x in range(15, w, 30)]
+        out += [rect(0, 176, w, h - 176, fill=linear(0, 176, 0, h, (0, "#c9b996"), (1, "#a8987a")))]
+        out += [line(x, 176, x + (x - 65) * 0.6, h, stroke="#8a7a5a", width=1) for x in range(5, w, 30)]
+        out += [rect(14, 132, 104, 8, fill=PINE, stroke=INK, width=1.5), rect(20, 140, 6, 36, fill=PINE_DARK),
+                rect(106, 140, 6, 36, fill=PINE_DARK)]  # a bench under the glass
+        for i, px in enumerate((34, 66, 98)):
+            out += [ellipse(px, 118 - 6 * (i % 2), 16, 20, fill=LEAF if i % 2 else LEAF_DARK),
+                    ellipse(px - 8, 108 - 6 * (i % 2), 9, 12, fill=LEAF),
+                    polygon([(px - 11, 120), (px + 11, 120), (px + 8, 133), (px - 8, 133)], fill=TERRACOTTA,
+                            stroke=INK, width=1)]
+        out += [ellipse(24, 216, 22, 30, fill=LEAF_DARK), ellipse(36, 206, 14, 20, fill=LEAF),
+                polygon([(10, 226), (44, 226), (40, 246), (14, 246)], fill=TERRACOTTA, stroke=INK, width=1.5)]
+        return out
+    out = [rect(0, 0, w, h, fill=linear(0, 0, 0, 130, (0, "#9fd2f4"), (1, "#e6f4fb"))),
+           ellipse(100, 34, 28, fill="#ffffff", alpha=0.35), ellipse(46, 60, 26, 9, fill="#ffffff", alpha=0.7)]
+    out += [ellipse(x, 128, 18, 20, fill=LEAF_DARK) for x in (18, 50, 82, 112)]
+    out += [rect(0, 126, w, h - 126, fill=linear(0, 126, 0, h, (0, "#8cc46a"), (1, "#4f9a3e")))]
+    out += [polygon([(58, 130), (72, 130), (112, h), (24, h)], fill=linear(0, 130, 0, h, (0, "#e2d2aa"),
+                                                                       (1, "#c8b07e")))]
+    out += [rect(16, 70, 8, 64, fill="#6a4a2a"), ellipse(26, 62, 24, 22, fill=LEAF), ellipse(16, 74, 14, fill=LEAF_DARK)]
+    out += [ellipse(x, y, 3, fill=c) for x, y, c in [(14, 200, "#f2d43a"), (20, 214, "#ffffff"), (110, 190, "#d8392b"),
+                                                      (118, 208, "#f2d43a"), (100, 226, "#ffffff")]]
+    return out
+
+
+def glass_door(p, frame_color="#f4f4ee"):
+    """A glazed door hinged on its left, turned toward the room by p: its two panes, their
+    beading and the leaf's thickness stay on it to the end."""
+    from _doorway import Leaf
+    leaf = Leaf(0, 0, DOOR_W, DOOR_H, p)
+    lit = shade(frame_color, 0.08 - 0.2 * p)  # the leaf turns away from the light as it opens
+    door = [leaf.edge(10, fill=shade(frame_color, -0.35), stroke=INK, width=1.5),
+            leaf.quad(0, 0, 1, 1, fill=lit, stroke=INK, width=3)]
+    for v0, v1 in ((0.056, 0.456), (0.504, 0.904)):
+        door += [leaf.quad(0.092, v0, 0.908, v1, fill=GLASS, alpha=0.6),
+                 polygon([leaf.at(0.25, v1), leaf.at(0.45, v1), leaf.at(0.8, v0), leaf.at(0.6, v0)], fill="#ffffff",
+                         alpha=0.25),
+                 leaf.quad(0.092, v0, 0.908, v1, stroke=shade(frame_color, -0.3), width=2)]
+    return leaf, door

@@ -6,6 +6,8 @@ from _frames import Inst, view_clips
 from kit import layer, inst, shapes, symbol
 from _level2_items import item_symbol_name
 import _level2_facts as facts
+from _light import wall_foot
+from _perspective import tiles, seams
 
 COUNTER_Y = 282
 FLOOR_Y = 366
@@ -26,13 +28,11 @@ def _kitchen_wall():
         out.append(line(x0, y, 800, y, stroke="#ffffff", width=1.5, alpha=0.7))
     out += [rect(x0, 192, 800 - x0, 6, fill=SAGE_DARK),
             rect(x0, FLOOR_Y - 12, 800 - x0, 12, fill=PINE_DARK, stroke=INK, width=1.5)]
-    floor = [rect(x0, FLOOR_Y, 800 - x0, 480 - FLOOR_Y, fill="#d8c8a8")]
-    for i, x in enumerate(range(-60, 860, 60)):  # chequered floor in perspective
-        for j, y in enumerate(range(FLOOR_Y, 480, 38)):
-            if (i + j) % 2 == 0:
-                floor.append(polygon([(x, y), (x + 60, y), (x + 60, y + 38), (x, y + 38)],
-                                     fill="#9c8468", alpha=0.55))
-    return out + floor
+    # a faint sprig pattern on the plaster above the splashback
+    out += [path("M %d %d c 3 -6 8 -6 10 0 M %d %d c -1 -5 2 -9 6 -10" % (x, y, x + 5, y - 2), stroke=PINE_LIGHT,
+                 width=1.2, alpha=0.5) for y in range(26, 186, 40) for x in range(x0 + (y // 40 % 2) * 24, 800, 48)]
+    floor = [rect(x0, FLOOR_Y, 800 - x0, 480 - FLOOR_Y, fill="#d8c8a8")] + tiles(-420, 1220, FLOOR_Y, 480, 60, "#9c8468")
+    return out + wall_foot(x0, 800, FLOOR_Y - 12) + floor
 
 
 def _pendant(x, drop=26):
@@ -109,8 +109,7 @@ def _view3():
         out += [line(x + off, y, x + off, y + 12, stroke="#7a3a22", width=1.5) for x in range(0, 800, 40)]
         out.append(line(0, y, 800, y, stroke="#7a3a22", width=1.5))
     out += [rect(0, FLOOR_Y, 800, 114, fill=linear(0, FLOOR_Y, 0, 480, (0, "#b8a88a"), (1, "#8a7a5a")))]
-    for x in range(0, 800, 70):
-        out.append(line(x, FLOOR_Y, x - 40, 480, stroke="#7a6a4a", width=1.5))
+    out += seams(-420, 1220, FLOOR_Y, 480, 70, "#7a6a4a") + wall_foot(0, 800, FLOOR_Y)
     out += block(300, 278, 340, 12, PINE, radius=2)  # the potting bench
     out += [rect(310, 290, 10, 76, fill=PINE_DARK, stroke=INK, width=1.5), rect(620, 290, 10, 76, fill=PINE_DARK, stroke=INK,
                                                                              width=1.5)]
@@ -144,8 +143,9 @@ def _pickup(k):
 
 
 def symbols():
+    from _level2_spots import room_shadows  # the spots stand in the rooms: drawn after them
     out = {name: sym for v in ROOMS
-           for name, sym in view_clips(2, v, ROOMS[v](), facts.spots_of_view(v),
+           for name, sym in view_clips(2, v, ROOMS[v]() + room_shadows(v), facts.spots_of_view(v),
                                   *[_pickup(k) for k in facts.VIEWS[v].get("pickups", [])]).items()}
     out.update({_pickup_name(k): _pickup_symbol(k) for k in PICKUPS})
     return out

@@ -13,6 +13,7 @@ import _level2_facts as facts
 import _level2_objects as o
 from _level2_objects import fade
 from _level2_room import ROOMS
+from _light import floor_spill, wall_foot, contact_shadow, hang_shadow
 
 ANIM = 8  # eased frames of every opening, slide, growth and reveal
 CLOSE_Y = 234  # the object's centre: its 180-unit height spans y 108 to 360 at 1.4
@@ -23,17 +24,47 @@ PLACES = {
     1: (140, 128, 0.5, 1.2, "room"), 2: (200, 258, 0.3, 1.35, "counter"), 3: (548, 138, 0.5, 1.2, "wall"),
     4: (522, 250, 0.42, 1.4, "counter"), 5: (190, 326, 0.32, 1.4, "counter"), 6: (340, 331, 0.34, 1.2, "room"),
     7: (330, 142, 0.6, 1.35, "room"), 8: (452, 150, 0.36, 1.4, "wall"), 9: (612, 396, 0.34, 1.4, "counter"),
-    10: (320, 292, 0.4, 1.4, "wall"), 11: (130, 292, 0.5, 1.2, "room"), 12: (320, 92, 0.42, 1.4, "wall"),
-    13: (418, 318, 0.32, 1.15, "wall"), 14: (262, 186, 0.3, 1.4, "wall"), 15: (374, 186, 0.3, 1.3, "wall"),
-    16: (252, 232, 0.24, 1.3, "counter"), 17: (124, 118, 0.45, 1.4, "wall"), 18: (408, 96, 0.28, 1.2, "wall"),
+    10: (320, 292, 0.4, 1.4, "wall"), 11: (130, 322, 0.5, 1.2, "room"), 12: (320, 92, 0.42, 1.4, "wall"),
+    13: (398, 318, 0.32, 1.15, "wall"), 14: (262, 186, 0.3, 1.4, "wall"), 15: (374, 186, 0.3, 1.3, "wall"),
+    16: (252, 232, 0.24, 1.3, "counter"), 17: (124, 118, 0.45, 1.4, "wall"), 18: (636, 126, 0.28, 1.2, "wall"),
     20: (362, 258, 0.3, 1.4, "counter"), 21: (612, 398, 0.32, 1.4, "greenhouse"),
     22: (296, 352, 0.42, 1.1, "greenhouse"), 23: (560, 330, 0.36, 1.2, "greenhouse"),
     24: (508, 112, 0.4, 1.22, "greenhouse"), 25: (468, 246, 0.42, 1.3, "counter"),
-    26: (190, 398, 0.34, 1.4, "greenhouse"), 27: (568, 160, 0.34, 1.4, "greenhouse"),
+    26: (58, 404, 0.34, 1.4, "greenhouse"), 27: (568, 160, 0.34, 1.4, "greenhouse"),
     28: (406, 334, 0.36, 1.2, "greenhouse"),
 }
 # top-left of each glazed door in its view; the inner door's frame ends clear of the Right arrow
 DOORS = {19: (454, 108), 29: (112, 108)}
+
+
+# How each object meets the light, in its own frame: what stands casts a contact shadow at its
+# foot (centre x, foot y, half width), what hangs on the wall casts its outline behind it
+# (x, y, w, h, corner radius).
+STANDS = {2: (0, 80, 104), 4: (0, 90, 124), 9: (0, 90, 124), 11: (0, 90, 124), 14: (0, 90, 124), 15: (0, 100, 124),
+          16: (0, 80, 76), 20: (0, 90, 124), 21: (0, 90, 124), 22: (0, 90, 76), 23: (0, 90, 124), 25: (0, 90, 124),
+          26: (0, 90, 124), 27: (0, 80, 124), 28: (0, 100, 30)}
+HANGS = {1: (-120, -90, 240, 180, 6), 3: (-60, -88, 120, 176, 10), 8: (-120, -86, 240, 172, 6),
+         17: (-112, -92, 224, 184, 90), 18: (-120, -90, 240, 180, 6)}
+
+
+def _shadow(n):
+    """Spot n's shadow in its object's frame (it stays put while the object opens)."""
+    if n in STANDS:
+        return contact_shadow(*STANDS[n])
+    return hang_shadow(*HANGS[n]) if n in HANGS else []
+
+
+def _close_shadow(n):
+    """The shadow under spot n's object in its close-up: a still laid over the backdrop."""
+    name = "L2Backdrop_shadow%d" % n
+    LIBRARY.register(name, build([place([_shadow(n)], CLOSE_CX, CLOSE_Y, PLACES[n][3])]))
+    return Inst(name)
+
+
+def room_shadows(v):
+    """The shadows the spots of view v cast on its wall and furniture, for the view's room
+    art: they are light, not part of what a finger taps."""
+    return [sh for n in facts.spots_of_view(v) if n in PLACES for sh in _room(n, [_shadow(n)])[0]]
 
 
 def _object(n, p, reward_visible=True, reward_name=None):
@@ -83,7 +114,7 @@ def _backdrop(n):
 
 
 def _close(n, parts):
-    return [_backdrop(n)] + place(parts, CLOSE_CX, CLOSE_Y, PLACES[n][3])
+    return [_backdrop(n), _close_shadow(n)] + place(parts, CLOSE_CX, CLOSE_Y, PLACES[n][3])
 
 
 def _zone(n, name, box=(-120, -90, 240, 180)):
@@ -99,8 +130,8 @@ def _room(n, parts):
 
 # Spots partly under a neighbour stacked above them reach further the other way (up, down),
 # so a finger still has a whole tap area of their own: the day-and-night box above the paint
-# tin, the tool chest under the garden door.
-ZONE_REACH = {14: (10, 0), 26: (0, 16)}
+# tin.
+ZONE_REACH = {14: (10, 0)}
 
 
 def _room_hit(n):
@@ -203,30 +234,58 @@ def _door_frame(x, y, color):
             rect(x - 4, y - 4, 138, 254, fill="#1f2a22")]
 
 
+DOOR_COLOUR = {19: "#f4f4ee", 29: "#5f8a5a"}
+
+
+def _beyond(n, through, p):
+    """The space behind door n, seen only through its opening, and the daylight that comes
+    in as it opens: a soft glow in the opening and a spill on the floor before the sill."""
+    x, y = DOORS[n]
+    opening = [x, y, o.DOOR_W, o.DOOR_H]
+    LIBRARY.register("L2Beyond_" + through, build([[o.beyond(through)]]))
+    cx, cy, r = o.DOOR_W / 2, o.DOOR_H * 0.45, o.DOOR_H * 0.7  # the light fills the opening, no further
+    LIBRARY.register("L2DoorDaylight", build([[[rect(0, 0, o.DOOR_W, o.DOOR_H, fill=radial(
+        cx, cy, r, (0, "#fff6d8e6"), (0.55, "#fff6d84c"), (1, "#fff6d800")))]]]))
+    light = Inst("L2DoorDaylight", None, x, y, mask=opening, alpha=round(p, 3)) if p > 0 else None
+    spill = floor_spill(x, y + o.DOOR_H + 4, o.DOOR_W, 60, p) if p > 0 else []
+    return [Inst("L2Beyond_" + through, None, x, y, mask=opening), light, spill]
+
+
+def _door_leaf(n, p, knob_fitted=True):
+    """Door n's leaf at swing p, with its knob (and the exit door's keyhole) on it."""
+    x, y = DOORS[n]
+    leaf, door = o.glass_door(p, DOOR_COLOUR[n])
+    door = place([door], x, y, 1)[0]
+    kx, ky = leaf.at(0.86, 0.56)
+    s = leaf.squeeze()
+    if n == 19:
+        fitting = place([door_knob(0.5)], x + kx, y + ky, s)[0] if knob_fitted else \
+            [ellipse(x + kx, y + ky, 5 * s, 5, fill="#1a1a1a", stroke=INK, width=1)]  # no knob yet
+    else:
+        fitting = place([knob(0, 0, 6) + [rect(-6, 10, 12, 18, fill="#1a1a1a", radius=3)]], x + kx, y + ky, s)[0]
+    return door + fitting
+
+
 def door_symbol(n, through):
     """`door1` / `door`: "a1" shut, "a2" swinging open, "a3" and "a4" open."""
-    x, y = DOORS[n]
-
     def at(p):
-        behind, door = o.glass_door(p, "#f4f4ee" if n == 19 else "#5f8a5a", through)
-        knob_parts = door_knob(0.5) if n == 19 else knob(0, 0, 6)
-        kx = x + 130 * (1 - 0.82 * p) - 18
-        return [place([behind], x, y, 1)[0], place([door], x, y, 1)[0] +
-                (place([knob_parts], kx, y + 140, 1)[0] if p < 0.6 else [])]
+        return _beyond(n, through, p) + [_door_leaf(n, p)]
     frames = [at(0)] + [at(p) for p in steps(ANIM)] + [at(1), at(1)]
     return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM})
+
+
+def _door_frame(x, y, color):
+    return wall_foot(x - 30, x + 172, y + 262, 18) + [
+        rect(x - 12, y - 12, 154, 262, fill=color, stroke=INK, width=3, radius=4),
+        rect(x - 4, y - 4, 138, 254, fill=shade(color, -0.45)),
+        rect(x - 12, y - 12, 154, 6, fill=shade(color, 0.25), radius=3)]  # the lit head of the frame
 
 
 def door_room_clip(n, through):
     """`m<n>_2`: "a1" the door shut, "a2" the door that opens by itself."""
     x, y = DOORS[n]
     frame_color = PINE if n == 19 else "#8a6a4a"
-    behind, door = o.glass_door(0, "#f4f4ee" if n == 19 else "#5f8a5a", through)
-    shut = _door_frame(x, y, frame_color) + place([door], x, y, 1)[0]
-    if n == 19:
-        shut += [ellipse(x + 112, y + 140, 5, fill="#1a1a1a", stroke=INK, width=1)]  # no knob yet
-    else:
-        shut += knob(x + 112, y + 140, 6) + [rect(x + 106, y + 150, 12, 18, fill="#1a1a1a", radius=3)]
+    shut = _door_frame(x, y, frame_color) + _door_leaf(n, 0, knob_fitted=n != 19)
     name = "door1" if n == 19 else "door"
     return build([[shut], [_door_frame(x, y, frame_color), Inst("L2Door%d" % n, name)]], labels={"a1": 1, "a2": 2})
 

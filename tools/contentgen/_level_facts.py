@@ -37,6 +37,7 @@ def without_comments(text):
 class LevelFacts:
     def __init__(self, level, content=CONTENT):
         path = pathlib.Path(content) / ("level%d_facts.json" % level)
+        self.level = level
         self.data = json.loads(without_comments(path.read_text()))
         self.value_sets = self.data.get("valueSets", {})
 
@@ -81,6 +82,30 @@ class LevelFacts:
 
     def window(self, k):
         return self.data["windows"][k - 1]
+
+    def first_reward(self, n):
+        """The one item spot n offers first, or None."""
+        return (self.reward(n) or [None])[0]
+
+    def gate_source(self, n):
+        """Where lock n's gate flag is set, as the engine finds it: ("spot", m) or ("window", k).
+        The lock ignores its answer until then, so its clue may be legible only there."""
+        gate = self.lock(n)["gate"]
+        for row in self.data["spots"]:
+            if gate in (row.get("flag"), row.get("laterFlag")) and row["spot"] != n:
+                return "spot", row["spot"]
+        for row in self.data["windows"]:
+            if row["flag"] == gate:
+                return "window", row["window"]
+        raise ValueError("level %d, lock %d: nothing sets its gate flag %d" % (self.level, n, gate))
+
+    def clue_of(self, kind, number):
+        """The lock whose clue the given spot or window shows, or None."""
+        return next((n for n in self.spots() if self.spot(n).get("lock") and "gate" in self.lock(n)
+                     and self.gate_source(n) == (kind, number)), None)
+
+    def window_of_item(self, item):
+        return next((row["window"] for row in self.data["windows"] if row.get("openedBy") == item), None)
 
 
 def by_number(facts):
