@@ -40,8 +40,9 @@ def _seed_packet_item():
 
 
 def _pliers():
-    return [polygon([(-4, -2), (-28, -14), (-30, -8), (-6, 4)], fill="#d8392b", stroke=INK, width=2),
-            polygon([(-4, 2), (-28, 14), (-30, 8), (-6, -4)], fill="#d8392b", stroke=INK, width=2),
+    # yellow insulated grips: the electrician's pliers, unlike the garden's green shears
+    return [polygon([(-4, -2), (-28, -14), (-30, -8), (-6, 4)], fill="#f2c42a", stroke=INK, width=2),
+            polygon([(-4, 2), (-28, 14), (-30, 8), (-6, -4)], fill="#f2c42a", stroke=INK, width=2),
             polygon([(-2, -4), (24, -8), (26, -3), (2, 2)], fill=STEEL, stroke=INK, width=2),
             polygon([(-2, 4), (24, 8), (26, 3), (2, -2)], fill=STEEL_LIGHT, stroke=INK, width=2),
             ellipse(-2, 0, 4, fill=STEEL_DARK, stroke=INK, width=1)]
@@ -147,10 +148,11 @@ def _hook():
 
 
 def _clock_key():
-    return [polygon([(-26, -12), (-6, -12), (-6, 12), (-26, 12), (-16, 0)], fill=BRASS, stroke=INK, width=2),
-            rect(-6, -4, 26, 8, fill=BRASS, stroke=INK, width=2), rect(18, -7, 10, 14, fill=BRASS_DARK, stroke=INK,
-                                                                        width=2, radius=2),
-            ellipse(23, 0, 2.5, fill=INK)]
+    """A butterfly key: two round wings to turn it by, a barrel with its square socket."""
+    return [ellipse(-18, -11, 10, 9, fill=BRASS, stroke=INK, width=2), ellipse(-18, 11, 10, 9, fill=BRASS, stroke=INK, width=2),
+            rect(-14, -5, 34, 10, fill=BRASS, stroke=INK, width=2, radius=2),
+            rect(18, -7, 10, 14, fill=BRASS_DARK, stroke=INK, width=2, radius=2),
+            rect(21, -3, 4, 6, fill=INK), ellipse(-21, -13, 3, fill="#ffffff", alpha=0.5)]
 
 
 def _sponge():
@@ -167,11 +169,12 @@ def recipe_card():
 
 
 def _shears():
-    return [polygon([(-2, -2), (28, -12), (30, -7), (0, 3)], fill=STEEL_LIGHT, stroke=INK, width=1.5),
-            polygon([(-2, 2), (26, 12), (28, 7), (0, -3)], fill=STEEL, stroke=INK, width=1.5),
-            rect(-30, -12, 28, 8, fill="#d8392b", stroke=INK, width=2, radius=4),
-            rect(-30, 4, 28, 8, fill="#d8392b", stroke=INK, width=2, radius=4),
-            ellipse(0, 0, 3, fill=INK)]
+    """Pruning shears: curved hook blades, green grips held apart by their spring."""
+    return [path("M -2 -2 C 10 -14 22 -16 30 -10 C 22 -8 10 -4 0 3 Z", fill=STEEL_LIGHT, stroke=INK, width=1.5),
+            path("M -2 2 C 8 8 18 10 26 8 C 18 4 8 0 0 -3 Z", fill=STEEL, stroke=INK, width=1.5),
+            polygon([(-2, -3), (-30, -14), (-32, -7), (-4, 2)], fill="#3fa34d", stroke=INK, width=2),
+            polygon([(-2, 3), (-30, 14), (-32, 7), (-4, -2)], fill="#3fa34d", stroke=INK, width=2),
+            path("M -12 -6 C -16 -2 -16 2 -12 6", stroke=STEEL_DARK, width=2), ellipse(0, 0, 3, fill=INK)]
 
 
 def _seeds():

@@ -461,13 +461,13 @@ def blind(p_up, p_sun):
     out = [rect(-110, -90, 220, 180, fill=PINE_LIGHT, stroke=INK, width=3, radius=4),
            rect(-98, -78, 196, 150, fill=linear(0, -78, 0, 72, (0, "#9fd0f0"), (1, "#e8f4ff")))]
     out += [ellipse(60, -40, 20, fill="#fff2a0", alpha=0.4 + 0.6 * p_sun)]
-    parts = [out]
+    # the glazing bars first: the spool card is taped inside the glass, in front of them
+    parts = [out, [line(0, -78, 0, 72, stroke=PINE_LIGHT, width=6), line(-98, -4, 98, -4, stroke=PINE_LIGHT, width=4),
+                   rect(-114, 86, 228, 10, fill=PINE, stroke=INK, width=2, radius=2)]]
     parts += [[rect(-92, -14, 184, 76, fill=theme, stroke=INK, width=2, radius=6, alpha=max(0.05, p_sun)),
                rect(-86, -8, 172, 64, fill=CREAM, radius=4, alpha=max(0.05, p_sun))]]
     parts += answer_parts(15, 0, 20, 168, alpha=max(0.05, p_sun))
     parts.append([rect(-98, -78, 196, 150, fill="#1a1a2a", alpha=0.35 * (1 - p_sun))] if p_sun < 1 else [])
-    parts.append([line(0, -78, 0, 72, stroke=PINE_LIGHT, width=6), line(-98, -4, 98, -4, stroke=PINE_LIGHT, width=4),
-                  rect(-114, 86, 228, 10, fill=PINE, stroke=INK, width=2, radius=2)])
     blind_h = 150 * (1 - p_up) + 6
     parts.append([rect(-102, -82, 204, blind_h, fill=linear(0, -82, 0, -82 + blind_h, (0, "#f2dcb0"), (1, "#e2c48a")),
                        stroke=INK, width=2)] + [line(-102, -82 + y, 102, -82 + y, stroke="#c8a870", width=1.5)
@@ -542,14 +542,16 @@ def planter(p):
     for i, v in enumerate(answer):
         x = -76 + i * 76
         grow = fade(p, 0.1 * i, 0.6 + 0.1 * i)
-        stem = [path("M %g 20 C %g %g %g %g %g %g" % (x, x - 10, 20 - 40 * grow, x + 10, 10 - 60 * grow, x, 10 - 80 * grow),
+        # the stem rises from the soil, behind the pot's rim
+        stem = [path("M %g -8 C %g %g %g %g %g %g" % (x, x - 10, -8 - 40 * grow, x + 10, -18 - 60 * grow, x, -18 - 80 * grow),
                      stroke=LEAF_DARK, width=3)] if grow > 0 else []
-        leaves = [ellipse(x - 14, 0 - 40 * grow, 14 * grow + 1, 6 * grow + 1, fill=LEAF),
-                  ellipse(x + 14, -10 - 50 * grow, 14 * grow + 1, 6 * grow + 1, fill=LEAF)] if grow > 0 else []
+        leaves = [ellipse(x - 14, -20 - 40 * grow, 14 * grow + 1, 6 * grow + 1, fill=LEAF),
+                  ellipse(x + 14, -30 - 50 * grow, 14 * grow + 1, 6 * grow + 1, fill=LEAF)] if grow > 0 else []
+        parts.append(stem + leaves)
         parts.append([polygon([(x - 30, -6), (x + 30, -6), (x + 24, 36), (x - 24, 36)], fill=TERRACOTTA, stroke=INK, width=2),
                       rect(x - 34, -12, 68, 10, fill=shade(TERRACOTTA, 0.15), stroke=INK, width=2, radius=3),
                       ellipse(x, 52, 13, fill=CREAM, stroke=INK, width=1.5),
-                      text(str(i + 1), x, 44, size=14, color=shade(theme, -0.45), align="center", bold=True)] + stem + leaves)
+                      text(str(i + 1), x, 44, size=14, color=shade(theme, -0.45), align="center", bold=True)])
         if fade(p, 0.5 + 0.1 * i) > 0:
             parts.append(value(facts.faces(1)[i], v, x, -92, 0.8, alpha=fade(p, 0.5 + 0.1 * i)))
     return parts

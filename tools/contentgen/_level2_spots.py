@@ -188,7 +188,7 @@ def lock_face(n):
     parts = [_backdrop(n), card(92, 62, 490, 284, theme) +
              [text(name, CLOSE_CX, 66, size=15, color=shade(theme, -0.5), align="center", bold=True)]]
     if lk["kind"] == "order":
-        parts.append([text("press the buttons in the right order", CLOSE_CX, 300, size=14, color=shade(theme, -0.4),
+        parts.append([text("PRESS THE BUTTONS IN THE RIGHT ORDER", CLOSE_CX, 300, size=14, color=shade(theme, -0.4),
                            align="center")])
         for i, colour in enumerate(lk["buttons"]):
             parts.append(Inst("L2Button_%s" % colour, "c%d" % (i + 1), CLOSE_CX + (i - 1) * 130, CLOSE_CY + 6,

@@ -75,7 +75,7 @@ def _seed_packet(p):
     theme = THEME[n]
     out = [[rect(110, 20, 280, 320, fill=PAPER, stroke=INK, width=3, radius=4), rect(110, 20, 280, 44, fill=theme),
             text("MIXED FLOWER SEEDS", 250, 30, size=16, color="#ffffff", align="center", bold=True),
-            text("sow in this order", 250, 290, size=14, color=shade(theme, -0.4), align="center")]]
+            text("SOW IN THIS ORDER", 250, 290, size=14, color=shade(theme, -0.4), align="center")]]
     out += answer_parts(n, 250, 180, 240)
     mud = 1 - p
     out.append([ellipse(230, 170, 120, 90, fill="#6a4a2a", alpha=0.92 * mud), ellipse(300, 220, 70, 50, fill="#5a3a20",
@@ -112,7 +112,7 @@ def _envelope(p):
     if p > 0.3:  # the letter, inside until the flap is open
         out.append([rect(90, 150 - rise, 320, 180, fill=PAPER, stroke=INK, width=2, radius=3),
                     rect(90, 150 - rise, 320, 20, fill=theme),
-                    text("for the potting cabinet", 250, 152 - rise, size=13, color="#ffffff", align="center",
+                    text("FOR THE POTTING CABINET", 250, 152 - rise, size=13, color="#ffffff", align="center",
                          bold=True)])
         out += answer_parts(n, 250, 222 - rise, 300)
     out.append([polygon([(60, 220), (250, 300), (440, 220), (440, 340), (60, 340)], fill="#eedcb4", stroke=INK,
