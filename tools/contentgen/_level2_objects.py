@@ -7,9 +7,11 @@ their change has happened.
 """
 from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst
-import _level2_facts as facts
+from _level_facts import level_facts
 from _level2_items import item_symbol_name
 from _light import glow, contact_shadow
+
+facts = level_facts(2)
 
 # spot: (kind, body colour)
 KINDS = {
@@ -216,7 +218,7 @@ def box_opening(n, x0, color):
 def container(n, p, reward_visible=True, reward_name=None):
     """Parts of a container spot at opening progress p (0 closed, 1 open)."""
     kind, color = KINDS[n]
-    k = facts.reward(n)
+    k = facts.first_reward(n)
     lock = facts.lock(n)
     x0, y0 = -W / 2, -H / 2
     back, front, inside = [], [], []
@@ -295,7 +297,7 @@ def tin(n, p, reward_visible, reward_name):
     bail. Its lid lifts off and is laid on the table beside it, and the reward stands in its
     mouth, its foot hidden by the front of the rim until it is taken."""
     color = KINDS[n][1]
-    k = facts.reward(n)
+    k = facts.first_reward(n)
     rx, rim = TIN_SHAPE[n]
     ry = rx * 0.2
     body = [polygon(_ellipse_arc(0, rim, rx, ry, 0, math.pi) + _ellipse_arc(0, TIN_FOOT, rx, ry, math.pi, 0),
@@ -337,7 +339,7 @@ def tin(n, p, reward_visible, reward_name):
 
 def clock(p, reward_visible, reward_name):
     """The wall clock: the winding key opens its pendulum door, where the garden key hangs."""
-    k = facts.reward(3)
+    k = facts.first_reward(3)
     out = block(-60, -88, 120, 176, PINE_DARK, radius=10) + [ellipse(0, -40, 50, fill=CREAM, stroke=BRASS_DARK, width=5)]
     for i in range(12):
         a = 2 * math.pi * i / 12
@@ -375,7 +377,7 @@ def oven(p):
 
 def shelf(p, reward_visible, reward_name):
     """The top shelf: the tea tin sits out of reach behind a rail; the hook tips it over the edge."""
-    k = facts.reward(12)
+    k = facts.first_reward(12)
     out = block(-120, 20, 240, 14, PINE, radius=2) + [polygon([(-100, 34), (-90, 34), (-100, 60)], fill=PINE_DARK),
                                                       polygon([(100, 34), (90, 34), (100, 60)], fill=PINE_DARK)]
     jars = [rect(-104, -30, 36, 50, fill="#e8dcc0", stroke=INK, width=2, radius=6), rect(-106, -38, 40, 10, fill=COPPER, stroke=INK,
@@ -390,7 +392,7 @@ def shelf(p, reward_visible, reward_name):
 
 def bundle(p, reward_visible, reward_name):
     """Garden tools tied with twine: the shears cut it and the trowel comes free."""
-    k = facts.reward(13)
+    k = facts.first_reward(13)
     out = [rect(-110, 60, 220, 16, fill=PINE_DARK, stroke=INK, width=2, radius=3)]
     spread = 0  # the posts stand in the rack: only the twine gives
     tools = [rect(-70 - spread, -80, 10, 140, fill=PINE, stroke=INK, width=2, radius=3),
@@ -410,7 +412,7 @@ def bundle(p, reward_visible, reward_name):
 
 def cage(p, reward_visible, reward_name):
     """A rusty birdcage hanging from its hook; oiled, its little door swings open."""
-    k = facts.reward(24)
+    k = facts.first_reward(24)
     rust = "#9a5a2a"
     out = [line(0, -100, 0, -80, stroke=STEEL_DARK, width=3), ellipse(0, -80, 12, 8, stroke=rust, width=4),
            path("M -70 80 L -70 -20 C -70 -80 70 -80 70 -20 L 70 80 Z", fill="#f0ead8", stroke=rust, width=4, alpha=0.9)]
@@ -426,7 +428,7 @@ def cage(p, reward_visible, reward_name):
 
 def feeder(p, reward_visible, reward_name):
     """The bird feeder on its post: seeds poured in, the robin hops off the sponge it sat on."""
-    k = facts.reward(28)
+    k = facts.first_reward(28)
     out = [rect(-8, 40, 16, 60, fill=PINE_DARK, stroke=INK, width=2),
            polygon([(-110, -40), (0, -100), (110, -40)], fill=TERRACOTTA, stroke=INK, width=2),
            rect(-90, -40, 180, 70, fill=PINE_LIGHT, stroke=INK, width=2),
@@ -536,7 +538,7 @@ def planter(p):
     """The fruit planter: three numbered pots; watered, each grows its fruit, in the cupboard's order."""
     theme = THEME[1]
     out = block(-120, 20, 240, 70, theme, radius=6) + [rect(-112, 28, 224, 54, fill=shade(theme, 0.1), radius=4)]
-    names = facts.VALUE_SETS[facts.faces(1)[0]]
+    names = facts.value_sets[facts.faces(1)[0]]
     answer = facts.lock(1)["answer"]
     parts = [out]
     for i, v in enumerate(answer):

@@ -5,9 +5,11 @@ from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst, view_clips
 from kit import layer, inst, shapes, symbol
 from _level2_items import item_symbol_name
-import _level2_facts as facts
+from _level_facts import level_facts
 from _light import wall_foot
 from _perspective import tiles, seams
+
+facts = level_facts(2)
 
 COUNTER_Y = 282
 FLOOR_Y = 366
@@ -146,6 +148,6 @@ def symbols():
     from _level2_spots import room_shadows  # the spots stand in the rooms: drawn after them
     out = {name: sym for v in ROOMS
            for name, sym in view_clips(2, v, ROOMS[v]() + room_shadows(v), facts.spots_of_view(v),
-                                  *[_pickup(k) for k in facts.VIEWS[v].get("pickups", [])]).items()}
+                                  *[_pickup(k) for k in facts.view_rows[v].get("pickups", [])]).items()}
     out.update({_pickup_name(k): _pickup_symbol(k) for k in PICKUPS})
     return out

@@ -9,11 +9,13 @@ from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst, build
 from _parts import place
 from _level2_items import item_symbol_name, door_knob
-import _level2_facts as facts
+from _level_facts import level_facts
 import _level2_objects as o
 from _level2_objects import fade
 from _level2_room import ROOMS
 from _light import floor_spill, wall_foot, contact_shadow, hang_shadow
+
+facts = level_facts(2)
 
 ANIM = 8  # eased frames of every opening, slide, growth and reveal
 CLOSE_Y = 234  # the object's centre: its 180-unit height spans y 108 to 360 at 1.4
@@ -77,7 +79,7 @@ def _bare_object(n, p, reward_visible=True, reward_name=None):
         return o.clock(p, reward_visible, reward_name)
     if n == 11:
         body, door = o.oven(p)
-        k = facts.reward(11)
+        k = facts.first_reward(11)
         reward = Inst(item_symbol_name(k), reward_name, 0, 40, scale=1.2) if reward_visible else None
         return [body, reward, door]
     if kind == "shelf":
@@ -108,7 +110,7 @@ def _backdrop(n):
     if where != "room":
         return backdrop(where)
     k = cs / rs
-    view = next(v for v in facts.VIEWS if n in facts.spots_of_view(v))
+    view = next(v for v in facts.view_rows if n in facts.spots_of_view(v))
     return place([ROOMS[view]()], CLOSE_CX - rx * k, CLOSE_Y - ry * k, k)[0] + \
         [rect(0, 0, ROOM_W, STAGE_H, fill=radial(CLOSE_CX, CLOSE_CY, 460, (0, "#ffffff00"), (1, "#00000070")))]
 
@@ -158,7 +160,7 @@ def spot_clip(n, a1_parts, close_symbol, a3_parts=None):
 
 def one_shot(n, tap=False):
     """Close-up "a1" rest (drop or tap zone), "a2" the change, "a3" the final rest."""
-    k = facts.reward(n)
+    k = facts.first_reward(n)
     # Some rewards are in sight from the start: the tin on the shelf, the trowel in the bundle,
     # the hook in the cage, the sponge under the robin.
     seen = o.KINDS.get(n, (None,))[0] in ("shelf", "bundle", "cage", "feeder")
@@ -184,7 +186,7 @@ def chained_7():
 def lock_face(n):
     lk = facts.lock(n)
     theme = THEME[n]
-    name = facts.SPOTS[n]["name"].upper()
+    name = facts.spot_rows[n]["name"].upper()
     parts = [_backdrop(n), card(92, 62, 490, 284, theme) +
              [text(name, CLOSE_CX, 66, size=15, color=shade(theme, -0.5), align="center", bold=True)]]
     if lk["kind"] == "order":
@@ -217,7 +219,7 @@ def lock_face(n):
 def lock(n):
     """`m<n>_1` of a lock: "a1" closed (tap the plate), "a2" the lock face, "a3" the opening,
     "a4" open with the reward and the solution."""
-    k = facts.reward(n)
+    k = facts.first_reward(n)
     px, py, pw, ph = o.plate_box(n) if facts.lock(n)["kind"] == "cycle" else (-80, -60, 160, 120)
     closed = _close(n, _object(n, 0, False)) + [_zone(n, "clickmc", (px - 10, py - 10, pw + 20, ph + 20))]
     opening = [_close(n, _object(n, p, p > 0.7)) for p in steps(ANIM)]
@@ -293,7 +295,7 @@ def door_room_clip(n, through):
 def door_close_up(n):
     """The lock of a door, close: "a1" waits for its item, "a2" it goes in and turns, "a3"."""
     theme = "#f4f4ee" if n == 19 else "#5f8a5a"
-    item = facts.SPOTS[n]["item"]
+    item = facts.spot_rows[n]["item"]
 
     def at(p):
         out = [backdrop("wall" if n == 19 else "greenhouse"),
@@ -336,7 +338,7 @@ def lantern_symbol():
 
 def symbols():
     out = {"L2Spot30": lantern_symbol()}
-    for n, row in facts.SPOTS.items():
+    for n, row in facts.spot_rows.items():
         form = row["form"]
         if form == "viewObject":
             continue

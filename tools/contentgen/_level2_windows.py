@@ -11,7 +11,9 @@ from _frames import Inst, build
 from _parts import place
 from _level2_items import item_symbol_name, tea_tin
 from _level2_objects import answer_parts, fade
-import _level2_facts as facts
+from _level_facts import level_facts
+
+facts = level_facts(2)
 
 ANIM = 8
 CX, CY = 250, 185
@@ -138,7 +140,7 @@ def one_shot(draw, zone_name, box, reward=None, reward_at=None):
 def symbols():
     return {
         "L2Window1": one_shot(_recipe, "hitMc", (60, 40, 380, 280)),
-        "L2Window2": one_shot(_tea_tin, "clickmc", (150, 40, 200, 110), reward=facts.WINDOWS[2]["reward"][0],
+        "L2Window2": one_shot(_tea_tin, "clickmc", (150, 40, 200, 110), reward=facts.window_rows[2]["reward"][0],
                               reward_at=(CX, CY + 10, 1.6)),
         "L2Window3": one_shot(_seed_packet, "hitMc", (110, 20, 280, 320)),
         "L2Window4": build([_fuse_diagram()], labels={"a1": 1}),

@@ -10,7 +10,9 @@ from _frames import Inst, build
 from _level3_items import item_symbol_name
 from _level3_values import value
 from _level3_objects import hinged_lid
-import _level3_facts as facts
+from _level_facts import level_facts
+
+facts = level_facts(3)
 
 CX, CY = 250, 180
 
@@ -31,7 +33,7 @@ def _chart(p):
 
 
 def window1():
-    lock = facts.lock_of_gate(facts.WINDOWS[1]["flag"])
+    lock = facts.lock_of_gate(facts.window_rows[1]["flag"])
     goal = facts.lock(lock)["goal"]
     frames = [[_chart(0)]] + [[_chart(p)] for p in steps(ANIM)]
     rail = [rect(CX - 150, CY + 52, 300, 8, fill=BRASS, stroke=INK, width=1.5),
@@ -61,7 +63,7 @@ def _letter(p):
 
 
 def window2():
-    lock = facts.lock_of_gate(facts.WINDOWS[2]["flag"])
+    lock = facts.lock_of_gate(facts.window_rows[2]["flag"])
     ans = facts.lock(lock)["answer"]
     first = [_letter(0), Inst(hit_zone(120, 100), "clickmc", CX - 60, 140)]
     anim = [[_letter(p)] for p in steps(ANIM)]
@@ -91,7 +93,7 @@ def _casket(p, q):
 
 
 def window3():
-    w = facts.WINDOWS[3]
+    w = facts.window_rows[3]
     k = w["reward"][0]
     frames = [[_casket(0, 0), Inst(hit_zone(160, 110), "hitMc", CX - 80, CY - 10)]]
     frames += [[_casket(p, 0)] for p in steps(ANIM)]
