@@ -7,6 +7,7 @@ The room shows the same container small, closed or open.
 """
 from _level1_draw import *  # noqa: F401,F403
 from _frames import Inst, build
+import _forms as forms
 from _parts import shapes_at, fit
 from _level1_items import item_symbol_name
 from _level1_values import dial_name, value_name
@@ -322,8 +323,7 @@ def close_clip(n):
     # the reward shows once the opening has uncovered it
     opening = [back + _container_parts(n, p, x, y, s, p > 0.84) for p in _opening(n)]
     opened = back + _container_parts(n, 1, x, y, s, True, "obj%d_0" % reward)
-    frames = [closed, face] + opening + [opened]
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + OPEN_FRAMES})
+    return forms.lock(closed, face, opening, opened)
 
 
 TOKEN_COLOURS = ["#e8b020", "#5a7fd8", "#e05050", "#4caf50", "#9b59b6", "#ff8c42"]

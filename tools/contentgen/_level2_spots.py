@@ -7,6 +7,7 @@ close-up ("a2") covers the room area when the spot is brought to the front.
 """
 from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst, build
+import _forms as forms
 from _parts import place
 from _level2_items import item_symbol_name, door_knob
 from _level_facts import level_facts
@@ -167,7 +168,7 @@ def one_shot(n, tap=False):
     first = _close(n, _object(n, 0, seen)) + [_zone(n, "clickmc" if tap else "hitMc")]
     anim = [_close(n, _object(n, p, seen or p > 0.6)) for p in steps(ANIM)]
     last = _close(n, _object(n, 1, True, "obj%d_0" % k if k else None))
-    close = build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    close = forms.one_shot(first, anim, last)
     room_done = _room(n, _object(n, 1, True, "obj%d_0" % k if k else None))
     return close, spot_clip(n, _room(n, _object(n, 0, seen)), "L2Close%d" % n, room_done)
 
@@ -177,9 +178,8 @@ def chained_7():
     panes, "a5" the clue."""
     def at(up, sun):
         return _close(7, o.blind(up, sun))
-    frames = [at(0, 0) + [_zone(7, "hitMc")]] + [at(p, 0) for p in steps(ANIM)] + [at(1, 0)]
-    frames += [at(1, q) for q in steps(ANIM)] + [at(1, 1)]
-    close = build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM, "a5": 3 + 2 * ANIM})
+    close = forms.chain(at(0, 0) + [_zone(7, "hitMc")], [at(p, 0) for p in steps(ANIM)], at(1, 0),
+                        [at(1, q) for q in steps(ANIM)], at(1, 1))
     return close, spot_clip(7, _room(7, o.blind(0, 0)), "L2Close7", _room(7, o.blind(1, 1)))
 
 
@@ -224,7 +224,7 @@ def lock(n):
     closed = _close(n, _object(n, 0, False)) + [_zone(n, "clickmc", (px - 10, py - 10, pw + 20, ph + 20))]
     opening = [_close(n, _object(n, p, p > 0.7)) for p in steps(ANIM)]
     opened = _close(n, _object(n, 1, True, "obj%d_0" % k))
-    close = build([closed, lock_face(n)] + opening + [opened], labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + ANIM})
+    close = forms.lock(closed, lock_face(n), opening, opened)
     return close, spot_clip(n, _room(n, _object(n, 0, False)), "L2Close%d" % n,
                             _room(n, _object(n, 1, True, "obj%d_0" % k)))
 
@@ -272,8 +272,7 @@ def door_symbol(n, through):
     """`door1` / `door`: "a1" shut, "a2" swinging open, "a3" and "a4" open."""
     def at(p):
         return _beyond(n, through, p) + [_door_leaf(n, p)]
-    frames = [at(0)] + [at(p) for p in steps(ANIM)] + [at(1), at(1)]
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM})
+    return forms.door(at(0), [at(p) for p in steps(ANIM)], at(1))
 
 
 def _door_frame(x, y, color):
@@ -313,8 +312,7 @@ def door_close_up(n):
                 out.append(Inst(item_symbol_name(item), None, 440 + 40 * (1 - fade(p, 0, 0.5)), 262, scale=1.6,
                                 rotation=-90 + 90 * turn))
         return out
-    frames = [at(0) + [Inst(hit_zone(180, 200), "hitMc", 330, 160)]] + [at(p) for p in steps(ANIM)] + [at(1)]
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    return forms.one_shot(at(0) + [Inst(hit_zone(180, 200), "hitMc", 330, 160)], [at(p) for p in steps(ANIM)], at(1))
 
 
 def door_spot(n, through):
@@ -331,9 +329,8 @@ LANTERN = (350, 138, 0.78)  # its chain hangs from a hook below the top bar
 def lantern_symbol():
     """`m30`: "a1" dark (the bulb is dropped on `hitMc`), "a2" it lights, "a3", "a4" lit."""
     x, y, s = LANTERN
-    frames = [place(o.lantern(0), x, y, s) + [Inst(hit_zone(80, 90), "hitMc", x - 40, y - 90)]]
-    frames += [place(o.lantern(p), x, y, s) for p in steps(ANIM)] + [place(o.lantern(1), x, y, s)] * 2
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM})
+    return forms.door(place(o.lantern(0), x, y, s) + [Inst(hit_zone(80, 90), "hitMc", x - 40, y - 90)],
+                      [place(o.lantern(p), x, y, s) for p in steps(ANIM)], place(o.lantern(1), x, y, s))
 
 
 def symbols():

@@ -7,7 +7,8 @@ it: the seed box's flowers), 4 the fuse diagram, 5 the envelope (tap: the letter
 potting cabinet's pips).
 """
 from _level2_draw import *  # noqa: F401,F403
-from _frames import Inst, build
+from _frames import Inst
+import _forms as forms
 from _parts import place
 from _level2_items import item_symbol_name, tea_tin
 from _level2_objects import answer_parts, fade
@@ -134,7 +135,7 @@ def one_shot(draw, zone_name, box, reward=None, reward_at=None):
     if reward:
         x, y, s = reward_at
         frames[-1] = frames[-1] + [Inst(item_symbol_name(reward), "obj%d_0" % reward, x, y, scale=s)]
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    return forms.one_shot(frames[0], frames[1:-1], frames[-1])
 
 
 def symbols():
@@ -143,6 +144,6 @@ def symbols():
         "L2Window2": one_shot(_tea_tin, "clickmc", (150, 40, 200, 110), reward=facts.window_rows[2]["reward"][0],
                               reward_at=(CX, CY + 10, 1.6)),
         "L2Window3": one_shot(_seed_packet, "hitMc", (110, 20, 280, 320)),
-        "L2Window4": build([_fuse_diagram()], labels={"a1": 1}),
+        "L2Window4": forms.look(_fuse_diagram()),
         "L2Window5": one_shot(_envelope, "clickmc", (60, 150, 380, 190)),
     }

@@ -8,6 +8,7 @@ answer with the lock's own pictures.
 """
 from _level3_draw import *  # noqa: F401,F403
 from _frames import Inst, build
+import _forms as forms
 from _parts import place
 from _level3_items import item_symbol_name
 from _level3_values import dial_name, key_button_name, value
@@ -184,7 +185,7 @@ def one_shot(n):
     first = close_parts(n, obj(n, 0)) + [close_zone(n, "hitMc")]
     anim = [close_parts(n, obj(n, p)) for p in steps(ANIM)]
     last = close_parts(n, obj(n, 1) + reward_insts(n, True))
-    close = build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    close = forms.one_shot(first, anim, last)
     looks = [room_parts(n, obj(n, 0)), room_parts(n, obj(n, 1) + reward_insts(n, True))]
     return close, looks
 
@@ -199,11 +200,11 @@ def item_in_view(n):
         x, y, cs = _frame(n)
         close = close_parts(n, obj(n, 0)) + [Inst(item_symbol_name(k), "obj%d_0" % k, x - 20, y + 30, scale=1.6)]
         look = [[], Inst(item_symbol_name(k), None, 250, 272, scale=0.45)]
-    return build([close], labels={"a1": 1}), [look, [[], None]]
+    return forms.look(close), [look, [[], None]]
 
 
 def look_to_learn(n):
-    close = build([close_parts(n, obj(n, 0) + chart_clue())], labels={"a1": 1})
+    close = forms.look(close_parts(n, obj(n, 0) + chart_clue()))
     return close, [room_parts(n, obj(n, 0) + chart_clue())]
 
 
@@ -320,7 +321,7 @@ def lock_spot(n):
     face = board_face(n) if lk["kind"] == "board" else lock_face(n)
     opening = [close_parts(n, obj(n, p) + solution(n)) for p in steps(ANIM)]
     last = close_parts(n, obj(n, 1) + solution(n) + reward_insts(n, True))
-    close = build([first, face] + opening + [last], labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + ANIM})
+    close = forms.lock(first, face, opening, last)
     looks = [room_parts(n, obj(n, 0)), room_parts(n, obj(n, 1) + solution(n) + reward_insts(n, True))]
     return close, looks
 
@@ -405,20 +406,18 @@ def six_label(n):
         parts = board_face(n, tokens_named=False, symbols=lk["goal"])
         opening.append(body + _shrunk(parts[1:], 1 - 0.9 * ease(p)))
     last = body + place(solved_board(n) + open_rewards(n), *at)
-    frames = [first, face] + anim + [board] + opening + [last]
-    close = build(frames, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + ANIM, "a5": 4 + ANIM, "a6": 4 + 2 * ANIM})
+    close = forms.board_lock(first, face, anim, board, opening, last)
     looks = [room_parts(n, obj(n, 0)), room_parts(n, obj(n, 1) + reward_insts(n, True))]
     return close, looks
 
 
 def two_stage(n):
     """Spot 23: "a1" (`hitMc`, the pendulum), "a2", "a3" (`hitMc`, the key), "a4", "a5"."""
-    frames = [close_parts(n, obj(n, 0, 0)) + [close_zone(n, "hitMc", (-50, -36, 100, 150))]]
-    frames += [close_parts(n, obj(n, p, 0)) for p in steps(ANIM)]
-    frames.append(close_parts(n, obj(n, 1, 0)) + [close_zone(n, "hitMc", (-60, 96, 120, 60))])
-    frames += [close_parts(n, obj(n, 1, q)) for q in steps(ANIM)]
-    frames.append(close_parts(n, obj(n, 1, 1) + reward_insts(n, True)))
-    close = build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM, "a5": 3 + 2 * ANIM})
+    close = forms.chain(close_parts(n, obj(n, 0, 0)) + [close_zone(n, "hitMc", (-50, -36, 100, 150))],
+                        [close_parts(n, obj(n, p, 0)) for p in steps(ANIM)],
+                        close_parts(n, obj(n, 1, 0)) + [close_zone(n, "hitMc", (-60, 96, 120, 60))],
+                        [close_parts(n, obj(n, 1, q)) for q in steps(ANIM)],
+                        close_parts(n, obj(n, 1, 1) + reward_insts(n, True)))
     looks = [room_parts(n, obj(n, 0, 0)), room_parts(n, obj(n, 1, 1) + reward_insts(n, True)),
              room_parts(n, obj(n, 1, 0))]
     return close, looks
@@ -441,13 +440,11 @@ def _door_close(p):
 def exit_spot():
     n = 24
     first = _door_close(None) + [close_zone(n, "hitMc")]
-    close = build([first] + [_door_close(p) for p in steps(ANIM)] + [_door_close(1)],
-                  labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    close = forms.one_shot(first, [_door_close(p) for p in steps(ANIM)], _door_close(1))
     rx, ry, rs = PLACES[n][1]
-    door_frames = [place([o.exit_door_leaf(0)], rx, ry, rs)]
-    door_frames += [place([o.exit_door_leaf(p)], rx, ry, rs) for p in steps(ANIM)]
-    door_frames += [place([o.exit_door_leaf(1)], rx, ry, rs)] * 2
-    door = build(door_frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM})
+    door = forms.door(place([o.exit_door_leaf(0)], rx, ry, rs),
+                      [place([o.exit_door_leaf(p)], rx, ry, rs) for p in steps(ANIM)],
+                      place([o.exit_door_leaf(1)], rx, ry, rs))
     frame = place([o.exit_door_frame()], rx, ry, rs)
     room = build([frame + place([o.exit_door_leaf(0)], rx, ry, rs), frame + [Inst("L3ExitDoor", "door")]],
                  labels={"a1": 1, "a2": 2})
