@@ -149,7 +149,8 @@ def _hook():
 
 def _clock_key():
     """A butterfly key: two round wings to turn it by, a barrel with its square socket."""
-    return [ellipse(-18, -11, 10, 9, fill=BRASS, stroke=INK, width=2), ellipse(-18, 11, 10, 9, fill=BRASS, stroke=INK, width=2),
+    return [ellipse(-18, -11, 10, 9, fill=BRASS, stroke=INK, width=2),
+            ellipse(-18, 11, 10, 9, fill=BRASS, stroke=INK, width=2),
             rect(-14, -5, 34, 10, fill=BRASS, stroke=INK, width=2, radius=2),
             rect(18, -7, 10, 14, fill=BRASS_DARK, stroke=INK, width=2, radius=2),
             rect(21, -3, 4, 6, fill=INK), ellipse(-21, -13, 3, fill="#ffffff", alpha=0.5)]

@@ -7,6 +7,7 @@ their change has happened.
 """
 from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst
+from _layout import centred, plate_windows
 from _level_facts import level_facts
 from _level2_items import item_symbol_name
 from _light import glow, contact_shadow
@@ -45,15 +46,8 @@ def fade(p, start, end=1.0):
 
 def value_row(sets, values, cx, cy, pitch, scale, per_row=None, row_h=80, numbers=True, theme=INK, alpha=None):
     """Parts: the pictures of `values` in rows around (cx, cy), numbered 1.. beneath."""
-    k = len(values)
-    per_row = per_row or k
-    rows = (k + per_row - 1) // per_row
     out, nums = [], []
-    for i, v in enumerate(values):
-        r, c = divmod(i, per_row)
-        in_row = min(per_row, k - r * per_row)
-        x = cx + (c - (in_row - 1) / 2) * pitch
-        y = cy + (r - (rows - 1) / 2) * row_h
+    for i, (v, (x, y, _)) in enumerate(zip(values, centred(len(values), per_row or len(values), cx, cy, pitch, row_h))):
         out.append(value(sets[i], v, x, y, scale, alpha))
         if numbers:
             nums.append(text(str(i + 1), x, y + 35 * scale + 1, size=max(7, round(13 * scale)), color=theme,
@@ -84,17 +78,11 @@ def _plate(n, x, y, w, h, solved=False):
     k = len(answer)
     out = [rect(x, y, w, h, fill=theme, stroke=INK, width=2, radius=5),
            rect(x + 4, y + 4, w - 8, h - 8, fill=shade(theme, 0.75), radius=3)]
-    per_row = 7 if k > 8 else k
-    rows = (k + per_row - 1) // per_row
-    cw, ch = (w - 12) / per_row, (h - 12) / rows
     pictures = []
-    for i in range(k):
-        r, c = divmod(i, per_row)
-        out.append(rect(x + 6 + c * cw + 1, y + 6 + r * ch + 1, cw - 2, ch - 2, fill="#ffffff",
-                        stroke=shade(theme, -0.4), width=1, radius=2))
+    for i, (left, top, cw, ch) in enumerate(plate_windows(k, 7 if k > 8 else k, x, y, w, h)):
+        out.append(rect(left + 1, top + 1, cw - 2, ch - 2, fill="#ffffff", stroke=shade(theme, -0.4), width=1, radius=2))
         if solved:
-            pictures.append(value(sets[i], answer[i], x + 6 + c * cw + cw / 2, y + 6 + r * ch + ch / 2,
-                                  min(cw / 58, ch / 68)))
+            pictures.append(value(sets[i], answer[i], left + cw / 2, top + ch / 2, min(cw / 58, ch / 68)))
     return [out] + pictures
 
 

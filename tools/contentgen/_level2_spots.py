@@ -7,6 +7,7 @@ close-up ("a2") covers the room area when the spot is brought to the front.
 """
 from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst, build
+from _layout import centred
 import _forms as forms
 from _parts import place
 from _level2_items import item_symbol_name, door_knob
@@ -198,17 +199,11 @@ def lock_face(n):
         return parts
     sets = facts.faces(n)
     k = len(sets)
-    per_row = 7 if k > 8 else k
-    rows = (k + per_row - 1) // per_row
     sc = 1.45 if k <= 3 else 1.25 if k <= 4 else 1.05 if k <= 6 else 0.92 if k <= 8 else 0.95
     pitch = 62 * sc + 4
     row_h = 70 * sc + 26
     numbers = []
-    for i in range(k):
-        r, c = divmod(i, per_row)
-        in_row = min(per_row, k - r * per_row)
-        x = CLOSE_CX + (c - (in_row - 1) / 2) * pitch
-        y = CLOSE_CY + 8 + (r - (rows - 1) / 2) * row_h
+    for i, (x, y, _) in enumerate(centred(k, 7 if k > 8 else k, CLOSE_CX, CLOSE_CY + 8, pitch, row_h)):
         parts.append(Inst(element_name(sets[i]), "c%d" % (i + 1), x, y, scale=sc))
         numbers.append(text(str(i + 1), x, y + 34 * sc + 3, size=12, color=shade(theme, -0.5), align="center",
                             bold=True))
