@@ -12,7 +12,7 @@ from _frames import Inst
 from _layout import centred
 from _level1_items import item_symbol_name
 from _level1_values import value_name, shape_glyph, COLOURS
-from _level1_materials import wood, metal, glass, felt, screws
+from _materials import wood, metal, glass, felt, screws
 from _level_facts import level_facts
 from kit import overshoot, bounce
 

@@ -10,7 +10,7 @@ import _forms as forms
 from _parts import place, fit
 from _level1_items import item_symbol_name
 from _level1_backdrops import backdrop, standing
-from _level1_materials import wood
+from _materials import wood
 import _level1_locks as locks
 import _level1_objects as o
 from _level_facts import level_facts

@@ -11,7 +11,7 @@ import _forms as forms
 from _level1_items import item_symbol_name
 from _level1_locks import BOARD_GOAL
 from _level1_objects import value_row, fade, FACTS
-from _level1_materials import paper
+from _materials import paper
 
 ANIM = 20  # frames of each window's animation: its motions get eight or more each
 CX, CY = 250, 185

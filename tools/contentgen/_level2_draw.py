@@ -12,6 +12,7 @@ from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial, s
 from _drawing import ROOM_W, STAGE_H, CLOSE_CX, shade, steps, lerp, hit_box, arc_points  # noqa: F401
 from _frames import Inst, build
 from _library import Library
+from _materials import grain, screw, glass, wood, metal, bevel, sheen  # noqa: F401
 
 INK = "#33261c"
 PINE = "#c4904f"
@@ -76,30 +77,9 @@ def block(x, y, w, h, color, radius=4, width=2):
     return out
 
 
-def grain(x, y, w, h, color, n=4):
-    """Wood grain: a few thin darker streaks along a board."""
-    return [path("M %g %g C %g %g %g %g %g %g" % (x + 4, y + h * (i + 1) / (n + 1), x + w * 0.3,
-                                                 y + h * (i + 1) / (n + 1) - 3, x + w * 0.7,
-                                                 y + h * (i + 1) / (n + 1) + 3, x + w - 4,
-                                                 y + h * (i + 1) / (n + 1)),
-                 stroke=shade(color, -0.22), width=1.2) for i in range(n)]
-
-
-def screw(cx, cy, r=3.5):
-    return [ellipse(cx, cy, r, fill=STEEL_LIGHT, stroke=STEEL_DARK, width=1),
-            line(cx - r * 0.6, cy - r * 0.6, cx + r * 0.6, cy + r * 0.6, stroke=STEEL_DARK, width=1)]
-
-
 def knob(cx, cy, r=5, color=BRASS):
     return [ellipse(cx, cy, r, fill=color, stroke=shade(color, -0.45), width=1.5),
             ellipse(cx - r * 0.3, cy - r * 0.3, r * 0.35, fill=shade(color, 0.5))]
-
-
-def glass(x, y, w, h, alpha=0.55):
-    """A pane: pale green-blue with two diagonal glints."""
-    return [rect(x, y, w, h, fill=GLASS, alpha=alpha),
-            polygon([(x + w * 0.15, y + h), (x + w * 0.35, y + h), (x + w * 0.85, y), (x + w * 0.65, y)],
-                    fill="#ffffff", alpha=0.25)]
 
 
 def backdrop(where):
@@ -125,7 +105,7 @@ def _backdrop_shapes(where):
     elif where not in ("wall",):
         out.append(rect(0, 330, ROOM_W, STAGE_H - 330, fill=linear(0, 330, 0, STAGE_H, (0, PINE_LIGHT),
                                                                       (1, PINE_DARK))))
-        out += grain(0, 336, ROOM_W, 130, PINE, 5)
+        out += grain(0, 336, ROOM_W, 130, PINE, seed=5)
     out.append(rect(0, 0, ROOM_W, STAGE_H, fill=radial(CLOSE_CX, CLOSE_CY, 460, (0, "#ffffff00"),
                                                        (1, "#00000060"))))
     return out

@@ -224,7 +224,7 @@ def container(n, p, reward_visible=True, reward_name=None):
                 front += keyhole(x0 + dw, 24)
     elif kind in ("box", "crate"):
         back = block(x0, y0 + 50, W, H - 50, color, radius=BOX_RADIUS.get(n, 6))
-        back += grain(x0, y0 + 50, W, H - 50, color, 3) if n not in (9, 26) else []
+        back += grain(x0, y0 + 50, W, H - 50, color, seed=n) if n not in (9, 26) else []
         back += box_decor(n, x0, y0)
         lid, lid_top = box_lid(n, color, p)
         front = []
@@ -255,7 +255,7 @@ def container(n, p, reward_visible=True, reward_name=None):
             return [opening, reward and reward[0], back + front + lid]
         return [lid, opening, reward and reward[0], back + front]
     elif kind == "drawer":
-        back = block(x0, y0 + 20, W, H - 20, color, radius=4) + grain(x0, y0 + 20, W, H - 20, color, 4)
+        back = block(x0, y0 + 20, W, H - 20, color, radius=4) + grain(x0, y0 + 20, W, H - 20, color, seed=n)
         out = 46 * p
         inside = [polygon([(x0 + 22, y0 + 60), (x0 + W - 22, y0 + 60), (x0 + W - 14, y0 + 60 + out),
                            (x0 + 14, y0 + 60 + out)], fill="#3a281a")] if p > 0 else []

@@ -184,29 +184,73 @@ def chained_7():
     return close, spot_clip(7, _room(7, o.blind(0, 0)), "L2Close7", _room(7, o.blind(1, 1)))
 
 
+# The lock faces: each lock's object seen close, its front filling the close-up in its own
+# colour and material, the elements set in a recessed plate on it.
+FACE = (90, 58, 494, 292)          # the front, clear of the arrows and Down
+FACE_PLATE = (106, 96, 462, 236)   # the recess the elements sit in
+METAL_FRONTS = {18, 26, 27}        # the fuse box, the tool chest and the sprinkler panel
+ENAMEL_FRONTS = {11}               # the oven
+
+
+def _face_front(n, plate_box=FACE_PLATE):
+    color = o.KINDS[n][1]
+    x, y, w, h = FACE
+    if n in METAL_FRONTS or n in ENAMEL_FRONTS:
+        front = metal(x, y, w, h, color, radius=14, with_screws=n in METAL_FRONTS, outline=INK, width=3)
+    else:
+        front = wood(x, y, w, h, color, radius=14, seed=n, outline=INK, width=3)
+    px, py, pw, ph = plate_box
+    recess = shade(color, -0.42)
+    # the recess: its top and left lips in shade (the light comes from the upper left), its
+    # bottom and right lips catching the light
+    plate = [rect(px, py, pw, ph, fill=linear(px, py, px, py + ph, (0, shade(recess, -0.25)), (0.12, recess),
+                                              (1, shade(recess, 0.08))), stroke=INK, width=2, radius=10),
+             rect(px + 3, py + ph - 5, pw - 6, 3, fill=shade(color, 0.3), alpha=0.7, radius=1.5),
+             rect(px + pw - 5, py + 4, 3, ph - 8, fill=shade(color, 0.2), alpha=0.5, radius=1.5)]
+    plate += [sh for cx, cy in ((px + 12, py + 12), (px + pw - 12, py + 12), (px + 12, py + ph - 12),
+                                (px + pw - 12, py + ph - 12)) for sh in screw(cx, cy, 4.5)]
+    name = facts.spot_rows[n]["name"].upper()
+    # the object's name stamped on its front above the plate
+    label = [text(name, CLOSE_CX + 1, y + 12, size=18, color=shade(color, 0.45), align="center", bold=True),
+             text(name, CLOSE_CX, y + 11, size=18, color=shade(color, -0.6), align="center", bold=True)]
+    return contact_shadow(CLOSE_CX, y + h + 2, w * 0.36, 7) + front + plate + label
+
+
+def _dial_layout(n):
+    """(scale, cell centres) of lock n's elements on its face: as large as the recess allows,
+    with a finger's margin round the end tiles."""
+    k = len(facts.faces(n))
+    sc = 1.45 if k <= 3 else 1.25 if k <= 4 else 1.05 if k <= 6 else 0.8 if k <= 8 else 0.95
+    return sc, centred(k, 7 if k > 8 else k, CLOSE_CX, CLOSE_CY + 8, 62 * sc + 4, 70 * sc + 26)
+
+
+def _fitted_plate(n):
+    """The recess round lock n's elements and their numbers, 22 pixels clear of them."""
+    sc, cells = _dial_layout(n)
+    xs, ys = [c[0] for c in cells], [c[1] for c in cells]
+    x0, x1 = min(xs) - 28 * sc - 22, max(xs) + 28 * sc + 22
+    y0, y1 = min(ys) - 33 * sc - 22, max(ys) + 34 * sc + 3 + 16 + 18
+    return x0, y0, x1 - x0, y1 - y0
+
+
 def lock_face(n):
     lk = facts.lock(n)
-    theme = THEME[n]
-    name = facts.spot_rows[n]["name"].upper()
-    parts = [_backdrop(n), card(92, 62, 490, 284, theme) +
-             [text(name, CLOSE_CX, 66, size=15, color=shade(theme, -0.5), align="center", bold=True)]]
+    ink = shade(o.KINDS[n][1], 0.8)  # the numbers, light on the dark recess
     if lk["kind"] == "order":
-        parts.append([text("PRESS THE BUTTONS IN THE RIGHT ORDER", CLOSE_CX, 300, size=14, color=shade(theme, -0.4),
-                           align="center")])
+        parts = [_backdrop(n), _face_front(n)]
+        parts.append([text("PRESS THE BUTTONS IN THE RIGHT ORDER", CLOSE_CX, 290, size=14, color=ink, align="center",
+                           bold=True)])
         for i, colour in enumerate(lk["buttons"]):
             parts.append(Inst("L2Button_%s" % colour, "c%d" % (i + 1), CLOSE_CX + (i - 1) * 130, CLOSE_CY + 6,
                               scale=1.3))
         return parts
+    parts = [_backdrop(n), _face_front(n, _fitted_plate(n))]
     sets = facts.faces(n)
-    k = len(sets)
-    sc = 1.45 if k <= 3 else 1.25 if k <= 4 else 1.05 if k <= 6 else 0.92 if k <= 8 else 0.95
-    pitch = 62 * sc + 4
-    row_h = 70 * sc + 26
+    sc, cells = _dial_layout(n)
     numbers = []
-    for i, (x, y, _) in enumerate(centred(k, 7 if k > 8 else k, CLOSE_CX, CLOSE_CY + 8, pitch, row_h)):
+    for i, (x, y, _) in enumerate(cells):
         parts.append(Inst(element_name(sets[i]), "c%d" % (i + 1), x, y, scale=sc))
-        numbers.append(text(str(i + 1), x, y + 34 * sc + 3, size=12, color=shade(theme, -0.5), align="center",
-                            bold=True))
+        numbers.append(text(str(i + 1), x, y + 34 * sc + 3, size=13, color=ink, align="center", bold=True))
     parts.append(numbers)
     return parts
 
@@ -294,7 +338,7 @@ def door_close_up(n):
     def at(p):
         out = [backdrop("wall" if n == 19 else "greenhouse"),
                [rect(160, 60, 360, 300, fill=linear(0, 60, 0, 360, (0, shade(theme, 0.1)), (1, shade(theme, -0.15))),
-                     stroke=INK, width=3, radius=6)] + glass(190, 76, 300, 110, 0.8) +
+                     stroke=INK, width=3, radius=6)] + glass(190, 76, 300, 110, tint=GLASS, alpha=0.8) +
                [rect(190, 76, 300, 110, stroke=shade(theme, -0.3), width=3),
                 rect(390, 210, 60, 120, fill=BRASS, stroke=INK, width=2, radius=10),
                 ellipse(420, 250, 14, fill="#1a1a1a"), rect(414, 256, 12, 30 if n == 29 else 0, fill="#1a1a1a")]]
