@@ -1,9 +1,9 @@
 """Level 2's 27 items, one picture each within 60 by 60 around (0, 0). The same symbol
 "L2Item<k>" is the pick-up, the panel clip, the picture lying in the room and the drag image.
 Item 27, the spare button, has a picture though it is never offered."""
-from _level2_draw import *  # noqa: F401,F403
 import math
 
+from _level2_draw import *  # noqa: F401,F403
 from kit import still
 
 
@@ -49,10 +49,12 @@ def _pliers():
 
 
 def _crank():
-    return [rect(-26, -4, 40, 8, fill=STEEL, stroke=INK, width=2, radius=3),
-            rect(10, -22, 8, 26, fill=STEEL, stroke=INK, width=2, radius=3),
-            rect(7, -28, 14, 12, fill=PINE_DARK, stroke=INK, width=2, radius=4),
-            rect(-30, -7, 8, 14, fill=STEEL_DARK, stroke=INK, width=2, radius=2)]
+    """The blind's crank: a square socket on its shaft, an arm off a round boss, a wooden knob."""
+    return [rect(-32, -6, 9, 12, fill=STEEL_DARK, stroke=INK, width=2, radius=2), rect(-30, -2, 4, 4, fill="#1a1a1a"),
+            rect(-24, -3, 28, 6, fill=STEEL, stroke=INK, width=2, radius=2),
+            polygon([(2, -3), (19, -22), (24, -17), (7, 3)], fill=STEEL_LIGHT, stroke=INK, width=2),
+            ellipse(4, 0, 7, fill=STEEL, stroke=INK, width=2), ellipse(4, 0, 2, fill=STEEL_DARK),
+            ellipse(23, -22, 7, 9, fill=PINE_DARK, stroke=INK, width=2), ellipse(21, -25, 2.5, 3, fill=PINE_LIGHT)]
 
 
 def _paper(color, lines=4):
@@ -82,13 +84,18 @@ def tea_tin(lid=0.0):
     return [rect(-17, -14, 34, 38, fill="#2f7a5a", stroke=INK, width=2, radius=3),
             rect(-17, 0, 34, 12, fill="#e8c45a", stroke=INK, width=1.5),
             text("TEA", 0, 0, size=9, color="#2f4a2a", align="center", bold=True),
-            rect(-19 + 26 * lid, -22 - 10 * lid, 38, 9, fill="#246048", stroke=INK, width=2, radius=3)]
+            # the lid lifts off and is laid on the table to the right of the tin
+            rect(-19 + 44 * lid, -22 - 14 * math.sin(math.pi * lid) + 37 * lid, 38, 9, fill="#246048", stroke=INK,
+                 width=2, radius=3)]
 
 
 def _trowel():
-    return [polygon([(-4, -6), (26, -16), (30, -4), (26, 8), (-4, 4)], fill=STEEL_LIGHT, stroke=INK, width=2),
-            line(0, -1, 26, -4, stroke=STEEL_DARK, width=1.5),
-            rect(-30, -5, 26, 10, fill=PINE, stroke=INK, width=2, radius=4)]
+    """A garden trowel: a pointed scoop blade with its ridge, a ferrule, a wooden handle."""
+    return [path("M -2 -10 C 12 -14 26 -8 33 0 C 26 8 12 14 -2 10 Z", fill=STEEL_LIGHT, stroke=INK, width=2),
+            path("M -2 -10 C 10 -6 10 6 -2 10 Z", fill=STEEL, alpha=0.8),  # the scoop's hollow in shade
+            line(0, 0, 28, 0, stroke=STEEL_DARK, width=1.5),
+            rect(-8, -4, 7, 8, fill=STEEL_DARK, stroke=INK, width=1.5, radius=1),
+            rect(-32, -5, 25, 10, fill=PINE, stroke=INK, width=2, radius=5), ellipse(-26, 0, 2, fill=PINE_DARK)]
 
 
 def _envelope():
@@ -127,9 +134,11 @@ def watering_can():
 
 
 def _rag():
-    return [path("M -24 -14 C -12 -22 8 -8 24 -16 L 20 18 C 6 10 -10 24 -22 16 Z", fill="#e8d6b4", stroke=INK,
-                 width=2),
-            line(-16, -8, 16, -10, stroke="#c8a878", width=2), line(-14, 6, 14, 4, stroke="#c8a878", width=2)]
+    """A grey-blue cleaning rag: its torn edge frayed, muddy stains on it."""
+    fray = " ".join("L %g %g" % (20 - 4 * i, 16 + (3 if i % 2 else -1)) for i in range(11))
+    return [path("M -24 -14 C -12 -22 8 -10 24 -16 L 22 14 %s Z" % fray, fill="#c9d3dc", stroke=INK, width=2),
+            line(-20, -4, 18, -8, stroke="#9aa8b4", width=2), line(-18, 8, 16, 4, stroke="#9aa8b4", width=1.5),
+            ellipse(-8, 2, 7, 5, fill="#8a6a4a", alpha=0.6), ellipse(10, -6, 4, 3, fill="#8a6a4a", alpha=0.5)]
 
 
 def _duster():

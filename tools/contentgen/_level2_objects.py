@@ -372,8 +372,9 @@ def shelf(p, reward_visible, reward_name):
                                                                                        width=1.5, radius=3),
             rect(60, -20, 44, 40, fill="#cfe3dc", stroke=INK, width=2, radius=8)]
     # the hook pulls the tin from behind the rail to the shelf's front edge
-    x, y = lerp(14, -8, p), lerp(-14, -4, p)
-    tin = Inst(item_symbol_name(k), reward_name, x, y, scale=lerp(1.1, 1.45, p), rotation=-12 * fade(p, 0.6))
+    # it comes to rest upright, standing on the shelf (its foot 24 units below its centre)
+    x, s = lerp(14, -8, p), lerp(1.1, 1.45, p)
+    tin = Inst(item_symbol_name(k), reward_name, x, 20 - 24 * s, scale=s)
     rail = [rect(-118, 0, 236, 6, fill=COPPER, stroke=INK, width=1.5, radius=3)]
     return [out + jars, tin if p < 0.5 else None, rail, tin if p >= 0.5 else None]
 
@@ -423,9 +424,11 @@ def feeder(p, reward_visible, reward_name):
            rect(-100, 30, 200, 14, fill=PINE, stroke=INK, width=2, radius=3)]
     seeds = [ellipse(-40 + i * 9, 24 - (i % 3) * 3, 3, 4, fill="#3a3a3a") for i in range(10)] if p > 0.2 else []
     sp = [Inst(item_symbol_name(k), reward_name, 40, 20, scale=0.9)] if reward_visible else []
-    bx = 40 + 100 * fade(p, 0.3)
-    by = 0 - 60 * fade(p, 0.3)
-    bird = [ellipse(bx, by, 22, 17, fill="#8a5a3a", stroke=INK, width=2), ellipse(bx + 8, by + 4, 11, 10, fill="#e0602a"),
+    # fed, the robin hops up off the sponge and perches on the roof's edge
+    bx = 40 + 30 * fade(p, 0.3)
+    by = 0 - 76 * fade(p, 0.3)
+    bird = [line(bx - 4, by + 14, bx - 6, by + 22, stroke=INK, width=2), line(bx + 4, by + 14, bx + 4, by + 22, stroke=INK, width=2),
+            ellipse(bx, by, 22, 17, fill="#8a5a3a", stroke=INK, width=2), ellipse(bx + 8, by + 4, 11, 10, fill="#e0602a"),
             ellipse(bx + 14, by - 10, 10, fill="#8a5a3a", stroke=INK, width=2), ellipse(bx + 17, by - 12, 2, fill=INK),
             polygon([(bx + 23, by - 10), (bx + 31, by - 8), (bx + 23, by - 6)], fill="#f2c42a")]
     return [out + seeds, sp and sp[0], bird]
@@ -444,6 +447,24 @@ def sprinkler(p):
 
 
 # -- the clue objects: each shows its lock's answer in the lock's own pictures -----------------
+
+def grime(x, y, w, h, color, left=1.0, seed=0):
+    """Dirt over a clue: an opaque coat with blotches of irregular outline, none alike, that
+    hides what is under it until it is wiped away (`left` of it remains)."""
+    if left <= 0:
+        return []
+    out = [rect(x, y, w, h, fill=color, alpha=round(left, 3), radius=3)]
+    for i in range(9):
+        k = (i * 7 + seed * 5) % 13
+        r = 10 + k * 1.6  # the blotches stay on the surface they dirty
+        cx = x + r + (w - 2 * r) * ((i * 0.37 + seed * 0.11) % 1)
+        cy = y + r * 0.6 + (h - 1.2 * r) * ((i * 0.61 + k * 0.05) % 1)
+        pts = " L ".join("%g %g" % (round(cx + r * (0.7 + 0.3 * ((j * 5 + k) % 4) / 3) * math.cos(a), 2),
+                                     round(cy + r * 0.6 * (0.7 + 0.3 * ((j * 3 + k) % 4) / 3) * math.sin(a), 2))
+                         for j, a in enumerate([t * math.pi / 4 for t in range(8)]))
+        tone = shade(color, -0.12 if i % 3 else 0.18)
+        out.append(path("M " + pts + " Z", fill=tone, alpha=round(left * 0.9, 3)))
+    return out
 
 def blind(p_up, p_sun):
     """The kitchen window: the blind rolls up, then the sun lights four stained-glass spools."""
@@ -483,9 +504,8 @@ def slate(p):
         marks.append(Inst("L2ButtonUp_%s" % names[b - 1], None, x, y, scale=0.42))
     nums = [text(str(i + 1), -85 + (i % 6) * 34, -22 + (i // 6) * 58 + 17, size=10, color="#f4f1e0", align="center",
                  bold=True) for i in range(len(seq))]
-    nums += [text("→", -85 + 5 * 34 + 16, -30, size=14, color="#f4f1e0"), text("→", -85 + 5 * 34 + 16, 28, size=14, color="#f4f1e0")]
-    dust = [rect(-108, -74, 216, 148, fill="#d8d8cc", alpha=0.92 * (1 - p), radius=3)] + \
-        [ellipse(-60 + i * 30, -20 + (i % 3) * 30, 26, 14, fill="#f4f4ea", alpha=0.6 * (1 - p)) for i in range(5)]
+    nums += [text("→", 93, -30, size=12, color="#f4f1e0"), text("→", 93, 28, size=12, color="#f4f1e0")]
+    dust = grime(-108, -74, 216, 148, "#d8d8cc", 1 - p, seed=8)
     return [out] + marks + [nums, dust]
 
 
@@ -498,8 +518,7 @@ def mirror(p):
     parts = [out, [rect(-88, -34, 176, 78, fill=theme, stroke=INK, width=2, radius=6, alpha=max(0.05, p)),
                    rect(-82, -28, 164, 66, fill=CREAM, radius=4, alpha=max(0.05, p))]]
     parts += answer_parts(26, 0, 0, 160, alpha=max(0.05, p))
-    parts.append([ellipse(0, 0, 100, 80, fill="#bdb6a0", alpha=0.95 * (1 - p))] +
-                 [ellipse(x, y, 20, 12, fill="#d8d2bc", alpha=0.8 * (1 - p)) for x, y in [(-40, -30), (30, 20), (50, -40), (-20, 40)]])
+    parts.append([ellipse(0, 0, 100, 80, fill="#bdb6a0", alpha=1 - p)] + grime(-84, -62, 168, 124, "#cfc8b0", 1 - p, seed=17))
     return parts
 
 
@@ -563,14 +582,14 @@ def lantern(p):
     # light, two rows of four, framed by a faint ring in the box's colour.
     answer = facts.lock(14)["answer"]
     sets = facts.faces(14)
-    pool = glow(0, 76, 118, "#fff6c8", lit) + [
-        rect(-104, 16, 208, 110, stroke=shade(theme, 0.3), width=2.5, radius=14, alpha=round(0.6 * lit, 3))]
+    pool = glow(0, 50, 118, "#fff6c8", lit) + [
+        rect(-104, -6, 208, 102, stroke=shade(theme, 0.3), width=2.5, radius=14, alpha=round(0.6 * lit, 3))]
     cells, nums = [], []
     for i, v in enumerate(answer):
         r, c = divmod(i, 4)
-        x, y = -76 + c * 51, 26 + r * 54
-        cells.append(value(sets[i], v, x, y, 0.56, alpha=lit))
-        nums.append(text(str(i + 1), x, y + 20, size=15, color=shade(theme, -0.3), align="center", bold=True,
+        x, y = -76 + c * 51, 14 + r * 50
+        cells.append(value(sets[i], v, x, y, 0.5, alpha=lit))
+        nums.append(text(str(i + 1), x, y + 17, size=14, color=shade(theme, -0.3), align="center", bold=True,
                          alpha=lit))
     return [halo, out, pool] + cells + [nums]
 

@@ -6,7 +6,7 @@ from _frames import Inst, view_clips
 from kit import layer, inst, shapes, symbol
 from _level2_items import item_symbol_name
 from _level_facts import level_facts
-from _light import wall_foot
+from _light import wall_foot, glow
 from _perspective import tiles, seams
 
 facts = level_facts(2)
@@ -104,7 +104,7 @@ def _view3():
     for x in range(0, 800, 95):  # the glazing bars
         out.append(rect(x, 0, 8, 300, fill="#f6f6ef", stroke="#b8c0b0", width=1))
     out += [rect(0, 100, 800, 6, fill="#f6f6ef"), rect(0, 200, 800, 6, fill="#f6f6ef")]
-    out += [ellipse(700, 60, 60, 40, fill="#ffffff", alpha=0.6), ellipse(150, 80, 90, 30, fill="#ffffff", alpha=0.4)]
+    out += glow(700, 60, 90, "#ffffff", 0.5) + glow(150, 80, 110, "#ffffff", 0.35)  # the bright sky, soft
     out += [rect(0, 290, 800, FLOOR_Y - 290, fill=BRICK)]  # the low brick wall
     for y in range(296, FLOOR_Y, 14):
         off = 0 if (y // 14) % 2 else 20
@@ -115,8 +115,9 @@ def _view3():
     out += block(300, 278, 340, 12, PINE, radius=2)  # the potting bench
     out += [rect(310, 290, 10, 76, fill=PINE_DARK, stroke=INK, width=1.5), rect(620, 290, 10, 76, fill=PINE_DARK, stroke=INK,
                                                                              width=1.5)]
-    out += [ellipse(660, 250, 30, 40, fill=LEAF), ellipse(690, 230, 20, 30, fill=LEAF_DARK),
-            polygon([(640, 270), (690, 270), (684, 300), (646, 300)], fill=TERRACOTTA, stroke=INK, width=2)]
+    # a pot plant at the bench's end, clear of the panel
+    out += [ellipse(608, 238, 28, 38, fill=LEAF), ellipse(636, 222, 18, 28, fill=LEAF_DARK),
+            polygon([(590, 268), (640, 268), (634, 296), (596, 296)], fill=TERRACOTTA, stroke=INK, width=2)]
     out += [path("M 0 20 C 60 40 120 10 200 40", stroke=LEAF_DARK, width=3)] + \
         [ellipse(30 + i * 40, 28 + (i % 2) * 10, 10, 6, fill=LEAF) for i in range(5)]  # ivy along the glass
     out += [polygon([(700 - i * 150, 0), (760 - i * 150, 0), (560 - i * 150, 366), (480 - i * 150, 366)],

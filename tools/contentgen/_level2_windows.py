@@ -64,10 +64,13 @@ def _recipe(p):
     return out
 
 
+TEA_TIN = (CX - 60, CY + 40)  # left of centre: its lid is laid down to its right
+
+
 def _tea_tin(p):
     """Window 2: the tea tin; its lid comes off and the seeds inside can be taken."""
     out = [[rect(0, 0, 500, 360, fill=linear(0, 0, 0, 360, (0, PLASTER), (1, shade(PINE, 0.1))), radius=8)]]
-    body = place([tea_tin(fade(p, 0))], CX, CY + 40, 4.4)[0]
+    body = place([tea_tin(fade(p, 0))], TEA_TIN[0], TEA_TIN[1], 4.4)[0]
     out.append(body)
     return out
 
@@ -142,7 +145,7 @@ def symbols():
     return {
         "L2Window1": one_shot(_recipe, "hitMc", (60, 40, 380, 280)),
         "L2Window2": one_shot(_tea_tin, "clickmc", (150, 40, 200, 110), reward=facts.window_rows[2]["reward"][0],
-                              reward_at=(CX, CY + 10, 1.6)),
+                              reward_at=(TEA_TIN[0], TEA_TIN[1] - 104, 1.6)),  # standing in the tin's mouth
         "L2Window3": one_shot(_seed_packet, "hitMc", (110, 20, 280, 320)),
         "L2Window4": forms.look(_fuse_diagram()),
         "L2Window5": one_shot(_envelope, "clickmc", (60, 150, 380, 190)),
