@@ -82,7 +82,8 @@ def _plate(n, x, y, w, h, solved=False):
     for i, (left, top, cw, ch) in enumerate(plate_windows(k, 7 if k > 8 else k, x, y, w, h)):
         out.append(rect(left + 1, top + 1, cw - 2, ch - 2, fill="#ffffff", stroke=shade(theme, -0.4), width=1, radius=2))
         if solved:
-            pictures.append(value(sets[i], answer[i], left + cw / 2, top + ch / 2, min(cw / 58, ch / 68)))
+            # the largest picture (a sun with its rays) kept 3 pixels inside its window
+            pictures.append(value(sets[i], answer[i], left + cw / 2, top + ch / 2, min((cw - 6) / 66, (ch - 6) / 72)))
     return [out] + pictures
 
 
@@ -138,12 +139,19 @@ def box_decor(n, x0, y0):
         return out + [path("M %g %g C %g %g %g %g %g %g" % (side * 120, top + 30, side * 140, top + 30, side * 140, top + 60,
                                                             side * 120, top + 60), stroke="#c8a870", width=5)
                       for side in (-1, 1)]
-    if n in (26, 9):  # metal chests: bands and rivets, corner brackets
+    if n == 26:  # the tool chest: riveted bands, corner brackets and a ring handle at each end
         out = [rect(x0, top - 2, W, 8, fill=shade(KINDS[n][1], -0.25)), rect(x0, bottom - 8, W, 8,
                                                                          fill=shade(KINDS[n][1], -0.25))]
         out += [ellipse(x0 + 10 + i * 22, top + 2, 2.5, fill=STEEL_LIGHT, stroke=STEEL_DARK, width=1) for i in range(11)]
+        out += [path("M %g %g C %g %g %g %g %g %g" % (side * 120, top + 34, side * 138, top + 34, side * 138, top + 64,
+                                                     side * 120, top + 64), stroke=STEEL_DARK, width=6) for side in (-1, 1)]
         return out + [polygon([(x0, bottom), (x0 + 22, bottom), (x0, bottom - 22)], fill=STEEL),
                       polygon([(x0 + W, bottom), (x0 + W - 22, bottom), (x0 + W, bottom - 22)], fill=STEEL)]
+    if n == 9:  # the toolbox: pressed steel, a ribbed front, its maker's badge
+        out = [line(x0 + 24, top + 34 + i * 18, x0 + W - 24, top + 34 + i * 18, stroke=shade(KINDS[n][1], -0.3), width=3)
+               for i in range(4)]
+        return out + [rect(-34, bottom - 30, 68, 18, fill=STEEL_LIGHT, stroke=INK, width=1.5, radius=9),
+                      text("TOOLS", 0, bottom - 28, size=11, color=STEEL_DARK, align="center", bold=True)]
     return []
 
 
@@ -228,14 +236,19 @@ def container(n, p, reward_visible=True, reward_name=None):
         back += box_decor(n, x0, y0)
         lid, lid_top = box_lid(n, color, p)
         front = []
-        if p < 0.5 and n in (9, 26):  # a carrying handle on a metal lid
-            lid += [path("M -40 %g C -40 %g 40 %g 40 %g" % (lid_top + 4, lid_top - 22, lid_top - 22, lid_top + 4),
-                         stroke=INK, width=7), path("M -40 %g C -40 %g 40 %g 40 %g" % (
-                             lid_top + 4, lid_top - 22, lid_top - 22, lid_top + 4), stroke=STEEL_LIGHT, width=3)]
-        if p < 0.5 and n == 15:  # the pin cushion on the sewing box's lid
-            lid += [ellipse(-70, lid_top + 4, 22, 11, fill="#d8392b", stroke=INK, width=2)] + \
-                [line(-76 + 6 * i, lid_top, -80 + 8 * i, lid_top - 12, stroke=STEEL_DARK, width=1.5) for i in range(3)] + \
-                [ellipse(-80 + 8 * i, lid_top - 12, 2.5, fill=["#f2c42a", "#2c6fd0", "#3fa34d"][i]) for i in range(3)]
+        if n == 9:  # the toolbox's carrying handle stays on its lid: over it shut, folded on its top edge open
+            rise = 22 if p < 0.5 else 8
+            handle = "M -40 %g C -40 %g 40 %g 40 %g" % (lid_top + 4, lid_top - rise, lid_top - rise, lid_top + 4)
+            lid += [path(handle, stroke=INK, width=7), path(handle, stroke=STEEL_LIGHT, width=3)]
+        if n == 15:  # the pin cushion rides on the lid, then is set down on the table beside the box
+            cx, cy = (-70, lid_top + 4) if p < 0.5 else (-160, H / 2 - 8)
+            cushion = [ellipse(cx, cy, 22, 11, fill="#d8392b", stroke=INK, width=2)] + \
+                [line(cx - 6 + 6 * i, cy - 4, cx - 10 + 8 * i, cy - 16, stroke=STEEL_DARK, width=1.5) for i in range(3)] + \
+                [ellipse(cx - 10 + 8 * i, cy - 16, 2.5, fill=["#f2c42a", "#2c6fd0", "#3fa34d"][i]) for i in range(3)]
+            if p < 0.5:
+                lid += cushion
+            else:
+                front += cushion
         if kind == "crate":
             front += [line(x0 + 10, y0 + 60, x0 + W - 10, y0 + H - 10, stroke=PINE_DARK, width=3),
                       line(x0 + W - 10, y0 + 60, x0 + 10, y0 + H - 10, stroke=PINE_DARK, width=3)]

@@ -25,11 +25,11 @@ CLOSE_Y = 234  # the object's centre: its 180-unit height spans y 108 to 360 at 
 # spot: (room x, room y, room scale, close-up scale, close-up backdrop: a surface of
 # _level2_draw.backdrop, or "room" for the spot's own view enlarged round it)
 PLACES = {
-    1: (140, 128, 0.5, 1.2, "room"), 2: (200, 258, 0.3, 1.35, "counter"), 3: (548, 138, 0.5, 1.2, "wall"),
+    1: (140, 128, 0.5, 1.2, "room"), 2: (200, 258, 0.3, 1.35, "counter"), 3: (548, 138, 0.5, 1.45, "wall"),
     4: (522, 250, 0.42, 1.4, "counter"), 5: (190, 326, 0.32, 1.4, "counter"), 6: (340, 331, 0.34, 1.2, "room"),
     7: (330, 142, 0.6, 1.35, "room"), 8: (452, 150, 0.36, 1.4, "wall"), 9: (612, 396, 0.34, 1.4, "counter"),
     10: (320, 292, 0.4, 1.4, "wall"), 11: (130, 322, 0.5, 1.2, "room"), 12: (320, 92, 0.42, 1.4, "wall"),
-    13: (398, 318, 0.32, 1.15, "wall"), 14: (262, 186, 0.3, 1.4, "wall"), 15: (374, 186, 0.3, 1.3, "wall"),
+    13: (398, 318, 0.32, 1.15, "wall"), 14: (262, 186, 0.3, 1.4, "counter"), 15: (374, 186, 0.3, 1.3, "counter"),
     16: (252, 232, 0.24, 1.3, "counter"), 17: (124, 118, 0.45, 1.4, "wall"), 18: (636, 126, 0.28, 1.2, "wall"),
     20: (362, 258, 0.3, 1.4, "greenhouse"), 21: (612, 398, 0.32, 1.4, "greenhouse"),
     22: (296, 352, 0.42, 1.1, "greenhouse"), 23: (560, 330, 0.36, 1.2, "greenhouse"),
