@@ -7,6 +7,7 @@ their change has happened.
 """
 from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst
+from _parts import place
 from _layout import centred, plate_windows
 from _level_facts import level_facts
 from _level2_items import item_symbol_name
@@ -25,6 +26,9 @@ KINDS = {
 }
 W, H = 240, 180
 KEYHOLE = {6}      # the sink cupboard takes a key
+METAL_CUPBOARDS = {18}  # the fuse box
+SLATTED = {23}     # the potting cabinet
+CUPBOARD_SHELF = 52  # the y of a cupboard's inner shelf, in its frame
 COIN_SLOT = {9}    # the toolbox's latch turns with a coin
 
 
@@ -211,6 +215,44 @@ def box_opening(n, x0, color):
                     fill=LINING.get(n, shade(color, 0.3)), alpha=0.55)]
 
 
+def cupboard(n, p):
+    """A cupboard's body and its door swinging open on its left hinge, every fitting on the
+    leaf: the panelled fruit cupboard, the sink cupboard with its keyhole, the steel fuse box
+    with its warning sign, the slatted potting cabinet."""
+    from _doorway import Leaf
+    color = KINDS[n][1]
+    x0, y0 = -W / 2, -H / 2
+    steel = n in METAL_CUPBOARDS
+    body = metal(x0, y0, W, H, color, radius=6, outline=INK) if steel else block(x0, y0, W, H, color, radius=6)
+    # inside, a shelf at the height where what it holds stands, and the shade it casts
+    back = body + _interior(x0 + 14, y0 + 14, W - 28, H - 28) + [
+        rect(x0 + 14, CUPBOARD_SHELF, W - 28, 6, fill=shade(color, -0.1) if steel else PINE_DARK)] + \
+        contact_shadow(0, CUPBOARD_SHELF, 44, 5, strength=0.5)
+    leaf = Leaf(x0 + 14, y0 + 14, W - 28, H - 28, p)
+    face = linear(0, y0, 0, -y0, (0, shade(color, 0.15 - 0.2 * p)), (1, shade(color, -0.15 - 0.2 * p)))
+    front = [leaf.edge(8, fill=shade(color, -0.4), stroke=INK, width=1.5), leaf.quad(0, 0, 1, 1, fill=face, stroke=INK,
+                                                                                     width=2)]
+    if steel:  # a pressed rim, a yellow warning sign with its flash
+        front += [leaf.quad(0.06, 0.08, 0.94, 0.92, stroke=shade(color, -0.35), width=2),
+                  polygon([leaf.at(0.5, 0.28), leaf.at(0.66, 0.62), leaf.at(0.34, 0.62)], fill="#f2c42a", stroke=INK,
+                          width=1.5),
+                  polygon([leaf.at(0.52, 0.36), leaf.at(0.46, 0.49), leaf.at(0.53, 0.48), leaf.at(0.47, 0.58)],
+                          stroke=INK, width=1.5)]
+    elif n in SLATTED:  # the potting cabinet's door: slats on two ledges
+        front += [polygon([leaf.at(0.04, v), leaf.at(0.96, v), leaf.at(0.96, v + 0.11), leaf.at(0.04, v + 0.11)],
+                          fill=shade(color, 0.08 if i % 2 else -0.04), stroke=shade(color, -0.4), width=1.2)
+                  for i, v in enumerate((0.04, 0.17, 0.3, 0.43, 0.56, 0.69, 0.82))]
+    else:  # a raised panel
+        front += [leaf.quad(0.1, 0.12, 0.9, 0.88, stroke=shade(color, -0.35), width=2)]
+    kx, ky = leaf.at(0.9, 0.5)
+    r = 6 * leaf.squeeze()
+    front += [ellipse(kx, ky, r, 6, fill=BRASS, stroke=shade(BRASS, -0.45), width=1.5),
+              ellipse(kx - r * 0.3, ky - 2, r * 0.35, 2, fill=shade(BRASS, 0.5))]
+    if n in KEYHOLE:  # where the key goes: under the knob, on the door
+        front += place([keyhole(0, 0)], *leaf.at(0.9, 0.66), leaf.squeeze())[0]
+    return back, front
+
+
 def container(n, p, reward_visible=True, reward_name=None):
     """Parts of a container spot at opening progress p (0 closed, 1 open)."""
     kind, color = KINDS[n]
@@ -218,18 +260,10 @@ def container(n, p, reward_visible=True, reward_name=None):
     lock = facts.lock(n)
     x0, y0 = -W / 2, -H / 2
     back, front, inside = [], [], []
-    reward = [Inst(item_symbol_name(k), reward_name, 0, 10, scale=1.3)] if (k and reward_visible) else []
+    # a cupboard's reward stands on its shelf (its foot about 30 units below its centre)
+    reward = [Inst(item_symbol_name(k), reward_name, 0, CUPBOARD_SHELF - 39, scale=1.3)] if (k and reward_visible) else []
     if kind == "cupboard":
-        back = block(x0, y0, W, H, color, radius=6) + _interior(x0 + 14, y0 + 14, W - 28, H - 28)
-        dw = (W - 28) * (1 - 0.82 * p)
-        front = [rect(x0 + 14, y0 + 14, dw, H - 28, fill=linear(0, y0, 0, -y0, (0, shade(color, 0.15)),
-                                                                (1, shade(color, -0.15))), stroke=INK, width=2,
-                      radius=3)]
-        if p < 0.5:
-            front += [rect(x0 + 28, y0 + 28, dw - 28, H - 56, stroke=shade(color, -0.35), width=2, radius=3)]
-            front += knob(x0 + 14 + dw - 14, 0, 6)
-            if n in KEYHOLE:  # where the key goes: under the knob, on the door
-                front += keyhole(x0 + dw, 24)
+        back, front = cupboard(n, p)
     elif kind in ("box", "crate"):
         back = block(x0, y0 + 50, W, H - 50, color, radius=BOX_RADIUS.get(n, 6))
         back += grain(x0, y0 + 50, W, H - 50, color, seed=n) if n not in (9, 26) else []
@@ -492,7 +526,7 @@ def blind(p_up, p_sun):
                rect(-86, -8, 172, 64, fill=CREAM, radius=4, alpha=max(0.05, p_sun))]]
     parts += answer_parts(15, 0, 20, 168, alpha=max(0.05, p_sun))
     parts.append([rect(-98, -78, 196, 150, fill="#1a1a2a", alpha=0.35 * (1 - p_sun))] if p_sun < 1 else [])
-    blind_h = 150 * (1 - p_up) + 6
+    blind_h = 128 * (1 - p_up) + 6  # let down, it stops short of the sill: the pane shows below it
     parts.append([rect(-102, -82, 204, blind_h, fill=linear(0, -82, 0, -82 + blind_h, (0, "#f2dcb0"), (1, "#e2c48a")),
                        stroke=INK, width=2)] + [line(-102, -82 + y, 102, -82 + y, stroke="#c8a870", width=1.5)
                                                 for y in range(12, int(blind_h), 14)] +

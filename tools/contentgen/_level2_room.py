@@ -6,7 +6,7 @@ from _frames import Inst, view_clips
 from kit import layer, inst, shapes, symbol
 from _level2_items import item_symbol_name
 from _level_facts import level_facts
-from _light import wall_foot, glow
+from _light import wall_foot, glow, hang_shadow
 from _perspective import tiles, seams
 
 facts = level_facts(2)
@@ -15,7 +15,8 @@ COUNTER_Y = 282
 FLOOR_Y = 366
 
 # where each view's loose item lies: item -> (x, y, scale)
-PICKUPS = {23: (410, 286, 0.75), 26: (178, 420, 0.75), 24: (292, 270, 0.8)}
+PICKUPS = {23: (440, 236, 0.75), 26: (178, 420, 0.75), 24: (292, 270, 0.8)}
+PINNED = {23}  # the recipe card is pinned to the splashback
 
 
 def _kitchen_wall():
@@ -73,8 +74,12 @@ def _counter(x0, x1, y=COUNTER_Y):
 
 def _view1():
     out = _kitchen_wall() + _counter(110, 610)
-    out += [rect(255, 270, 150, 14, fill=STEEL_LIGHT, stroke=INK, width=2, radius=4),  # the sink and its tap
-            path("M 330 270 L 330 240 C 330 226 352 226 352 240", stroke=STEEL_DARK, width=6),
+    # the sink: a steel rim set in the worktop round a deep basin, its tap behind
+    out += [path("M 330 272 L 330 240 C 330 226 352 226 352 240", stroke=STEEL_DARK, width=6),
+            rect(250, 270, 160, 14, fill=STEEL_LIGHT, stroke=INK, width=2, radius=5),
+            rect(262, 273, 136, 8, fill=linear(0, 273, 0, 281, (0, "#4f5a64"), (1, "#8a96a0")), radius=4),
+            ellipse(330, 279, 4, 1.5, fill="#2a2f34"),
+            line(254, 272, 406, 272, stroke="#ffffff", width=1, alpha=0.7),
             rect(40, 80, 40, 6, fill=COPPER)]
     out += [line(x, 60, x, 78, stroke=INK, width=1.5) for x in (48, 62, 74)]  # hanging utensils
     out += [ellipse(48, 92, 8, fill=COPPER, stroke=INK, width=1.5), rect(60, 78, 4, 30, fill=STEEL_DARK),
@@ -136,8 +141,11 @@ def _pickup_symbol(k):
     """A loose item drawn smaller than its panel icon, with a tap area of full size (the icon's
     own would shrink with it)."""
     s = PICKUPS[k][2]
-    return symbol([layer("art", inst(1, item_symbol_name(k), scaleX=s, scaleY=s)),
-                   layer("zone", shapes(1, hit_box(-30 * s, -30 * s, 60 * s, 60 * s)))])
+    pin = [ellipse(0, -20 * s, 3.5, fill="#d8392b", stroke=INK, width=1), ellipse(-1, -21 * s, 1.2, fill="#ffffff")]
+    return symbol([layer("shadow", shapes(1, *hang_shadow(-22 * s, -24 * s, 44 * s, 48 * s, 3))),
+                   layer("art", inst(1, item_symbol_name(k), scaleX=s, scaleY=s))] +
+                  ([layer("pin", shapes(1, *pin))] if k in PINNED else []) +
+                  [layer("zone", shapes(1, hit_box(-30 * s, -30 * s, 60 * s, 60 * s)))])
 
 
 def _pickup(k):
