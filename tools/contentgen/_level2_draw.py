@@ -12,6 +12,7 @@ from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial, s
 from _drawing import ROOM_W, STAGE_H, CLOSE_CX, shade, steps, lerp, hit_box, arc_points  # noqa: F401
 from _frames import Inst, build
 from _library import Library
+from _fittings import knob, escutcheon  # noqa: F401
 from _materials import grain, screw, glass, wood, metal, bevel, sheen  # noqa: F401
 
 INK = "#33261c"
@@ -75,11 +76,6 @@ def block(x, y, w, h, color, radius=4, width=2):
                 rect(x + 3, y + h - 3 - max(2, h * 0.07), w - 6, max(2, h * 0.07), fill=shade(color, -0.25),
                      radius=min(radius, 2))]
     return out
-
-
-def knob(cx, cy, r=5, color=BRASS):
-    return [ellipse(cx, cy, r, fill=color, stroke=shade(color, -0.45), width=1.5),
-            ellipse(cx - r * 0.3, cy - r * 0.3, r * 0.35, fill=shade(color, 0.5))]
 
 
 def backdrop(where):

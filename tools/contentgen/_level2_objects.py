@@ -12,6 +12,8 @@ from _layout import centred, plate_windows
 from _level_facts import level_facts
 from _level2_items import item_symbol_name
 from _light import glow, contact_shadow
+from _containers import BoxTop
+from _covers import grime
 
 facts = level_facts(2)
 
@@ -30,12 +32,6 @@ METAL_CUPBOARDS = {18}  # the fuse box
 SLATTED = {23}     # the potting cabinet
 CUPBOARD_SHELF = 52  # the y of a cupboard's inner shelf, in its frame
 COIN_SLOT = {9}    # the toolbox's latch turns with a coin
-
-
-def keyhole(cx, cy):
-    """A brass escutcheon with its keyhole."""
-    return [ellipse(cx, cy + 4, 7, 11, fill=BRASS, stroke=INK, width=1.5), ellipse(cx, cy, 2.6, fill="#1a1a1a"),
-            polygon([(cx - 1.6, cy), (cx + 1.6, cy), (cx + 2.4, cy + 9), (cx - 2.4, cy + 9)], fill="#1a1a1a")]
 
 
 def fade(p, start, end=1.0):
@@ -159,60 +155,9 @@ def box_decor(n, x0, y0):
     return []
 
 
-# A box's top, in its frame: the front edge of its top at y0 + 50, the back edge (the lid's
-# hinge) LID_DEPTH higher and LID_INSET narrower each side, the way the top is seen from above.
-LID_FRONT = -H / 2 + 50
-LID_DEPTH = 28
-LID_BACK = LID_FRONT - LID_DEPTH
-LID_INSET = 10
-LID_REACH = 48        # the lid's depth, front edge to hinge, before it is foreshortened
-LID_OPEN = 100        # degrees the lid swings back on its hinge: past upright, resting
+# A box's top, in its frame: its front edge 50 below the box's top, the hinge line behind it.
+TOP = BoxTop(-W / 2, W, -H / 2 + 50, ink=INK)
 LINING = {15: "#f6c6d8", 14: "#c9c3ef", 4: "#f3dca6", 20: "#dfe9b8", 9: "#c9d1d8", 26: "#c9d1d8"}
-
-
-def box_lid(n, color, p):
-    """A box's lid swinging on its back hinge: closed it is the box's top, open it stands
-    leaning back and shows its inside (lining within a rim). Returns its parts and the y of
-    its top edge."""
-    x0 = -W / 2
-    a = math.radians(LID_OPEN * p)
-    # the front edge's place relative to the hinge: foreshortened depth plus height
-    dy = LID_DEPTH * math.cos(a) - LID_REACH * math.sin(a)
-    near = max(0.0, math.cos(a))  # how far forward the front edge still is (wider when nearer)
-    fx0, fx1 = x0 - 4 + (LID_INSET + 4) * (1 - near), x0 + W + 4 - (LID_INSET + 4) * (1 - near)
-    fy = LID_BACK + dy
-    hx0, hx1 = x0 + LID_INSET - 4, x0 + W - LID_INSET + 4
-    lid = [polygon([(fx0, fy), (fx1, fy), (hx1, LID_BACK), (hx0, LID_BACK)], stroke=INK, width=2,
-                   fill=shade(color, 0.12) if dy >= 0 else shade(color, -0.18))]
-    if dy < -12:  # the inside faces the player: its lining within the rim, the front lip's edge
-        t = min(1.0, (-dy - 12) / 30)
-        inset = 9
-        f = min(0.45, inset / -dy)  # the rim's share of the lid's height, front and back
-
-        def toward(a, b, share):
-            return lerp(a[0], b[0], share), lerp(a[1], b[1], share)
-        front_l, front_r = (fx0 + inset, fy), (fx1 - inset, fy)
-        back_l, back_r = (hx0 + inset, LID_BACK), (hx1 - inset, LID_BACK)
-        lining = [toward(front_l, back_l, f), toward(front_r, back_r, f), toward(back_r, front_r, f * 0.6),
-                  toward(back_l, front_l, f * 0.6)]
-        lid += [polygon(lining, fill=LINING.get(n, shade(color, 0.45)), stroke=shade(color, -0.35), width=1.5,
-                        alpha=round(0.4 + 0.6 * t, 3)),
-                rect(fx0, fy - 7, fx1 - fx0, 8, fill=shade(color, 0.1), stroke=INK, width=1.5, radius=2)]
-    # the two hinges along the back edge
-    lid += [rect(x, LID_BACK - 4, 16, 8, fill=STEEL, stroke=INK, width=1.2, radius=2) for x in (x0 + 40, x0 + W - 56)]
-    return lid, min(fy, LID_BACK)
-
-
-def box_opening(n, x0, color):
-    """The open top of a box: its walls' rim round the dark inside."""
-    xl, xr = x0, x0 + W
-    rim = [(xl, LID_FRONT), (xr, LID_FRONT), (xr - LID_INSET, LID_BACK), (xl + LID_INSET, LID_BACK)]
-    hole = [(xl + 9, LID_FRONT - 3), (xr - 9, LID_FRONT - 3), (xr - LID_INSET - 7, LID_BACK + 4),
-            (xl + LID_INSET + 7, LID_BACK + 4)]
-    return [polygon(rim, fill=shade(color, 0.2), stroke=INK, width=2),
-            polygon(hole, fill=linear(0, LID_BACK, 0, LID_FRONT, (0, "#5a4230"), (1, "#22160e"))),
-            polygon(hole[2:] + [(hole[3][0] + 3, LID_BACK + 12), (hole[2][0] - 3, LID_BACK + 12)],
-                    fill=LINING.get(n, shade(color, 0.3)), alpha=0.55)]
 
 
 def cupboard(n, p):
@@ -249,7 +194,7 @@ def cupboard(n, p):
     front += [ellipse(kx, ky, r, 6, fill=BRASS, stroke=shade(BRASS, -0.45), width=1.5),
               ellipse(kx - r * 0.3, ky - 2, r * 0.35, 2, fill=shade(BRASS, 0.5))]
     if n in KEYHOLE:  # where the key goes: under the knob, on the door
-        front += place([keyhole(0, 0)], *leaf.at(0.9, 0.66), leaf.squeeze())[0]
+        front += place([escutcheon(0, 0, ink=INK)], *leaf.at(0.9, 0.66), leaf.squeeze())[0]
     return back, front
 
 
@@ -268,7 +213,7 @@ def container(n, p, reward_visible=True, reward_name=None):
         back = block(x0, y0 + 50, W, H - 50, color, radius=BOX_RADIUS.get(n, 6))
         back += grain(x0, y0 + 50, W, H - 50, color, seed=n) if n not in (9, 26) else []
         back += box_decor(n, x0, y0)
-        lid, lid_top = box_lid(n, color, p)
+        lid, lid_top = TOP.lid(color, p, LINING.get(n, shade(color, 0.45)))
         front = []
         if n == 9:  # the toolbox's carrying handle stays on its lid: over it shut, folded on its top edge open
             rise = 22 if p < 0.5 else 8
@@ -295,9 +240,9 @@ def container(n, p, reward_visible=True, reward_name=None):
                 front += [ellipse(0, y0 + 52, 6, fill=STEEL_LIGHT, stroke=INK, width=1.5),
                           line(-4.5, y0 + 52, 4.5, y0 + 52, stroke=INK, width=2)]
         # the reward lies in the open box: its foot hidden behind the box's front wall
-        reward = [Inst(item_symbol_name(k), reward_name, 0, LID_BACK + 6 - 8 * (1 - p), scale=1.2)] \
+        reward = [Inst(item_symbol_name(k), reward_name, 0, TOP.back + 6 - 8 * (1 - p), scale=1.2)] \
             if (k and reward_visible) else []
-        opening = box_opening(n, x0, color) if p > 0 else []
+        opening = TOP.mouth(color, LINING.get(n, shade(color, 0.3))) if p > 0 else []
         if p <= 0.5:
             return [opening, reward and reward[0], back + front + lid]
         return [lid, opening, reward and reward[0], back + front]
@@ -494,24 +439,6 @@ def sprinkler(p):
 
 
 # -- the clue objects: each shows its lock's answer in the lock's own pictures -----------------
-
-def grime(x, y, w, h, color, left=1.0, seed=0):
-    """Dirt over a clue: an opaque coat with blotches of irregular outline, none alike, that
-    hides what is under it until it is wiped away (`left` of it remains)."""
-    if left <= 0:
-        return []
-    out = [rect(x, y, w, h, fill=color, alpha=round(left, 3), radius=3)]
-    for i in range(9):
-        k = (i * 7 + seed * 5) % 13
-        r = 10 + k * 1.6  # the blotches stay on the surface they dirty
-        cx = x + r + (w - 2 * r) * ((i * 0.37 + seed * 0.11) % 1)
-        cy = y + r * 0.6 + (h - 1.2 * r) * ((i * 0.61 + k * 0.05) % 1)
-        pts = " L ".join("%g %g" % (round(cx + r * (0.7 + 0.3 * ((j * 5 + k) % 4) / 3) * math.cos(a), 2),
-                                     round(cy + r * 0.6 * (0.7 + 0.3 * ((j * 3 + k) % 4) / 3) * math.sin(a), 2))
-                         for j, a in enumerate([t * math.pi / 4 for t in range(8)]))
-        tone = shade(color, -0.12 if i % 3 else 0.18)
-        out.append(path("M " + pts + " Z", fill=tone, alpha=round(left * 0.9, 3)))
-    return out
 
 def blind(p_up, p_sun):
     """The kitchen window: the blind rolls up, then the sun lights four stained-glass spools."""
