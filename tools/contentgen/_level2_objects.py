@@ -430,11 +430,15 @@ def sprinkler(p):
     """The sprinkler panel on the bench: three buttons under a hinged cover that lifts open."""
     out = block(-120, -80, 240, 160, KINDS[27][1], radius=10) + [rect(-100, -60, 200, 110, fill="#2a3040", radius=6)]
     out += [ellipse(-40 + i * 40, -70, 6, fill=ORDER_BUTTONS[c]) for i, c in enumerate(ORDER_BUTTONS)]
-    # the tray behind the screen slides down once the order is right, the green lamp lit
-    drop = 40 * p
-    out += [rect(-60, -30 + drop, 120, 60, fill="#1a1e28", stroke=STEEL_DARK, width=2, radius=4),
+    # once the order is right the inner cover swings up on its top hinge, inside the recess,
+    # showing its underside; the green lamp lights
+    fold = 1 - 0.86 * p
+    out += [rect(-60, -30, 120, 60, fill="#0e1118", radius=4),
+            rect(-60, -30, 120, 60 * fold, fill="#1a1e28" if p < 0.5 else "#2c3240", stroke=STEEL_DARK, width=2,
+                 radius=4),
+            rect(-62, -34, 124, 5, fill=STEEL, stroke=INK, width=1, radius=2),  # the hinge
             ellipse(90, -60, 7, fill="#3fd05a" if p > 0.5 else "#1f3a24", stroke=INK, width=1.5)]
-    out += [rect(-56 + i * 14, -20 + drop + (i % 2) * 6, 8, 8, fill="#3a5a8a", alpha=1 - p) for i in range(8)]
+    out += [rect(-56 + i * 14, -20 + (i % 2) * 6, 8, 8 * fold, fill="#3a5a8a", alpha=1 - p) for i in range(8)]
     return out
 
 
