@@ -65,12 +65,15 @@ def _paper(color, lines=4):
 
 
 def _fuse_diagram():
-    out = _paper("#cfe0f4", 0)
-    for i in range(4):
-        out.append(rect(-13 + i * 7, -8, 4, 12, fill=THEME[18] if i % 2 else "#555555"))
-        out.append(rect(-13 + i * 7, 8, 4, 12, fill="#555555" if i % 2 else THEME[18]))
-    return out
-
+    """The fuse diagram folded in half: only a flash on its outside says what it is, so its
+    levers can be read in its window alone."""
+    sheet = "#cfe0f4"
+    return [rect(-20, -24, 40, 48, fill=sheet, stroke=INK, width=2, radius=2),
+            rect(-20, -24, 40, 24, fill=shade(sheet, 0.25), stroke=INK, width=2, radius=2),  # the folded half
+            line(-20, 0, 20, 0, stroke=shade(sheet, -0.35), width=1.5),
+            polygon([(2, -20), (-6, -9), (0, -9), (-4, -2), (6, -13), (0, -13)], fill="#f2c42a", stroke=INK, width=1),
+            line(-14, 8, 12, 8, stroke=shade(sheet, -0.3), width=1.5), line(-14, 15, 6, 15, stroke=shade(sheet, -0.3),
+                                                                              width=1.5)]
 
 def _oil_can():
     return [polygon([(-20, 22), (14, 22), (10, -4), (-16, -4)], fill="#d6a940", stroke=INK, width=2),

@@ -30,6 +30,7 @@ W, H = 240, 180
 KEYHOLE = {6}      # the sink cupboard takes a key
 METAL_CUPBOARDS = {18}  # the fuse box
 SLATTED = {23}     # the potting cabinet
+CUTLERY = {5}      # the cutlery drawer: a cup pull; the dresser drawer has a keyhole
 CUPBOARD_SHELF = 52  # the y of a cupboard's inner shelf, in its frame
 COIN_SLOT = {9}    # the toolbox's latch turns with a coin
 
@@ -198,6 +199,39 @@ def cupboard(n, p):
     return back, front
 
 
+def drawer(n, p):
+    """A drawer sliding out of its carcass toward the player (its front growing as it comes
+    nearer), its box's sides and floor in sight, every fitting on its front: the cutlery
+    drawer's cup pull and label holder, the dresser drawer's beaded panel and keyhole."""
+    color = KINDS[n][1]
+    x0, y0 = -W / 2, -H / 2
+    back = block(x0, y0 + 20, W, H - 20, color, radius=4) + grain(x0, y0 + 20, W, H - 20, color, seed=n)
+    out = 46 * p
+    top = y0 + 60
+    inside = []
+    if p > 0:
+        side = shade(color, -0.15)
+        inside = [polygon([(x0 + 22, top), (x0 + W - 22, top), (x0 + W - 14, top + out), (x0 + 14, top + out)],
+                          fill=linear(0, top, 0, top + out, (0, "#2a1c12"), (1, "#5a4028"))),
+                  polygon([(x0 + 22, top), (x0 + 30, top), (x0 + 24, top + out), (x0 + 14, top + out)], fill=side),
+                  polygon([(x0 + W - 22, top), (x0 + W - 30, top), (x0 + W - 24, top + out), (x0 + W - 14, top + out)],
+                          fill=side)]
+    fx, fw = x0 + 14 - 8 * p, W - 28 + 16 * p
+    fy = top + out
+    front = block(fx, fy, fw, 70, shade(color, 0.08), radius=4)
+    if n in CUTLERY:  # a label holder above a brass cup pull
+        front += [rect(-22, fy + 10, 44, 16, fill=BRASS, stroke=INK, width=1.5, radius=2),
+                  rect(-18, fy + 13, 36, 10, fill=PAPER),
+                  path("M -24 %g L 24 %g C 24 %g -24 %g -24 %g Z" % (fy + 36, fy + 36, fy + 56, fy + 56, fy + 36),
+                       fill=BRASS, stroke=INK, width=2),
+                  path("M -18 %g C -18 %g 18 %g 18 %g" % (fy + 38, fy + 50, fy + 50, fy + 38), stroke=BRASS_DARK, width=2)]
+    else:  # a beaded panel, two turned knobs and the keyhole between them
+        front += [rect(fx + 12, fy + 10, fw - 24, 50, stroke=shade(color, -0.35), width=2, radius=4)]
+        front += knob(-60, fy + 35, 7, PINE_LIGHT) + knob(60, fy + 35, 7, PINE_LIGHT)
+        front += escutcheon(0, fy + 30, 1.0, ink=INK)
+    return back, inside, front
+
+
 def container(n, p, reward_visible=True, reward_name=None):
     """Parts of a container spot at opening progress p (0 closed, 1 open)."""
     kind, color = KINDS[n]
@@ -247,15 +281,9 @@ def container(n, p, reward_visible=True, reward_name=None):
             return [opening, reward and reward[0], back + front + lid]
         return [lid, opening, reward and reward[0], back + front]
     elif kind == "drawer":
-        back = block(x0, y0 + 20, W, H - 20, color, radius=4) + grain(x0, y0 + 20, W, H - 20, color, seed=n)
-        out = 46 * p
-        inside = [polygon([(x0 + 22, y0 + 60), (x0 + W - 22, y0 + 60), (x0 + W - 14, y0 + 60 + out),
-                           (x0 + 14, y0 + 60 + out)], fill="#3a281a")] if p > 0 else []
-        front = block(x0 + 14 - 8 * p, y0 + 60 + out, W - 28 + 16 * p, 70, shade(color, 0.08), radius=4) + \
-            [rect(-26, y0 + 88 + out, 52, 12, fill=BRASS, stroke=INK, width=2, radius=6)]
-        if n == 10 and p < 0.5:
-            front += [ellipse(0, y0 + 76 + out, 6, fill="#2a2a2a")]
-        reward = [Inst(item_symbol_name(k), reward_name, 0, y0 + 50 + out * 0.9, scale=1.0)] if (k and reward_visible and p > 0.5) else []
+        back, inside, front = drawer(n, p)
+        reward = [Inst(item_symbol_name(k), reward_name, 0, y0 + 50 + 46 * p * 0.9, scale=1.0)] \
+            if (k and reward_visible and p > 0.5) else []
         return [back + inside, reward and reward[0], front]
     elif kind == "tin":
         return tin(n, p, reward_visible, reward_name)
