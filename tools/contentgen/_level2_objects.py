@@ -524,7 +524,7 @@ def mirror(p):
     parts = [out, [rect(-88, -34, 176, 78, fill=theme, stroke=INK, width=2, radius=6, alpha=max(0.05, p)),
                    rect(-82, -28, 164, 66, fill=CREAM, radius=4, alpha=max(0.05, p))]]
     parts += answer_parts(26, 0, 0, 160, alpha=max(0.05, p))
-    parts.append([ellipse(0, 0, 100, 80, fill="#bdb6a0", alpha=1 - p)] + grime(-84, -62, 168, 124, "#cfc8b0", 1 - p, seed=17))
+    parts.append([ellipse(0, 0, 100, 80, fill="#bdb6a0", alpha=1 - p)] + grime(-70, -50, 140, 100, "#cfc8b0", 1 - p, seed=17))
     return parts
 
 
