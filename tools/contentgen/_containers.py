@@ -51,6 +51,38 @@ class BoxTop:
         lid += [rect(x, back - 4, 16, 8, fill=HINGE, stroke=ink, width=1.2, radius=2) for x in (x0 + 40, x0 + w - 56)]
         return lid, min(fy, back)
 
+    def sliding_lid(self, color, p):
+        """A lid that slides back in grooves along the box's top: it draws back and up past the
+        hinge line as the mouth opens before it. Returns its parts and the y of its top edge."""
+        x0, w, inset, ink = self.x0, self.w, self.inset, self.ink
+        s = self.depth * 1.1 * p
+        k = s / self.depth  # the further back, the narrower it looks
+        front, back = self.front - s, self.back - s
+        fx0, fx1 = x0 - 2 + inset * k, x0 + w + 2 - inset * k
+        bx0, bx1 = x0 + inset * (1 + k) - 2, x0 + w - inset * (1 + k) + 2
+        lid = [polygon([(fx0, front), (fx1, front), (bx1, back), (bx0, back)], fill=shade(color, 0.12), stroke=ink,
+                       width=2),
+               rect(fx0, front - 1, fx1 - fx0, 6, fill=shade(color, -0.2), stroke=ink, width=1.2, radius=1),  # its lip
+               rect((fx0 + fx1) / 2 - 14, front - 9, 28, 6, fill=shade(color, -0.35), radius=3)]  # the finger pull
+        return lid, back
+
+    def set_aside_lid(self, color, p):
+        """A loose lid, lifted off and stood against the wall behind the box, its face to the
+        player. Returns its parts and the y of its top edge."""
+        x0, w, ink = self.x0, self.w, self.ink
+        lift = min(1.0, p * 2)
+        rest = max(0.0, p * 2 - 1)
+        h = lerp(self.depth, self.reach * 1.3, rest)  # from the top seen flat to the face seen upright
+        y1 = self.front - 40 * lift * (1 - rest) - (self.front - self.back) * rest
+        y0 = y1 - h
+        dx = 0.16 * w * rest
+        out = [polygon([(x0 + dx, y1), (x0 + w + dx, y1), (x0 + w + dx - self.inset * rest, y0),
+                        (x0 + dx + self.inset * rest, y0)], fill=shade(color, 0.05), stroke=ink, width=2)]
+        out += [polygon([(x0 + dx + 4, lerp(y1, y0, t) - 1), (x0 + w + dx - 4, lerp(y1, y0, t) - 1),
+                         (x0 + w + dx - 4, lerp(y1, y0, t) + 1), (x0 + dx + 4, lerp(y1, y0, t) + 1)],
+                        fill=shade(color, -0.3)) for t in (0.33, 0.66)]  # the seams between its boards
+        return out, y0
+
     def mouth(self, color, lining):
         """The open top: its walls' rim round the dark inside, the far wall's lining in sight."""
         xl, xr, front, back, inset = self.x0, self.x0 + self.w, self.front, self.back, self.inset

@@ -30,6 +30,7 @@ W, H = 240, 180
 KEYHOLE = {6}      # the sink cupboard takes a key
 METAL_CUPBOARDS = {18}  # the fuse box
 SLATTED = {23}     # the potting cabinet
+SLIDING_LID = {20}  # the seed box's lid slides back in its grooves; the crate's comes off
 CUTLERY = {5}      # the cutlery drawer: a cup pull; the dresser drawer has a keyhole
 CUPBOARD_SHELF = 52  # the y of a cupboard's inner shelf, in its frame
 COIN_SLOT = {9}    # the toolbox's latch turns with a coin
@@ -247,7 +248,12 @@ def container(n, p, reward_visible=True, reward_name=None):
         back = block(x0, y0 + 50, W, H - 50, color, radius=BOX_RADIUS.get(n, 6))
         back += grain(x0, y0 + 50, W, H - 50, color, seed=n) if n not in (9, 26) else []
         back += box_decor(n, x0, y0)
-        lid, lid_top = TOP.lid(color, p, LINING.get(n, shade(color, 0.45)))
+        if n in SLIDING_LID:
+            lid, lid_top = TOP.sliding_lid(color, p)
+        elif kind == "crate":
+            lid, lid_top = TOP.set_aside_lid(color, p)
+        else:
+            lid, lid_top = TOP.lid(color, p, LINING.get(n, shade(color, 0.45)))
         front = []
         if n == 9:  # the toolbox's carrying handle stays on its lid: over it shut, folded on its top edge open
             rise = 22 if p < 0.5 else 8
