@@ -255,13 +255,30 @@ def lock_face(n):
     return parts
 
 
+def _face_ghost(n, a):
+    """Lock n's face as it was solved, at opacity a: its front and the answer in its elements."""
+    if a <= 0:
+        return []
+    lk = facts.lock(n)
+    order = lk["kind"] == "order"
+    front = _face_front(n) if order else _face_front(n, _fitted_plate(n))
+    parts = [[dict(sh, alpha=round(sh.get("alpha", 1) * a, 3)) for sh in front]]
+    if order:
+        return parts + [Inst("L2ButtonUp_%s" % colour, None, CLOSE_CX + (i - 1) * 130, CLOSE_CY + 6, scale=1.3,
+                             alpha=round(a, 3)) for i, colour in enumerate(lk["buttons"])]
+    sc, cells = _dial_layout(n)
+    sets = facts.faces(n)
+    return parts + [value(sets[i], lk["answer"][i], x, y, sc, alpha=a) for i, (x, y, _) in enumerate(cells)]
+
+
 def lock(n):
     """`m<n>_1` of a lock: "a1" closed (tap the plate), "a2" the lock face, "a3" the opening,
     "a4" open with the reward and the solution."""
     k = facts.first_reward(n)
     px, py, pw, ph = o.plate_box(n) if facts.lock(n)["kind"] == "cycle" else (-80, -60, 160, 120)
     closed = _close(n, _object(n, 0, False)) + [_zone(n, "clickmc", (px - 10, py - 10, pw + 20, ph + 20))]
-    opening = [_close(n, _object(n, p, p > 0.7)) for p in steps(ANIM)]
+    # the solved face fades out over the first frames of the opening, the code in its windows
+    opening = [_close(n, _object(n, p, p > 0.7)) + _face_ghost(n, 1 - o.fade(p, 0, 0.45)) for p in steps(ANIM)]
     opened = _close(n, _object(n, 1, True, "obj%d_0" % k))
     close = forms.lock(closed, lock_face(n), opening, opened)
     return close, spot_clip(n, _room(n, _object(n, 0, False)), "L2Close%d" % n,
