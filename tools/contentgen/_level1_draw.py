@@ -5,7 +5,8 @@ The room is an old study: honey wallpaper, walnut furniture, brass fittings. Eve
 gets a base tone, a lighter face and a darker outline, so the flat shapes read as objects.
 """
 from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial, eased  # noqa: F401
-from _drawing import ROOM_W, STAGE_H, CLOSE_CX, CLOSE_CY, shade, steps, lerp, hit_box, arc_points, wedge  # noqa: F401
+from _drawing import (ROOM_W, STAGE_H, CLOSE_CX, CLOSE_CY, shade, steps, lerp, hit_box, placed_hit,  # noqa: F401
+                      arc_points, wedge)
 from _library import Library
 from _fittings import knob, keyhole  # noqa: F401
 

@@ -128,9 +128,8 @@ def _close(n, obj, p, *more):
 
 
 def _zone(n, name, obj):
-    _, _, _, _, (zx, zy, zw, zh) = PLACES[n]
     x, y, s, _ = placement(n, obj)
-    return Inst(hit_zone(zw * s, zh * s), name, x + zx * s, y + zy * s)
+    return LIBRARY.zone_at(name, PLACES[n][4], x, y, s)
 
 
 def _room(n, obj, p, *more):
@@ -140,8 +139,7 @@ def _room(n, obj, p, *more):
 
 def _room_hit(n):
     rx, ry, rs, _, zone = PLACES[n]
-    zx, zy, zw, zh = zone or (-60, -60, 120, 120)
-    return [hit_box(rx + zx * rs, ry + zy * rs, zw * rs, zh * rs)]
+    return [placed_hit(zone or (-60, -60, 120, 120), rx, ry, rs)]
 
 
 def one_shot(n, tap=False):

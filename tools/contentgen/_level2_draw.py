@@ -9,7 +9,7 @@ clue can only be read in its lock's own pictures.
 import math
 
 from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial, still, symbol, layer, inst
-from _drawing import ROOM_W, STAGE_H, CLOSE_CX, shade, steps, lerp, hit_box, arc_points  # noqa: F401
+from _drawing import ROOM_W, STAGE_H, CLOSE_CX, shade, steps, lerp, hit_box, placed_hit, arc_points  # noqa: F401
 from _frames import Inst, build
 from _library import Library
 from _fittings import knob, escutcheon  # noqa: F401

@@ -122,9 +122,7 @@ def _close(n, parts):
 
 
 def _zone(n, name, box=(-120, -90, 240, 180)):
-    _, _, _, cs, _ = PLACES[n]
-    zx, zy, zw, zh = box
-    return Inst(hit_zone(zw * cs, zh * cs), name, CLOSE_CX + zx * cs, CLOSE_Y + zy * cs)
+    return LIBRARY.zone_at(name, box, CLOSE_CX, CLOSE_Y, PLACES[n][3])
 
 
 def _room(n, parts):
@@ -140,8 +138,7 @@ ZONE_REACH = {14: (10, 0)}
 
 def _room_hit(n):
     rx, ry, rs = PLACES[n][:3]
-    up, down = ZONE_REACH.get(n, (0, 0))
-    return [hit_box(rx - 120 * rs, ry - 90 * rs - up, 240 * rs, 180 * rs + up + down)]
+    return [placed_hit((-120, -90, 240, 180), rx, ry, rs, ZONE_REACH.get(n, (0, 0)))]
 
 
 def _flat(parts):

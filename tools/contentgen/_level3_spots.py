@@ -70,13 +70,12 @@ def room_parts(n, parts):
 
 def close_zone(n, name, box=None):
     x, y, cs = _frame(n)
-    zx, zy, zw, zh = box or PLACES[n][4]
-    return Inst(hit_zone(zw * cs, zh * cs), name, x + zx * cs, y + zy * cs)
+    return LIBRARY.zone_at(name, box or PLACES[n][4], x, y, cs)
 
 
 def room_hit(n):
-    _, (x, y, s), _, _, (zx, zy, zw, zh), _ = PLACES[n]
-    return [hit_box(x + zx * s, y + zy * s, zw * s, zh * s)]
+    _, (x, y, s), _, _, zone, _ = PLACES[n]
+    return [placed_hit(zone, x, y, s)]
 
 
 def reward_insts(n, named, cs_local=None):

@@ -1,6 +1,7 @@
 """A level's symbols made on demand: a tap or drop zone of each size, and art pieces that
 several clips show. The level's generator adds them to its content with `symbols()`."""
 from kit import still, hit
+from _frames import Inst
 
 LEAST_ZONE = 44  # a zone is never narrower or shorter than a fingertip
 
@@ -21,6 +22,12 @@ class Library:
         if name not in self._symbols:
             self.register(name, still(hit(0, 0, w, h)))
         return name
+
+    def zone_at(self, name, box, x, y, s):
+        """The named zone `name` over an object's zone box (x, y, w, h in its own frame), the
+        object drawn at (x, y) scaled by s."""
+        zx, zy, zw, zh = box
+        return Inst(self.hit_zone(zw * s, zh * s), name, x + zx * s, y + zy * s)
 
     def symbols(self):
         return dict(self._symbols)
