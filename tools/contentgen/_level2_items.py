@@ -4,7 +4,6 @@ Item 27, the spare button, has a picture though it is never offered."""
 import math
 
 from _level2_draw import *  # noqa: F401,F403
-from kit import still
 
 
 def _key(color, bow=11, length=30, ribbon=None):
@@ -215,9 +214,8 @@ DRAW = {1: _screwdriver, 2: lambda: _key(STEEL_LIGHT, 9, 24), 3: lambda: _key("#
         24: _shears, 25: _seeds, 26: _coin, 27: _spare_button}
 
 
-def item_symbol_name(k):
-    return "L2Item%d" % k
+item_symbol_name = LIBRARY.item_name
 
 
 def symbols():
-    return {item_symbol_name(k): still(hit(-30, -30, 60, 60), *draw()) for k, draw in DRAW.items()}
+    return LIBRARY.items({k: draw() for k, draw in DRAW.items()})

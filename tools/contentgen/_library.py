@@ -23,6 +23,15 @@ class Library:
             self.register(name, still(hit(0, 0, w, h)))
         return name
 
+    def item_name(self, k):
+        """The symbol of item k: its pick-up, its panel clip and its drag image alike."""
+        return "L%dItem%d" % (self.level, k)
+
+    def items(self, pictures):
+        """The item symbols from {item: shapes}: each picture over a 60-pixel tap area, so the
+        whole of it is a tap target, 44 pixels at least even where the room shows it smaller."""
+        return {self.item_name(k): still(hit(-30, -30, 60, 60), *shapes) for k, shapes in pictures.items()}
+
     def zone_at(self, name, box, x, y, s):
         """The named zone `name` over an object's zone box (x, y, w, h in its own frame), the
         object drawn at (x, y) scaled by s."""
