@@ -67,6 +67,11 @@ def _recipe(p):
 TEA_TIN = (CX - 60, CY + 40)  # left of centre: its lid is laid down to its right
 
 
+def _tea_tin_rim():
+    """The top of the tea tin's front, drawn over the foot of the cup that stands in it."""
+    return place([[rect(-17, -14, 34, 5, fill="#2f7a5a", stroke=INK, width=2)]], TEA_TIN[0], TEA_TIN[1], 4.4)[0]
+
+
 def _tea_tin(p):
     """Window 2: the tea tin; its lid comes off and the seeds inside can be taken."""
     out = [[rect(0, 0, 500, 360, fill=linear(0, 0, 0, 360, (0, PLASTER), (1, shade(PINE, 0.1))), radius=8)]]
@@ -132,12 +137,15 @@ def _with_zone(frames, name, box):
     return frames
 
 
-def one_shot(draw, zone_name, box, reward=None, reward_at=None):
+def one_shot(draw, zone_name, box, reward=None, reward_at=None, in_front=None):
+    """A window's one-shot; its reward stands at reward_at, behind `in_front` (what hides its
+    foot until it is taken)."""
     frames = [draw(0)] + [draw(p) for p in steps(ANIM)] + [draw(1)]
     _with_zone(frames, zone_name, box)
     if reward:
         x, y, s = reward_at
-        frames[-1] = frames[-1] + [Inst(item_symbol_name(reward), "obj%d_0" % reward, x, y, scale=s)]
+        frames[-1] = frames[-1] + [Inst(item_symbol_name(reward), "obj%d_0" % reward, x, y, scale=s)] + \
+            ([in_front] if in_front else [])
     return forms.one_shot(frames[0], frames[1:-1], frames[-1])
 
 
@@ -145,7 +153,7 @@ def symbols():
     return {
         "L2Window1": one_shot(_recipe, "hitMc", (60, 40, 380, 280)),
         "L2Window2": one_shot(_tea_tin, "clickmc", (150, 40, 200, 110), reward=facts.window_rows[2]["reward"][0],
-                              reward_at=(TEA_TIN[0], TEA_TIN[1] - 104, 1.6)),  # standing in the tin's mouth
+                              reward_at=(TEA_TIN[0], TEA_TIN[1] - 83, 1.6), in_front=_tea_tin_rim()),
         "L2Window3": one_shot(_seed_packet, "hitMc", (110, 20, 280, 320)),
         "L2Window4": forms.look(_fuse_diagram()),
         "L2Window5": one_shot(_envelope, "clickmc", (60, 150, 380, 190)),
