@@ -217,5 +217,11 @@ DRAW = {1: _screwdriver, 2: lambda: _key(STEEL_LIGHT, 9, 24), 3: lambda: _key("#
 item_symbol_name = LIBRARY.item_name
 
 
+def item_foot(k):
+    """How far below its centre item k's picture reaches: where it stands on a shelf."""
+    from _parts import extent
+    return extent([DRAW[k]()])[3]
+
+
 def symbols():
     return LIBRARY.items({k: draw() for k, draw in DRAW.items()})

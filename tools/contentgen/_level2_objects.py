@@ -10,7 +10,7 @@ from _frames import Inst
 from _parts import place
 from _layout import centred, plate_windows
 from _level_facts import level_facts
-from _level2_items import item_symbol_name
+from _level2_items import item_symbol_name, item_foot
 from _light import glow, contact_shadow
 from _containers import BoxTop
 from _covers import grime
@@ -240,8 +240,9 @@ def container(n, p, reward_visible=True, reward_name=None):
     lock = facts.lock(n)
     x0, y0 = -W / 2, -H / 2
     back, front, inside = [], [], []
-    # a cupboard's reward stands on its shelf (its foot about 30 units below its centre)
-    reward = [Inst(item_symbol_name(k), reward_name, 0, CUPBOARD_SHELF - 39, scale=1.3)] if (k and reward_visible) else []
+    # a cupboard's reward stands on its shelf
+    reward = [Inst(item_symbol_name(k), reward_name, 0, CUPBOARD_SHELF - item_foot(k) * 1.3, scale=1.3)] \
+        if (k and reward_visible) else []
     if kind == "cupboard":
         back, front = cupboard(n, p)
     elif kind in ("box", "crate"):
