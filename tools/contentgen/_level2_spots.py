@@ -344,25 +344,46 @@ def door_room_clip(n, through):
     return build([[shut], [_door_frame(x, y, frame_color), Inst("L2Door%d" % n, name)]], labels={"a1": 1, "a2": 2})
 
 
+def _door_seen_close(n, color):
+    """The door round its lock, seen close and filling the close-up: the frame's jamb and the
+    wall beside it, the leaf's stile and rails, the foot of its upper pane with what lies
+    beyond shining through."""
+    wall = backdrop("wall" if n == 19 else "greenhouse")
+    jamb = PINE if n == 19 else "#8a6a4a"
+    lit = linear(0, 0, ROOM_W, STAGE_H, (0, shade(color, 0.12)), (1, shade(color, -0.18)))
+    shapes = [rect(96, 0, 40, STAGE_H, fill=jamb, stroke=INK, width=3),  # the jamb on the hinge side
+              rect(136, 0, 30, STAGE_H, fill=shade(jamb, -0.45)),  # the gap in its shade
+              rect(166, 0, 430, STAGE_H, fill=lit, stroke=INK, width=3)]
+    shapes += glass(196, 0, 370, 150, tint="#d8f0e4" if n == 19 else "#cfe8f6", alpha=0.85)
+    shapes += [rect(196, -4, 370, 154, stroke=shade(color, -0.3), width=4),  # the pane's beading
+               rect(196, 176, 370, 10, fill=shade(color, -0.12)),  # the lock rail's moulding
+               rect(166, 0, 430, STAGE_H, fill=radial(120, 40, 520, (0, "#ffffff00"), (1, "#00000040")))]
+    name = "L2Backdrop_door%d" % n  # the backdrop of the door's close-up, filling the room area
+    LIBRARY.register(name, build([[wall, shapes]]))
+    return Inst(name)
+
+
 def door_close_up(n):
     """The lock of a door, close: "a1" waits for its item, "a2" it goes in and turns, "a3"."""
     theme = "#f4f4ee" if n == 19 else "#5f8a5a"
     item = facts.spot_rows[n]["item"]
 
+    leaf = _door_seen_close(n, theme)
+
     def at(p):
-        out = [backdrop("wall" if n == 19 else "greenhouse"),
-               [rect(160, 60, 360, 300, fill=linear(0, 60, 0, 360, (0, shade(theme, 0.1)), (1, shade(theme, -0.15))),
-                     stroke=INK, width=3, radius=6)] + glass(190, 76, 300, 110, tint=GLASS, alpha=0.8) +
-               [rect(190, 76, 300, 110, stroke=shade(theme, -0.3), width=3),
-                rect(390, 210, 60, 120, fill=BRASS, stroke=INK, width=2, radius=10),
-                ellipse(420, 250, 14, fill="#1a1a1a"), rect(414, 256, 12, 30 if n == 29 else 0, fill="#1a1a1a")]]
+        out = [leaf,
+               [rect(392, 212, 60, 120, fill="#00000030", radius=10),  # the plate's shadow, down and right
+                rect(390, 210, 60, 120, fill=linear(390, 210, 450, 330, (0, shade(BRASS, 0.3)), (1, shade(BRASS, -0.2))),
+                     stroke=INK, width=2, radius=10)] + screw(420, 222, 3.5) + screw(420, 318, 3.5) +
+               [ellipse(420, 250, 14, fill="#1a1a1a"), rect(414, 256, 12, 30 if n == 29 else 0, fill="#1a1a1a")]]
         if p > 0:
             turn = fade(p, 0.5)
             if n == 19:
                 out.append(place([door_knob(1.4)], 420 + 60 * (1 - fade(p, 0, 0.5)), 236, 1.0)[0] +
                            [line(404, 226, 404 + 32 * turn, 214, stroke="#ffffff", width=3, alpha=0.6 * turn)])
             else:
-                out.append(Inst(item_symbol_name(item), None, 440 + 40 * (1 - fade(p, 0, 0.5)), 262, scale=1.6,
+                # the key comes in from the left, its bit into the keyhole, and turns
+                out.append(Inst(item_symbol_name(item), None, 376 - 40 * (1 - fade(p, 0, 0.5)), 256, scale=1.6,
                                 rotation=-90 + 90 * turn))
         return out
     return forms.one_shot(at(0) + [Inst(hit_zone(180, 200), "hitMc", 330, 160)], [at(p) for p in steps(ANIM)], at(1))
