@@ -284,9 +284,9 @@ def container(n, p, reward_visible=True, reward_name=None):
         reward = [Inst(item_symbol_name(k), reward_name, 0, TOP.back + 6 - 8 * (1 - p), scale=1.2)] \
             if (k and reward_visible) else []
         opening = TOP.mouth(color, LINING.get(n, shade(color, 0.3))) if p > 0 else []
-        if p <= 0.5:
-            return [opening, reward and reward[0], back + front + lid]
-        return [lid, opening, reward and reward[0], back + front]
+        # the lid in front of the box while it is still over it, behind it once swung back; the
+        # body a layer of its own, so that it is written once for all the frames it stays put
+        return [lid if p > 0.5 else None, opening, reward and reward[0], back, front, lid if p <= 0.5 else None]
     elif kind == "drawer":
         back, inside, front = drawer(n, p)
         reward = [Inst(item_symbol_name(k), reward_name, 0, y0 + 50 + 46 * p * 0.9, scale=1.0)] \

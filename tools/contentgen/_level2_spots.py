@@ -210,7 +210,10 @@ def _face_front(n, plate_box=FACE_PLATE):
     # the object's name stamped on its front above the plate
     label = [text(name, CLOSE_CX + 1, y + 12, size=18, color=shade(color, 0.45), align="center", bold=True),
              text(name, CLOSE_CX, y + 11, size=18, color=shade(color, -0.6), align="center", bold=True)]
-    return contact_shadow(CLOSE_CX, y + h + 2, w * 0.36, 7) + front + plate + label
+    shapes = contact_shadow(CLOSE_CX, y + h + 2, w * 0.36, 7) + front + plate + label
+    name = "L2Face%d" % n  # one still, shown on the lock face and fading out over the opening
+    LIBRARY.register(name, build([[shapes]]))
+    return name
 
 
 def _dial_layout(n):
@@ -234,14 +237,14 @@ def lock_face(n):
     lk = facts.lock(n)
     ink = shade(o.KINDS[n][1], 0.8)  # the numbers, light on the dark recess
     if lk["kind"] == "order":
-        parts = [_backdrop(n), _face_front(n)]
+        parts = [_backdrop(n), Inst(_face_front(n))]
         parts.append([text("PRESS THE BUTTONS IN THE RIGHT ORDER", CLOSE_CX, 290, size=14, color=ink, align="center",
                            bold=True)])
         for i, colour in enumerate(lk["buttons"]):
             parts.append(Inst("L2Button_%s" % colour, "c%d" % (i + 1), CLOSE_CX + (i - 1) * 130, CLOSE_CY + 6,
                               scale=1.3))
         return parts
-    parts = [_backdrop(n), _face_front(n, _fitted_plate(n))]
+    parts = [_backdrop(n), Inst(_face_front(n, _fitted_plate(n)))]
     sets = facts.faces(n)
     sc, cells = _dial_layout(n)
     numbers = []
@@ -259,7 +262,7 @@ def _face_ghost(n, a):
     lk = facts.lock(n)
     order = lk["kind"] == "order"
     front = _face_front(n) if order else _face_front(n, _fitted_plate(n))
-    parts = [[dict(sh, alpha=round(sh.get("alpha", 1) * a, 3)) for sh in front]]
+    parts = [Inst(front, None, 0, 0, alpha=round(a, 3))]
     if order:
         return parts + [Inst("L2ButtonUp_%s" % colour, None, CLOSE_CX + (i - 1) * 130, CLOSE_CY + 6, scale=1.3,
                              alpha=round(a, 3)) for i, colour in enumerate(lk["buttons"])]
