@@ -4,7 +4,7 @@ rim), and the open mouth (the walls' rim round an inside with depth, where the r
 with its foot hidden by the front wall until it is taken). Drawn in the box's own frame."""
 import math
 
-from kit import polygon, rect, linear
+from kit import polygon, rect, line, linear
 from _drawing import shade, lerp
 
 HINGE = "#9aa4ad"
@@ -51,9 +51,10 @@ class BoxTop:
         lid += [rect(x, back - 4, 16, 8, fill=HINGE, stroke=ink, width=1.2, radius=2) for x in (x0 + 40, x0 + w - 56)]
         return lid, min(fy, back)
 
-    def sliding_lid(self, color, p):
+    def sliding_lid(self, color, p, slats=0):
         """A lid that slides back in grooves along the box's top: it draws back and up past the
-        hinge line as the mouth opens before it. Returns its parts and the y of its top edge."""
+        hinge line as the mouth opens before it; with `slats`, a roll-top of that many slats.
+        Returns its parts and the y of its top edge."""
         x0, w, inset, ink = self.x0, self.w, self.inset, self.ink
         s = self.depth * 1.1 * p
         k = s / self.depth  # the further back, the narrower it looks
@@ -64,6 +65,10 @@ class BoxTop:
                        width=2),
                rect(fx0, front - 1, fx1 - fx0, 6, fill=shade(color, -0.2), stroke=ink, width=1.2, radius=1),  # its lip
                rect((fx0 + fx1) / 2 - 14, front - 9, 28, 6, fill=shade(color, -0.35), radius=3)]  # the finger pull
+        for i in range(1, slats):
+            t = i / slats
+            lid.append(line(lerp(fx0, bx0, t), lerp(front, back, t), lerp(fx1, bx1, t), lerp(front, back, t),
+                            stroke=shade(color, -0.3), width=1.2))
         return lid, back
 
     def set_aside_lid(self, color, p):

@@ -30,7 +30,9 @@ W, H = 240, 180
 KEYHOLE = {6}      # the sink cupboard takes a key
 METAL_CUPBOARDS = {18}  # the fuse box
 SLATTED = {23}     # the potting cabinet
-SLIDING_LID = {20}  # the seed box's lid slides back in its grooves; the crate's comes off
+# lids that slide back in their grooves, and their slats: the seed box's board, the bread
+# bin's roll-top; the crate's lid comes off
+SLIDING_LID = {20: 0, 4: 7}
 CUTLERY = {5}      # the cutlery drawer: a cup pull; the dresser drawer has a keyhole
 CUPBOARD_SHELF = 52  # the y of a cupboard's inner shelf, in its frame
 COIN_SLOT = {9}    # the toolbox's latch turns with a coin
@@ -250,7 +252,7 @@ def container(n, p, reward_visible=True, reward_name=None):
         back += grain(x0, y0 + 50, W, H - 50, color, seed=n) if n not in (9, 26) else []
         back += box_decor(n, x0, y0)
         if n in SLIDING_LID:
-            lid, lid_top = TOP.sliding_lid(color, p)
+            lid, lid_top = TOP.sliding_lid(color, p, slats=SLIDING_LID[n])
         elif kind == "crate":
             lid, lid_top = TOP.set_aside_lid(color, p)
         else:
