@@ -9,8 +9,9 @@ names come from the level's facts file (content/level2_facts.json).
 import sys
 
 import replay_writer
-import _level2_facts as facts
 from _level_facts import level_facts
+
+facts = level_facts(2)
 
 # One order that completes the level: (step, arguments). "pickup" takes an item lying in a
 # view, "use" drops an item on a spot, "tap" opens a tap-to-open spot, "lock" opens a lock
@@ -31,7 +32,7 @@ STEP = {step: i for i, step in enumerate(ORDER)}
 class Script(replay_writer.Script):
     """Level 2's steps, written from its facts; it plays its own ORDER of (step, arguments)."""
 
-    FACTS = level_facts(2)
+    FACTS = facts
 
     # -- moving about --------------------------------------------------------------------------
     def level_select(self):
@@ -59,26 +60,26 @@ class Script(replay_writer.Script):
         self.shot("spot%02d_a1" % spot)
 
     def take_reward(self, spot, where=None):
-        k = facts.reward(spot)
+        k = facts.first_reward(spot)
         if k:
             self("tap %s/obj%d_0" % (where or self.close_up(spot), k), "settle", "expect inventory contains %d" % k)
 
     # -- the steps -----------------------------------------------------------------------------
     def pickup(self, item):
-        v = next(v for v, row in facts.VIEWS.items() if item in row.get("pickups", []))
+        v = next(v for v, row in facts.view_rows.items() if item in row.get("pickups", []))
         self.go(v)
         self("tap ~/Clip%d/obj%d_0" % (v, item), "settle", "expect inventory contains %d" % item)
 
     def tap(self, spot):
         self.zoom(spot)
-        self("tap %s/clickmc" % self.close_up(spot), "settle", "expect flag %d = 1" % facts.SPOTS[spot]["flag"],
+        self("tap %s/clickmc" % self.close_up(spot), "settle", "expect flag %d = 1" % facts.spot_rows[spot]["flag"],
              "expect label %s = a3" % self.close_up(spot))
         self.shot("spot%02d_done" % spot)
         self.take_reward(spot)
         self.down()
 
     def use(self, item, spot):
-        row = facts.SPOTS[spot]
+        row = facts.spot_rows[spot]
         self.zoom(spot)
         self("drag %d %s/hitMc" % (item, self.close_up(spot)), "expect flag %d = 1" % row["flag"],
              "expect inventory lacks %d" % item)
@@ -111,7 +112,7 @@ class Script(replay_writer.Script):
         self("tap %s/clickmc" % self.close_up(spot), "settle", "expect label %s = a2" % self.close_up(spot))
         self.shot("spot%02d_a2_lock_face" % spot)
         self.enter(spot)
-        self("settle", "expect flag %d = 1" % facts.SPOTS[spot]["flag"], "expect label %s = a4" % self.close_up(spot))
+        self("settle", "expect flag %d = 1" % facts.spot_rows[spot]["flag"], "expect label %s = a4" % self.close_up(spot))
         self.shot("spot%02d_a4_open" % spot)
         if lk.get("consumes"):
             self("expect inventory lacks %d" % lk["consumes"])
@@ -120,7 +121,7 @@ class Script(replay_writer.Script):
 
     def window(self, item, then=None):
         k = facts.window_of_item(item)
-        row = facts.WINDOWS[k]
+        row = facts.window_rows[k]
         self("item %d" % item, "expect window = %d" % k)
         self.shot("window%d_a1" % k)
         content = "~/IN_WIN_PAN/in_%d" % k
@@ -138,12 +139,12 @@ class Script(replay_writer.Script):
 
     def lantern(self, item):
         self.go(3)
-        self("drag %d ~/Clip3/m30/hitMc" % item, "expect flag %d = 1" % facts.SPOTS[30]["flag"],
+        self("drag %d ~/Clip3/m30/hitMc" % item, "expect flag %d = 1" % facts.spot_rows[30]["flag"],
              "expect label ~/Clip3/m30 = a4", "expect inventory lacks %d" % item)
         self.shot("02_view3_lantern_lit")
 
     def door(self, item, spot):
-        door = facts.SPOTS[spot]["door"]
+        door = facts.spot_rows[spot]["door"]
         self.comment("Before the door has opened, the dresser wall shows only its Left button.")
         self.go(2)
         self("expect visible ~/RightBtn = false", "expect visible ~/LeftBtn = true")
@@ -172,12 +173,12 @@ class Script(replay_writer.Script):
             self.shot("spot%02d_a2_key_turns" % spot)
 
     def finish_exit(self):
-        door = facts.SPOTS[29]["door"]
+        door = facts.spot_rows[29]["door"]
         self.comment("The garden key: the game leaves the zoom by itself, the door opens, the arrows",
                      "go, and the end of the level follows.")
         self("wait %d" % (500 if self.shots else 700))
         self.shot("spot29_door_opening")
-        self("expect flag %d = 1" % facts.SPOTS[29]["flag"], "expect zoom = 0",
+        self("expect flag %d = 1" % facts.spot_rows[29]["flag"], "expect zoom = 0",
              "expect flag %d = 1" % door["exitFlag"], "expect visible ~/RightBtn = false",
              "expect visible ~/LeftBtn = false", "expect shell LevelCompletbg = true", "settle",
              "expect label StartGameMc/MainGameMc2 = FinalPage", "expect record 2 = empty", "expect locked = false")

@@ -10,10 +10,11 @@ import collections
 import sys
 
 import replay_writer
-import _level3_facts as facts
 from _level_facts import level_facts
 
-SPOTS, WINDOWS = facts.SPOTS, facts.WINDOWS
+facts = level_facts(3)
+
+SPOTS, WINDOWS = facts.spot_rows, facts.window_rows
 
 
 def window_of(item):
@@ -53,7 +54,7 @@ def board_moves(n):
 class Script(replay_writer.Script):
     """Level 3's forms, written from its facts."""
 
-    FACTS = level_facts(3)
+    FACTS = facts
 
     # -- moving about --------------------------------------------------------------------------
     def unlock(self):
@@ -497,7 +498,7 @@ def screens(s):
     s("tap L3", "settle")
     s.shot("00_play_page")
     s("tap ~/Play_level", "settle")
-    s.views_before_and_after("3", range(1, len(facts.FACTS["views"]) + 1))
+    s.views_before_and_after("3", range(1, len(facts.data["views"]) + 1))
     s.exit_door()
     s("wait 100")
     s.shot("spot24_a2_key_turns")

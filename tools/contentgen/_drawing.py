@@ -51,6 +51,14 @@ def hit_box(x, y, w, h):
     return hit(x, y, w, h)
 
 
+def placed_hit(box, x, y, s, reach=(0, 0)):
+    """The tap area of an object drawn at (x, y) scaled by s, over its zone box (x, y, w, h in
+    the object's own frame), reaching `reach` (up, down) stage pixels further."""
+    zx, zy, zw, zh = box
+    up, down = reach
+    return hit_box(x + zx * s, y + zy * s - up, zw * s, zh * s + up + down)
+
+
 def arc_points(cx, cy, r, a0, a1, n=16):
     """Points along a circle from angle a0 to a1 (radians), for wedges and crescents."""
     return [(round(cx + r * math.cos(a0 + (a1 - a0) * i / n), 2), round(cy + r * math.sin(a0 + (a1 - a0) * i / n), 2))

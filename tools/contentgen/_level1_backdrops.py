@@ -9,7 +9,7 @@ so that one raster of it serves every close-up.
 """
 from _level1_draw import *  # noqa: F401,F403
 from _frames import Inst
-from _level1_materials import grain
+from _materials import grain
 from kit import still
 
 WALL_LIGHT, WALL_DARK = "#e8c98c", "#b98d4e"

@@ -8,7 +8,7 @@ puts the lock plate on top and moves the door by the opening's progress.
 import math
 
 from _level1_draw import *  # noqa: F401,F403
-from _level1_materials import wood, metal, glass, leather, felt, screws, hinge, brass_corner, grain, bevel
+from _materials import wood, metal, glass, leather, felt, screws, hinge, brass_corner, grain, bevel
 
 # spot -> how the case is made: its material, and where it differs from a plain box
 CASES = {

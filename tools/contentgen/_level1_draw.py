@@ -5,8 +5,10 @@ The room is an old study: honey wallpaper, walnut furniture, brass fittings. Eve
 gets a base tone, a lighter face and a darker outline, so the flat shapes read as objects.
 """
 from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial, eased  # noqa: F401
-from _drawing import ROOM_W, STAGE_H, CLOSE_CX, CLOSE_CY, shade, steps, lerp, hit_box, arc_points, wedge  # noqa: F401
+from _drawing import (ROOM_W, STAGE_H, CLOSE_CX, CLOSE_CY, shade, steps, lerp, hit_box, placed_hit,  # noqa: F401
+                      arc_points, wedge)
 from _library import Library
+from _fittings import knob, keyhole  # noqa: F401
 
 INK = "#3a2618"          # outlines
 WALNUT = "#7a4a2a"
@@ -48,17 +50,6 @@ THEME = {
     34: "#e0b020",   # yellow switch lock; clue: the postcard under the glass
     35: "#3a8c8c",   # teal tile board; clue: the scroll
 }
-
-
-def knob(cx, cy, r=5, color=BRASS):
-    return [ellipse(cx, cy, r, fill=color, stroke=shade(color, -0.45), width=1.5),
-            ellipse(cx - r * 0.3, cy - r * 0.3, r * 0.35, fill=shade(color, 0.5))]
-
-
-def keyhole(cx, cy, s=1.0, color="#1c120b"):
-    return [ellipse(cx, cy, 5 * s, fill=color),
-            polygon([(cx - 3 * s, cy + 2 * s), (cx + 3 * s, cy + 2 * s), (cx + 4.5 * s, cy + 13 * s),
-                     (cx - 4.5 * s, cy + 13 * s)], fill=color)]
 
 
 def tag_frame(x, y, w, h, theme, radius=10):

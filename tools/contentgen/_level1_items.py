@@ -6,7 +6,6 @@ room, its panel clip and its frame of the drag image, so the player sees one obj
 everywhere.
 """
 from _level1_draw import *  # noqa: F401,F403
-from kit import still
 from _parts import extent, shapes_at
 
 
@@ -217,8 +216,7 @@ DRAW = {1: _bulb, 2: _small_key, 3: _sheet_music, 4: _screwdriver, 5: _battery, 
         22: _pliers, 23: _film_slide, 24: _dice_cup, 25: _notepad}
 
 
-def item_symbol_name(k):
-    return "L1Item%d" % k
+item_symbol_name = LIBRARY.item_name
 
 
 SLOT_FIT = 54  # an item's picture stays this far inside a panel slot's 64-pixel well
@@ -234,8 +232,4 @@ def _fitted(shapes):
 
 
 def symbols():
-    out = {}
-    for k, draw in DRAW.items():
-        # The hit circle makes the whole picture a tap target, 44 pixels at least even in the room.
-        out[item_symbol_name(k)] = still(hit(-30, -30, 60, 60), *_fitted(draw()))
-    return out
+    return LIBRARY.items({k: _fitted(draw()) for k, draw in DRAW.items()})

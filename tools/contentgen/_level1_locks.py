@@ -7,6 +7,8 @@ The room shows the same container small, closed or open.
 """
 from _level1_draw import *  # noqa: F401,F403
 from _frames import Inst, build
+from _layout import centred, plate_windows
+import _forms as forms
 from _parts import shapes_at, fit
 from _level1_items import item_symbol_name
 from _level1_values import dial_name, value_name
@@ -65,9 +67,7 @@ def _plate_cells(x, y, w, h, n):
     """Centre and size of each dial's window on a lock plate, dial 1 first, row by row."""
     count = _dial_count(n)
     per_row = 3 if n == BOARD_SPOT else dial_grid(count)  # the board's plate shows its 3 by 3 tiles
-    rows = (count + per_row - 1) // per_row
-    cw, ch = (w - 12) / per_row, (h - 12) / rows
-    return [(x + 6 + cw * (i % per_row) + cw / 2, y + 6 + ch * (i // per_row) + ch / 2, cw, ch) for i in range(count)]
+    return [(left + cw / 2, top + ch / 2, cw, ch) for left, top, cw, ch in plate_windows(count, per_row, x, y, w, h)]
 
 
 def _plate(x, y, w, h, n):
@@ -276,10 +276,7 @@ def _lock_face(n):
     row_h = (y1 - y0) / rows
     parts = backdrop("wall", 400) + [_face_card(n, spec(n)["name"], theme)]
     numbers = []
-    for i in range(k):
-        r, c = divmod(i, per_row)
-        in_row = min(per_row, k - r * per_row)
-        x = CLOSE_CX + (c - (in_row - 1) / 2) * pitch
+    for i, (x, _, r) in enumerate(centred(k, per_row, CLOSE_CX, 0, pitch, row_h)):
         y = y0 + r * row_h + (row_h - label_h) / 2
         parts.append(Inst(dial_name(sets[i]), "c%d" % (i + 1), x, y, scale=sc))
         numbers.append(text(str(i + 1), x, y + dh * sc / 2 + 4, size=12, color=shade(theme, -0.5),
@@ -322,8 +319,7 @@ def close_clip(n):
     # the reward shows once the opening has uncovered it
     opening = [back + _container_parts(n, p, x, y, s, p > 0.84) for p in _opening(n)]
     opened = back + _container_parts(n, 1, x, y, s, True, "obj%d_0" % reward)
-    frames = [closed, face] + opening + [opened]
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + OPEN_FRAMES})
+    return forms.lock(closed, face, opening, opened)
 
 
 TOKEN_COLOURS = ["#e8b020", "#5a7fd8", "#e05050", "#4caf50", "#9b59b6", "#ff8c42"]

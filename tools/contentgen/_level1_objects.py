@@ -9,9 +9,10 @@ import math
 
 from _level1_draw import *  # noqa: F401,F403
 from _frames import Inst
+from _layout import centred
 from _level1_items import item_symbol_name
 from _level1_values import value_name, shape_glyph, COLOURS
-from _level1_materials import wood, metal, glass, felt, screws
+from _materials import wood, metal, glass, felt, screws
 from _level_facts import level_facts
 from kit import overshoot, bounce
 
@@ -56,14 +57,8 @@ def clue_card(x, y, w, h, theme, caption=None):
 
 def value_row(set_name, answer, cx, cy, pitch, s=1.0, per_row=None, row_h=90, numbers=True, theme=INK, alpha=None):
     """A clue's values in lock order, numbered as the lock's dials are."""
-    per_row = per_row or len(answer)
-    rows = (len(answer) + per_row - 1) // per_row
     parts, nums = [], []
-    for i, v in enumerate(answer):
-        r, c = divmod(i, per_row)
-        in_row = min(per_row, len(answer) - r * per_row)
-        x = cx + (c - (in_row - 1) / 2) * pitch
-        y = cy + (r - (rows - 1) / 2) * row_h
+    for i, (v, (x, y, _)) in enumerate(zip(answer, centred(len(answer), per_row or len(answer), cx, cy, pitch, row_h))):
         extra = {"alpha": round(alpha, 3)} if alpha is not None and alpha < 1 else {}
         parts.append(value(set_name, v, x, y, s, **extra))
         nums.append(text(str(i + 1), x, y + 38 * s + 2, size=12, color=theme, align="center", bold=True,

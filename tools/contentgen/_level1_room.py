@@ -7,7 +7,7 @@ from _level1_draw import *  # noqa: F401,F403
 from _frames import view_clips
 from _level1_spots import spots_of_view
 from _level1_backdrops import wallpaper
-from _level1_materials import wood, metal, glass, paper
+from _materials import wood, metal, glass, paper
 
 WALL_TOP = 0
 SKIRTING_Y = 352

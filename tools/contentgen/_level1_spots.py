@@ -6,15 +6,17 @@ close-up (frame "a2") covers the room area when the spot is brought to the front
 """
 from _level1_draw import *  # noqa: F401,F403
 from _frames import Inst, build
+import _forms as forms
 from _parts import place, fit
 from _level1_items import item_symbol_name
 from _level1_backdrops import backdrop, standing
-from _level1_materials import wood
+from _materials import wood
 import _level1_locks as locks
 import _level1_objects as o
 from _level_facts import level_facts
 
 FACTS = level_facts(1)
+reward_of = FACTS.first_reward
 
 ANIM = 24  # frames of every opening, sliding or reveal: each of its motions gets eight or more
 # The wire is cut, then the lid opens. The exit's key turn and the fortune machine keep eight
@@ -78,11 +80,6 @@ def spots_of_view(v):
     return FACTS.spots_of_view(v) if v else []
 
 
-def reward_of(n):
-    """The one item spot n offers, or None."""
-    return (FACTS.reward(n) or [None])[0]
-
-
 def _name_reward(parts, k):
     """The reward's picture in a rest frame becomes the named pick-up `obj<k>_0`."""
     for part in parts:
@@ -131,9 +128,8 @@ def _close(n, obj, p, *more):
 
 
 def _zone(n, name, obj):
-    _, _, _, _, (zx, zy, zw, zh) = PLACES[n]
     x, y, s, _ = placement(n, obj)
-    return Inst(hit_zone(zw * s, zh * s), name, x + zx * s, y + zy * s)
+    return LIBRARY.zone_at(name, PLACES[n][4], x, y, s)
 
 
 def _room(n, obj, p, *more):
@@ -143,8 +139,7 @@ def _room(n, obj, p, *more):
 
 def _room_hit(n):
     rx, ry, rs, _, zone = PLACES[n]
-    zx, zy, zw, zh = zone or (-60, -60, 120, 120)
-    return [hit_box(rx + zx * rs, ry + zy * rs, zw * rs, zh * rs)]
+    return [placed_hit(zone or (-60, -60, 120, 120), rx, ry, rs)]
 
 
 def one_shot(n, tap=False):
@@ -156,7 +151,7 @@ def one_shot(n, tap=False):
     last = _close(n, obj, 1)
     if reward:
         _name_reward(last, reward)
-    close = build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + _anim(n)})
+    close = forms.one_shot(first, anim, last)
     room_a2 = _room(n, obj, 1)
     if reward:
         _name_reward(room_a2, reward)
@@ -167,12 +162,11 @@ def one_shot(n, tap=False):
 def two_stage_15():
     """"a1" books (tap), "a2" books swing aside, "a3" niche (gem goes in), "a4" it lights, "a5"."""
     obj = o.obj_15
-    frames = [_close(15, obj, 0, 0) + [_zone(15, "clickmc", obj)]]
-    frames += [_close(15, obj, p, 0) for p in steps(ANIM)]
-    frames.append(_close(15, obj, 1, 0) + [_zone(15, "hitMc", obj)])
-    frames += [_close(15, obj, 1, q) for q in steps(ANIM)]
-    frames.append(_close(15, obj, 1, 1))
-    close = build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM, "a5": 3 + 2 * ANIM})
+    close = forms.chain(_close(15, obj, 0, 0) + [_zone(15, "clickmc", obj)],
+                        [_close(15, obj, p, 0) for p in steps(ANIM)],
+                        _close(15, obj, 1, 0) + [_zone(15, "hitMc", obj)],
+                        [_close(15, obj, 1, q) for q in steps(ANIM)],
+                        _close(15, obj, 1, 1))
     room = build([_room(15, obj, 0, 0), _room(15, obj, 1, 1)], labels={"a1": 1, "a2": 2})
     return close, room
 
@@ -183,7 +177,7 @@ def item_in_view(n):
     frame = backdrop("table", 150) + [
              [ellipse(CLOSE_CX + 8, CLOSE_CY + 82, 150, 22, fill="#00000038")],
              Inst(item_symbol_name(reward), "obj%d_0" % reward, CLOSE_CX, CLOSE_CY + 20, scale=2.4)]
-    return build([frame], labels={"a1": 1})
+    return forms.look(frame)
 
 
 def pencil_cup():
@@ -207,8 +201,7 @@ def exit_door_symbol():
                 wood(72, 118, w, 248, "#7a4424", radius=3, vertical=True, seed=12) +
                 [rect(72 + w, 114, 14 * p + 1, 256, fill="#4a2410", stroke=INK, width=1.5)] +
                 (knob(72 + w - 16, 250, 6) if p < 0.6 else [])]
-    frames = [door(0)] + [door(p) for p in steps(EXIT_DOOR_FRAMES)] + [door(1), door(1)]
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + EXIT_DOOR_FRAMES, "a4": 3 + EXIT_DOOR_FRAMES})
+    return forms.door(door(0), [door(p) for p in steps(EXIT_DOOR_FRAMES)], door(1))
 
 
 def _door_closed():
@@ -221,8 +214,7 @@ def _door_closed():
 
 def exit_spot():
     close_first = _close(5, o.obj_5, 0) + [_zone(5, "hitMc", o.obj_5)]
-    close = build([close_first] + [_close(5, o.obj_5, p) for p in _progress(5)] + [_close(5, o.obj_5, 1)],
-                  labels={"a1": 1, "a2": 2, "a3": 2 + _anim(5)})
+    close = forms.one_shot(close_first, [_close(5, o.obj_5, p) for p in _progress(5)], _close(5, o.obj_5, 1))
     frame_a2 = [[rect(60, 106, 158, 262, fill=WALNUT_DARK, stroke=INK, width=3, radius=4)],
                 Inst("L1ExitDoor", "door")]
     room = build([[_door_closed()], frame_a2], labels={"a1": 1, "a2": 2})

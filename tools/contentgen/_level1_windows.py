@@ -6,11 +6,12 @@ the chrome puts on its window card.
 pressed-in digits), 5 the film canister (tap the lid; the slide inside can be taken).
 """
 from _level1_draw import *  # noqa: F401,F403
-from _frames import Inst, build
+from _frames import Inst
+import _forms as forms
 from _level1_items import item_symbol_name
 from _level1_locks import BOARD_GOAL
 from _level1_objects import value_row, fade, FACTS
-from _level1_materials import paper
+from _materials import paper
 
 ANIM = 20  # frames of each window's animation: its motions get eight or more each
 CX, CY = 250, 185
@@ -50,9 +51,8 @@ def _postcard(p):
 
 
 def window_1():
-    frames = [_postcard(0) + [Inst(hit_zone(420, 290), "hitMc", 40, 40)]]
-    frames += [_postcard(p) for p in steps(ANIM)] + [_postcard(1)]
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    return forms.one_shot(_postcard(0) + [Inst(hit_zone(420, 290), "hitMc", 40, 40)],
+                          [_postcard(p) for p in steps(ANIM)], _postcard(1))
 
 
 def window_2():
@@ -64,8 +64,7 @@ def window_2():
     for i in range(5):
         sheet.append(line(90, 120 + i * 14, 410, 120 + i * 14, stroke="#555555", width=1.5))
     notes = value_row(FACTS.faces(24)[0], FACTS.answer(24), CX + 20, 250, 110, 1.25, theme=shade(theme, -0.4))
-    return build([[sheet] + notes],
-                 labels={"a1": 1})
+    return forms.look([sheet] + notes)
 
 
 def window_3():
@@ -79,7 +78,7 @@ def window_3():
     for i, v in enumerate(BOARD_GOAL):
         r, c = divmod(i, 3)
         out.append(Inst("L1Token_%d" % v, None, CX + (c - 1) * 72, 194 + (r - 1) * 72, scale=0.86))
-    return build([out], labels={"a1": 1})
+    return forms.look(out)
 
 
 def _notepad(p):
@@ -116,9 +115,8 @@ def _pressed_digit(d):
 
 
 def window_4():
-    frames = [_notepad(0) + [Inst(hit_zone(280, 320), "hitMc", 110, 20)]]
-    frames += [_notepad(p) for p in steps(ANIM)] + [_notepad(1)]
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    return forms.one_shot(_notepad(0) + [Inst(hit_zone(280, 320), "hitMc", 110, 20)],
+                          [_notepad(p) for p in steps(ANIM)], _notepad(1))
 
 
 def _canister(p):
@@ -143,7 +141,7 @@ def window_5():
     last = _canister(1)
     slide = FACTS.window(5)["reward"][0]
     last[1] = Inst(item_symbol_name(slide), "obj%d_0" % slide, CX, 150, scale=2.2)
-    return build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    return forms.one_shot(first, anim, last)
 
 
 def symbols():

@@ -9,9 +9,11 @@ clue can only be read in its lock's own pictures.
 import math
 
 from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial, still, symbol, layer, inst
-from _drawing import ROOM_W, STAGE_H, CLOSE_CX, shade, steps, lerp, hit_box, arc_points  # noqa: F401
+from _drawing import ROOM_W, STAGE_H, CLOSE_CX, shade, steps, lerp, hit_box, placed_hit, arc_points  # noqa: F401
 from _frames import Inst, build
 from _library import Library
+from _fittings import knob, escutcheon  # noqa: F401
+from _materials import grain, screw, glass, wood, metal, bevel, sheen  # noqa: F401
 
 INK = "#33261c"
 PINE = "#c4904f"
@@ -76,32 +78,6 @@ def block(x, y, w, h, color, radius=4, width=2):
     return out
 
 
-def grain(x, y, w, h, color, n=4):
-    """Wood grain: a few thin darker streaks along a board."""
-    return [path("M %g %g C %g %g %g %g %g %g" % (x + 4, y + h * (i + 1) / (n + 1), x + w * 0.3,
-                                                 y + h * (i + 1) / (n + 1) - 3, x + w * 0.7,
-                                                 y + h * (i + 1) / (n + 1) + 3, x + w - 4,
-                                                 y + h * (i + 1) / (n + 1)),
-                 stroke=shade(color, -0.22), width=1.2) for i in range(n)]
-
-
-def screw(cx, cy, r=3.5):
-    return [ellipse(cx, cy, r, fill=STEEL_LIGHT, stroke=STEEL_DARK, width=1),
-            line(cx - r * 0.6, cy - r * 0.6, cx + r * 0.6, cy + r * 0.6, stroke=STEEL_DARK, width=1)]
-
-
-def knob(cx, cy, r=5, color=BRASS):
-    return [ellipse(cx, cy, r, fill=color, stroke=shade(color, -0.45), width=1.5),
-            ellipse(cx - r * 0.3, cy - r * 0.3, r * 0.35, fill=shade(color, 0.5))]
-
-
-def glass(x, y, w, h, alpha=0.55):
-    """A pane: pale green-blue with two diagonal glints."""
-    return [rect(x, y, w, h, fill=GLASS, alpha=alpha),
-            polygon([(x + w * 0.15, y + h), (x + w * 0.35, y + h), (x + w * 0.85, y), (x + w * 0.65, y)],
-                    fill="#ffffff", alpha=0.25)]
-
-
 def backdrop(where):
     """A close-up's background (see _backdrop_shapes), as a still symbol shared by every close-up
     on that surface ("L2Backdrop_<where>"): its picture is drawn once for them all."""
@@ -111,23 +87,36 @@ def backdrop(where):
 
 
 def _backdrop_shapes(where):
-    """A close-up's background: the surface the object stands on or hangs from."""
-    if where == "wall":
-        top, bottom = PLASTER, shade(PLASTER, -0.25)
-    elif where == "greenhouse":
-        top, bottom = "#cfe6d6", "#7fae8c"
-    else:  # a counter or a bench: the wall above, the top below
-        top, bottom = PLASTER, shade(PINE, -0.1)
-    out = [rect(0, 0, ROOM_W, STAGE_H, fill=linear(0, 0, 0, STAGE_H, (0, top), (1, bottom)))]
+    """A close-up's background: the surface the object stands on or hangs from, seen close,
+    lit from the upper left like the rooms (a pool of light there, shade toward the lower
+    right)."""
+    from _light import wall_foot, glow
     if where == "greenhouse":
-        for x in range(20, ROOM_W, 130):
-            out.append(rect(x, 0, 10, STAGE_H, fill="#f6f6ef", alpha=0.7))
-    elif where not in ("wall",):
-        out.append(rect(0, 330, ROOM_W, STAGE_H - 330, fill=linear(0, 330, 0, STAGE_H, (0, PINE_LIGHT),
-                                                                      (1, PINE_DARK))))
-        out += grain(0, 336, ROOM_W, 130, PINE, 5)
-    out.append(rect(0, 0, ROOM_W, STAGE_H, fill=radial(CLOSE_CX, CLOSE_CY, 460, (0, "#ffffff00"),
-                                                       (1, "#00000060"))))
+        out = [rect(0, 0, ROOM_W, STAGE_H, fill=linear(0, 0, 0, STAGE_H, (0, "#e4f4ec"), (1, "#a8cdb4")))]
+        out += [rect(x, 0, 12, 300, fill="#f6f6ef", stroke="#b8c0b0", width=1) for x in range(40, ROOM_W, 150)]
+        out += [rect(0, 120, ROOM_W, 9, fill="#f6f6ef", stroke="#b8c0b0", width=1)]
+        out += [rect(0, 300, ROOM_W, 40, fill=BRICK)] + \
+            [line(x + (20 if row else 0), 300 + 20 * row, x + (20 if row else 0), 320 + 20 * row, stroke="#7a3a22",
+                  width=1.5) for row in (0, 1) for x in range(0, ROOM_W, 40)] + \
+            [line(0, 320, ROOM_W, 320, stroke="#7a3a22", width=1.5)]
+        out += [rect(0, 336, ROOM_W, STAGE_H - 336, fill=linear(0, 336, 0, STAGE_H, (0, PINE_LIGHT), (1, PINE_DARK)))]
+        out += grain(0, 340, ROOM_W, 130, PINE, seed=3) + wall_foot(0, ROOM_W, 336, 16)
+        out += glow(120, 40, 320, "#ffffff", 0.5)
+    else:
+        out = [rect(0, 0, ROOM_W, STAGE_H, fill=linear(0, 0, 0, STAGE_H, (0, "#f8eed6"), (1, shade(PLASTER, -0.2))))]
+        # the plaster's sprig pattern, seen close
+        out += [path("M %d %d c 6 -12 16 -12 20 0 M %d %d c -2 -10 4 -18 12 -20" % (x, y, x + 10, y - 4),
+                     stroke=PINE_LIGHT, width=2, alpha=0.45)
+                for y in range(40, 330 if where != "wall" else STAGE_H, 80) for x in range((y // 80 % 2) * 48 - 20, ROOM_W, 96)]
+        if where != "wall":  # a counter or a bench: the sage tiles behind it, its worktop below
+            out += [rect(0, 200, ROOM_W, 136, fill=SAGE)] + \
+                [line(x, 200, x, 336, stroke="#ffffff", width=2, alpha=0.7) for x in range(0, ROOM_W, 60)] + \
+                [line(0, y, ROOM_W, y, stroke="#ffffff", width=2, alpha=0.7) for y in range(260, 336, 60)] + \
+                [rect(0, 194, ROOM_W, 8, fill=SAGE_DARK)]
+            out += [rect(0, 330, ROOM_W, STAGE_H - 330, fill=linear(0, 330, 0, STAGE_H, (0, PINE_LIGHT), (1, PINE_DARK)))]
+            out += grain(0, 336, ROOM_W, 130, PINE, seed=5) + wall_foot(0, ROOM_W, 330, 18)
+        out += glow(100, 30, 360, "#fff8e0", 0.55)
+    out.append(rect(0, 0, ROOM_W, STAGE_H, fill=radial(CLOSE_CX, CLOSE_CY, 460, (0, "#ffffff00"), (1, "#00000060"))))
     return out
 
 

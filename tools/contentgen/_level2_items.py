@@ -1,10 +1,9 @@
 """Level 2's 27 items, one picture each within 60 by 60 around (0, 0). The same symbol
 "L2Item<k>" is the pick-up, the panel clip, the picture lying in the room and the drag image.
 Item 27, the spare button, has a picture though it is never offered."""
-from _level2_draw import *  # noqa: F401,F403
 import math
 
-from kit import still
+from _level2_draw import *  # noqa: F401,F403
 
 
 def _key(color, bow=11, length=30, ribbon=None):
@@ -40,18 +39,21 @@ def _seed_packet_item():
 
 
 def _pliers():
-    return [polygon([(-4, -2), (-28, -14), (-30, -8), (-6, 4)], fill="#d8392b", stroke=INK, width=2),
-            polygon([(-4, 2), (-28, 14), (-30, 8), (-6, -4)], fill="#d8392b", stroke=INK, width=2),
+    # yellow insulated grips: the electrician's pliers, unlike the garden's green shears
+    return [polygon([(-4, -2), (-28, -14), (-30, -8), (-6, 4)], fill="#f2c42a", stroke=INK, width=2),
+            polygon([(-4, 2), (-28, 14), (-30, 8), (-6, -4)], fill="#f2c42a", stroke=INK, width=2),
             polygon([(-2, -4), (24, -8), (26, -3), (2, 2)], fill=STEEL, stroke=INK, width=2),
             polygon([(-2, 4), (24, 8), (26, 3), (2, -2)], fill=STEEL_LIGHT, stroke=INK, width=2),
             ellipse(-2, 0, 4, fill=STEEL_DARK, stroke=INK, width=1)]
 
 
 def _crank():
-    return [rect(-26, -4, 40, 8, fill=STEEL, stroke=INK, width=2, radius=3),
-            rect(10, -22, 8, 26, fill=STEEL, stroke=INK, width=2, radius=3),
-            rect(7, -28, 14, 12, fill=PINE_DARK, stroke=INK, width=2, radius=4),
-            rect(-30, -7, 8, 14, fill=STEEL_DARK, stroke=INK, width=2, radius=2)]
+    """The blind's crank: a square socket on its shaft, an arm off a round boss, a wooden knob."""
+    return [rect(-32, -6, 9, 12, fill=STEEL_DARK, stroke=INK, width=2, radius=2), rect(-30, -2, 4, 4, fill="#1a1a1a"),
+            rect(-24, -3, 28, 6, fill=STEEL, stroke=INK, width=2, radius=2),
+            polygon([(2, -3), (19, -22), (24, -17), (7, 3)], fill=STEEL_LIGHT, stroke=INK, width=2),
+            ellipse(4, 0, 7, fill=STEEL, stroke=INK, width=2), ellipse(4, 0, 2, fill=STEEL_DARK),
+            ellipse(23, -22, 7, 9, fill=PINE_DARK, stroke=INK, width=2), ellipse(21, -25, 2.5, 3, fill=PINE_LIGHT)]
 
 
 def _paper(color, lines=4):
@@ -62,12 +64,15 @@ def _paper(color, lines=4):
 
 
 def _fuse_diagram():
-    out = _paper("#cfe0f4", 0)
-    for i in range(4):
-        out.append(rect(-13 + i * 7, -8, 4, 12, fill=THEME[18] if i % 2 else "#555555"))
-        out.append(rect(-13 + i * 7, 8, 4, 12, fill="#555555" if i % 2 else THEME[18]))
-    return out
-
+    """The fuse diagram folded in half: only a flash on its outside says what it is, so its
+    levers can be read in its window alone."""
+    sheet = "#cfe0f4"
+    return [rect(-20, -24, 40, 48, fill=sheet, stroke=INK, width=2, radius=2),
+            rect(-20, -24, 40, 24, fill=shade(sheet, 0.25), stroke=INK, width=2, radius=2),  # the folded half
+            line(-20, 0, 20, 0, stroke=shade(sheet, -0.35), width=1.5),
+            polygon([(2, -20), (-6, -9), (0, -9), (-4, -2), (6, -13), (0, -13)], fill="#f2c42a", stroke=INK, width=1),
+            line(-14, 8, 12, 8, stroke=shade(sheet, -0.3), width=1.5), line(-14, 15, 6, 15, stroke=shade(sheet, -0.3),
+                                                                              width=1.5)]
 
 def _oil_can():
     return [polygon([(-20, 22), (14, 22), (10, -4), (-16, -4)], fill="#d6a940", stroke=INK, width=2),
@@ -81,13 +86,18 @@ def tea_tin(lid=0.0):
     return [rect(-17, -14, 34, 38, fill="#2f7a5a", stroke=INK, width=2, radius=3),
             rect(-17, 0, 34, 12, fill="#e8c45a", stroke=INK, width=1.5),
             text("TEA", 0, 0, size=9, color="#2f4a2a", align="center", bold=True),
-            rect(-19 + 26 * lid, -22 - 10 * lid, 38, 9, fill="#246048", stroke=INK, width=2, radius=3)]
+            # the lid lifts off and is laid on the table to the right of the tin
+            rect(-19 + 44 * lid, -22 - 14 * math.sin(math.pi * lid) + 37 * lid, 38, 9, fill="#246048", stroke=INK,
+                 width=2, radius=3)]
 
 
 def _trowel():
-    return [polygon([(-4, -6), (26, -16), (30, -4), (26, 8), (-4, 4)], fill=STEEL_LIGHT, stroke=INK, width=2),
-            line(0, -1, 26, -4, stroke=STEEL_DARK, width=1.5),
-            rect(-30, -5, 26, 10, fill=PINE, stroke=INK, width=2, radius=4)]
+    """A garden trowel: a pointed scoop blade with its ridge, a ferrule, a wooden handle."""
+    return [path("M -2 -10 C 12 -14 26 -8 33 0 C 26 8 12 14 -2 10 Z", fill=STEEL_LIGHT, stroke=INK, width=2),
+            path("M -2 -10 C 10 -6 10 6 -2 10 Z", fill=STEEL, alpha=0.8),  # the scoop's hollow in shade
+            line(0, 0, 28, 0, stroke=STEEL_DARK, width=1.5),
+            rect(-8, -4, 7, 8, fill=STEEL_DARK, stroke=INK, width=1.5, radius=1),
+            rect(-32, -5, 25, 10, fill=PINE, stroke=INK, width=2, radius=5), ellipse(-26, 0, 2, fill=PINE_DARK)]
 
 
 def _envelope():
@@ -126,9 +136,11 @@ def watering_can():
 
 
 def _rag():
-    return [path("M -24 -14 C -12 -22 8 -8 24 -16 L 20 18 C 6 10 -10 24 -22 16 Z", fill="#e8d6b4", stroke=INK,
-                 width=2),
-            line(-16, -8, 16, -10, stroke="#c8a878", width=2), line(-14, 6, 14, 4, stroke="#c8a878", width=2)]
+    """A grey-blue cleaning rag: its torn edge frayed, muddy stains on it."""
+    fray = " ".join("L %g %g" % (20 - 4 * i, 16 + (3 if i % 2 else -1)) for i in range(11))
+    return [path("M -24 -14 C -12 -22 8 -10 24 -16 L 22 14 %s Z" % fray, fill="#c9d3dc", stroke=INK, width=2),
+            line(-20, -4, 18, -8, stroke="#9aa8b4", width=2), line(-18, 8, 16, 4, stroke="#9aa8b4", width=1.5),
+            ellipse(-8, 2, 7, 5, fill="#8a6a4a", alpha=0.6), ellipse(10, -6, 4, 3, fill="#8a6a4a", alpha=0.5)]
 
 
 def _duster():
@@ -147,10 +159,12 @@ def _hook():
 
 
 def _clock_key():
-    return [polygon([(-26, -12), (-6, -12), (-6, 12), (-26, 12), (-16, 0)], fill=BRASS, stroke=INK, width=2),
-            rect(-6, -4, 26, 8, fill=BRASS, stroke=INK, width=2), rect(18, -7, 10, 14, fill=BRASS_DARK, stroke=INK,
-                                                                        width=2, radius=2),
-            ellipse(23, 0, 2.5, fill=INK)]
+    """A butterfly key: two round wings to turn it by, a barrel with its square socket."""
+    return [ellipse(-18, -11, 10, 9, fill=BRASS, stroke=INK, width=2),
+            ellipse(-18, 11, 10, 9, fill=BRASS, stroke=INK, width=2),
+            rect(-14, -5, 34, 10, fill=BRASS, stroke=INK, width=2, radius=2),
+            rect(18, -7, 10, 14, fill=BRASS_DARK, stroke=INK, width=2, radius=2),
+            rect(21, -3, 4, 6, fill=INK), ellipse(-21, -13, 3, fill="#ffffff", alpha=0.5)]
 
 
 def _sponge():
@@ -167,11 +181,12 @@ def recipe_card():
 
 
 def _shears():
-    return [polygon([(-2, -2), (28, -12), (30, -7), (0, 3)], fill=STEEL_LIGHT, stroke=INK, width=1.5),
-            polygon([(-2, 2), (26, 12), (28, 7), (0, -3)], fill=STEEL, stroke=INK, width=1.5),
-            rect(-30, -12, 28, 8, fill="#d8392b", stroke=INK, width=2, radius=4),
-            rect(-30, 4, 28, 8, fill="#d8392b", stroke=INK, width=2, radius=4),
-            ellipse(0, 0, 3, fill=INK)]
+    """Pruning shears: curved hook blades, green grips held apart by their spring."""
+    return [path("M -2 -2 C 10 -14 22 -16 30 -10 C 22 -8 10 -4 0 3 Z", fill=STEEL_LIGHT, stroke=INK, width=1.5),
+            path("M -2 2 C 8 8 18 10 26 8 C 18 4 8 0 0 -3 Z", fill=STEEL, stroke=INK, width=1.5),
+            polygon([(-2, -3), (-30, -14), (-32, -7), (-4, 2)], fill="#3fa34d", stroke=INK, width=2),
+            polygon([(-2, 3), (-30, 14), (-32, 7), (-4, -2)], fill="#3fa34d", stroke=INK, width=2),
+            path("M -12 -6 C -16 -2 -16 2 -12 6", stroke=STEEL_DARK, width=2), ellipse(0, 0, 3, fill=INK)]
 
 
 def _seeds():
@@ -199,9 +214,14 @@ DRAW = {1: _screwdriver, 2: lambda: _key(STEEL_LIGHT, 9, 24), 3: lambda: _key("#
         24: _shears, 25: _seeds, 26: _coin, 27: _spare_button}
 
 
-def item_symbol_name(k):
-    return "L2Item%d" % k
+item_symbol_name = LIBRARY.item_name
+
+
+def item_foot(k):
+    """How far below its centre item k's picture reaches: where it stands on a shelf."""
+    from _parts import extent
+    return extent([DRAW[k]()])[3]
 
 
 def symbols():
-    return {item_symbol_name(k): still(hit(-30, -30, 60, 60), *draw()) for k, draw in DRAW.items()}
+    return LIBRARY.items({k: draw() for k, draw in DRAW.items()})

@@ -7,8 +7,15 @@ their change has happened.
 """
 from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst
-import _level2_facts as facts
-from _level2_items import item_symbol_name
+from _parts import place
+from _layout import centred, plate_windows
+from _level_facts import level_facts
+from _level2_items import item_symbol_name, item_foot
+from _light import glow, contact_shadow
+from _containers import BoxTop
+from _covers import grime
+
+facts = level_facts(2)
 
 # spot: (kind, body colour)
 KINDS = {
@@ -20,6 +27,15 @@ KINDS = {
     27: ("panel", "#5a6578"), 28: ("feeder", PINE),
 }
 W, H = 240, 180
+KEYHOLE = {6}      # the sink cupboard takes a key
+METAL_CUPBOARDS = {18}  # the fuse box
+SLATTED = {23}     # the potting cabinet
+# lids that slide back in their grooves, and their slats: the seed box's board, the bread
+# bin's roll-top; the crate's lid comes off
+SLIDING_LID = {20: 0, 4: 7}
+CUTLERY = {5}      # the cutlery drawer: a cup pull; the dresser drawer has a keyhole
+CUPBOARD_SHELF = 52  # the y of a cupboard's inner shelf, in its frame
+COIN_SLOT = {9}    # the toolbox's latch turns with a coin
 
 
 def fade(p, start, end=1.0):
@@ -34,15 +50,8 @@ def fade(p, start, end=1.0):
 
 def value_row(sets, values, cx, cy, pitch, scale, per_row=None, row_h=80, numbers=True, theme=INK, alpha=None):
     """Parts: the pictures of `values` in rows around (cx, cy), numbered 1.. beneath."""
-    k = len(values)
-    per_row = per_row or k
-    rows = (k + per_row - 1) // per_row
     out, nums = [], []
-    for i, v in enumerate(values):
-        r, c = divmod(i, per_row)
-        in_row = min(per_row, k - r * per_row)
-        x = cx + (c - (in_row - 1) / 2) * pitch
-        y = cy + (r - (rows - 1) / 2) * row_h
+    for i, (v, (x, y, _)) in enumerate(zip(values, centred(len(values), per_row or len(values), cx, cy, pitch, row_h))):
         out.append(value(sets[i], v, x, y, scale, alpha))
         if numbers:
             nums.append(text(str(i + 1), x, y + 35 * scale + 1, size=max(7, round(13 * scale)), color=theme,
@@ -73,17 +82,12 @@ def _plate(n, x, y, w, h, solved=False):
     k = len(answer)
     out = [rect(x, y, w, h, fill=theme, stroke=INK, width=2, radius=5),
            rect(x + 4, y + 4, w - 8, h - 8, fill=shade(theme, 0.75), radius=3)]
-    per_row = 7 if k > 8 else k
-    rows = (k + per_row - 1) // per_row
-    cw, ch = (w - 12) / per_row, (h - 12) / rows
     pictures = []
-    for i in range(k):
-        r, c = divmod(i, per_row)
-        out.append(rect(x + 6 + c * cw + 1, y + 6 + r * ch + 1, cw - 2, ch - 2, fill="#ffffff",
-                        stroke=shade(theme, -0.4), width=1, radius=2))
+    for i, (left, top, cw, ch) in enumerate(plate_windows(k, 7 if k > 8 else k, x, y, w, h)):
+        out.append(rect(left + 1, top + 1, cw - 2, ch - 2, fill="#ffffff", stroke=shade(theme, -0.4), width=1, radius=2))
         if solved:
-            pictures.append(value(sets[i], answer[i], x + 6 + c * cw + cw / 2, y + 6 + r * ch + ch / 2,
-                                  min(cw / 58, ch / 68)))
+            # the largest picture (a sun with its rays) kept 3 pixels inside its window
+            pictures.append(value(sets[i], answer[i], left + cw / 2, top + ch / 2, min((cw - 6) / 66, (ch - 6) / 72)))
     return [out] + pictures
 
 
@@ -104,7 +108,7 @@ def with_plate(n, parts, p):
     if not facts.lock(n) or facts.lock(n)["kind"] != "cycle":
         return parts
     x, y, w, h = plate_box(n)
-    return parts + _plate(n, x, y, w, h, solved=p >= 1)
+    return parts + _plate(n, x, y, w, h, solved=p > 0)  # the code stays in its windows as it opens
 
 
 BOX_RADIUS = {4: 26, 14: 14, 26: 3, 9: 3}
@@ -139,102 +143,134 @@ def box_decor(n, x0, y0):
         return out + [path("M %g %g C %g %g %g %g %g %g" % (side * 120, top + 30, side * 140, top + 30, side * 140, top + 60,
                                                             side * 120, top + 60), stroke="#c8a870", width=5)
                       for side in (-1, 1)]
-    if n in (26, 9):  # metal chests: bands and rivets, corner brackets
+    if n == 26:  # the tool chest: riveted bands, corner brackets and a ring handle at each end
         out = [rect(x0, top - 2, W, 8, fill=shade(KINDS[n][1], -0.25)), rect(x0, bottom - 8, W, 8,
                                                                          fill=shade(KINDS[n][1], -0.25))]
         out += [ellipse(x0 + 10 + i * 22, top + 2, 2.5, fill=STEEL_LIGHT, stroke=STEEL_DARK, width=1) for i in range(11)]
+        out += [path("M %g %g C %g %g %g %g %g %g" % (side * 120, top + 34, side * 138, top + 34, side * 138, top + 64,
+                                                     side * 120, top + 64), stroke=STEEL_DARK, width=6) for side in (-1, 1)]
         return out + [polygon([(x0, bottom), (x0 + 22, bottom), (x0, bottom - 22)], fill=STEEL),
                       polygon([(x0 + W, bottom), (x0 + W - 22, bottom), (x0 + W, bottom - 22)], fill=STEEL)]
+    if n == 9:  # the toolbox: pressed steel, a ribbed front, its maker's badge
+        out = [line(x0 + 24, top + 34 + i * 18, x0 + W - 24, top + 34 + i * 18, stroke=shade(KINDS[n][1], -0.3), width=3)
+               for i in range(4)]
+        return out + [rect(-34, bottom - 30, 68, 18, fill=STEEL_LIGHT, stroke=INK, width=1.5, radius=9),
+                      text("TOOLS", 0, bottom - 28, size=11, color=STEEL_DARK, align="center", bold=True)]
     return []
 
 
-# A box's top, in its frame: the front edge of its top at y0 + 50, the back edge (the lid's
-# hinge) LID_DEPTH higher and LID_INSET narrower each side, the way the top is seen from above.
-LID_FRONT = -H / 2 + 50
-LID_DEPTH = 28
-LID_BACK = LID_FRONT - LID_DEPTH
-LID_INSET = 10
-LID_REACH = 48        # the lid's depth, front edge to hinge, before it is foreshortened
-LID_OPEN = 100        # degrees the lid swings back on its hinge: past upright, resting
+# A box's top, in its frame: its front edge 50 below the box's top, the hinge line behind it.
+TOP = BoxTop(-W / 2, W, -H / 2 + 50, ink=INK)
 LINING = {15: "#f6c6d8", 14: "#c9c3ef", 4: "#f3dca6", 20: "#dfe9b8", 9: "#c9d1d8", 26: "#c9d1d8"}
 
 
-def box_lid(n, color, p):
-    """A box's lid swinging on its back hinge: closed it is the box's top, open it stands
-    leaning back and shows its inside (lining within a rim). Returns its parts and the y of
-    its top edge."""
-    x0 = -W / 2
-    a = math.radians(LID_OPEN * p)
-    # the front edge's place relative to the hinge: foreshortened depth plus height
-    dy = LID_DEPTH * math.cos(a) - LID_REACH * math.sin(a)
-    near = max(0.0, math.cos(a))  # how far forward the front edge still is (wider when nearer)
-    fx0, fx1 = x0 - 4 + (LID_INSET + 4) * (1 - near), x0 + W + 4 - (LID_INSET + 4) * (1 - near)
-    fy = LID_BACK + dy
-    hx0, hx1 = x0 + LID_INSET - 4, x0 + W - LID_INSET + 4
-    lid = [polygon([(fx0, fy), (fx1, fy), (hx1, LID_BACK), (hx0, LID_BACK)], stroke=INK, width=2,
-                   fill=shade(color, 0.12) if dy >= 0 else shade(color, -0.18))]
-    if dy < -12:  # the inside faces the player: its lining within the rim, the front lip's edge
-        t = min(1.0, (-dy - 12) / 30)
-        inset = 9
-        f = min(0.45, inset / -dy)  # the rim's share of the lid's height, front and back
+def cupboard(n, p):
+    """A cupboard's body and its door swinging open on its left hinge, every fitting on the
+    leaf: the panelled fruit cupboard, the sink cupboard with its keyhole, the steel fuse box
+    with its warning sign, the slatted potting cabinet."""
+    from _doorway import Leaf
+    color = KINDS[n][1]
+    x0, y0 = -W / 2, -H / 2
+    steel = n in METAL_CUPBOARDS
+    body = metal(x0, y0, W, H, color, radius=6, outline=INK) if steel else block(x0, y0, W, H, color, radius=6)
+    # inside, a shelf at the height where what it holds stands, and the shade it casts
+    back = body + _interior(x0 + 14, y0 + 14, W - 28, H - 28) + [
+        rect(x0 + 14, CUPBOARD_SHELF, W - 28, 6, fill=shade(color, -0.1) if steel else PINE_DARK)] + \
+        contact_shadow(0, CUPBOARD_SHELF, 44, 5, strength=0.5)
+    leaf = Leaf(x0 + 14, y0 + 14, W - 28, H - 28, p)
+    face = linear(0, y0, 0, -y0, (0, shade(color, 0.15 - 0.2 * p)), (1, shade(color, -0.15 - 0.2 * p)))
+    front = [leaf.edge(8, fill=shade(color, -0.4), stroke=INK, width=1.5), leaf.quad(0, 0, 1, 1, fill=face, stroke=INK,
+                                                                                     width=2)]
+    if steel:  # a pressed rim, a yellow warning sign with its flash
+        front += [leaf.quad(0.06, 0.08, 0.94, 0.92, stroke=shade(color, -0.35), width=2),
+                  polygon([leaf.at(0.5, 0.28), leaf.at(0.66, 0.62), leaf.at(0.34, 0.62)], fill="#f2c42a", stroke=INK,
+                          width=1.5),
+                  polygon([leaf.at(0.52, 0.36), leaf.at(0.46, 0.49), leaf.at(0.53, 0.48), leaf.at(0.47, 0.58)],
+                          stroke=INK, width=1.5)]
+    elif n in SLATTED:  # the potting cabinet's door: slats on two ledges
+        front += [polygon([leaf.at(0.04, v), leaf.at(0.96, v), leaf.at(0.96, v + 0.11), leaf.at(0.04, v + 0.11)],
+                          fill=shade(color, 0.08 if i % 2 else -0.04), stroke=shade(color, -0.4), width=1.2)
+                  for i, v in enumerate((0.04, 0.17, 0.3, 0.43, 0.56, 0.69, 0.82))]
+    else:  # a raised panel
+        front += [leaf.quad(0.1, 0.12, 0.9, 0.88, stroke=shade(color, -0.35), width=2)]
+    kx, ky = leaf.at(0.9, 0.5)
+    r = 6 * leaf.squeeze()
+    front += [ellipse(kx, ky, r, 6, fill=BRASS, stroke=shade(BRASS, -0.45), width=1.5),
+              ellipse(kx - r * 0.3, ky - 2, r * 0.35, 2, fill=shade(BRASS, 0.5))]
+    if n in KEYHOLE:  # where the key goes: under the knob, on the door
+        front += place([escutcheon(0, 0, ink=INK)], *leaf.at(0.9, 0.66), leaf.squeeze())[0]
+    return back, front
 
-        def toward(a, b, share):
-            return lerp(a[0], b[0], share), lerp(a[1], b[1], share)
-        front_l, front_r = (fx0 + inset, fy), (fx1 - inset, fy)
-        back_l, back_r = (hx0 + inset, LID_BACK), (hx1 - inset, LID_BACK)
-        lining = [toward(front_l, back_l, f), toward(front_r, back_r, f), toward(back_r, front_r, f * 0.6),
-                  toward(back_l, front_l, f * 0.6)]
-        lid += [polygon(lining, fill=LINING.get(n, shade(color, 0.45)), stroke=shade(color, -0.35), width=1.5,
-                        alpha=round(0.4 + 0.6 * t, 3)),
-                rect(fx0, fy - 7, fx1 - fx0, 8, fill=shade(color, 0.1), stroke=INK, width=1.5, radius=2)]
-    # the two hinges along the back edge
-    lid += [rect(x, LID_BACK - 4, 16, 8, fill=STEEL, stroke=INK, width=1.2, radius=2) for x in (x0 + 40, x0 + W - 56)]
-    return lid, min(fy, LID_BACK)
 
-
-def box_opening(n, x0, color):
-    """The open top of a box: its walls' rim round the dark inside."""
-    xl, xr = x0, x0 + W
-    rim = [(xl, LID_FRONT), (xr, LID_FRONT), (xr - LID_INSET, LID_BACK), (xl + LID_INSET, LID_BACK)]
-    hole = [(xl + 9, LID_FRONT - 3), (xr - 9, LID_FRONT - 3), (xr - LID_INSET - 7, LID_BACK + 4),
-            (xl + LID_INSET + 7, LID_BACK + 4)]
-    return [polygon(rim, fill=shade(color, 0.2), stroke=INK, width=2),
-            polygon(hole, fill=linear(0, LID_BACK, 0, LID_FRONT, (0, "#5a4230"), (1, "#22160e"))),
-            polygon(hole[2:] + [(hole[3][0] + 3, LID_BACK + 12), (hole[2][0] - 3, LID_BACK + 12)],
-                    fill=LINING.get(n, shade(color, 0.3)), alpha=0.55)]
+def drawer(n, p):
+    """A drawer sliding out of its carcass toward the player (its front growing as it comes
+    nearer), its box's sides and floor in sight, every fitting on its front: the cutlery
+    drawer's cup pull and label holder, the dresser drawer's beaded panel and keyhole."""
+    color = KINDS[n][1]
+    x0, y0 = -W / 2, -H / 2
+    back = block(x0, y0 + 20, W, H - 20, color, radius=4) + grain(x0, y0 + 20, W, H - 20, color, seed=n)
+    out = 46 * p
+    top = y0 + 60
+    inside = []
+    if p > 0:
+        side = shade(color, -0.15)
+        inside = [polygon([(x0 + 22, top), (x0 + W - 22, top), (x0 + W - 14, top + out), (x0 + 14, top + out)],
+                          fill=linear(0, top, 0, top + out, (0, "#2a1c12"), (1, "#5a4028"))),
+                  polygon([(x0 + 22, top), (x0 + 30, top), (x0 + 24, top + out), (x0 + 14, top + out)], fill=side),
+                  polygon([(x0 + W - 22, top), (x0 + W - 30, top), (x0 + W - 24, top + out), (x0 + W - 14, top + out)],
+                          fill=side)]
+    fx, fw = x0 + 14 - 8 * p, W - 28 + 16 * p
+    fy = top + out
+    front = block(fx, fy, fw, 70, shade(color, 0.08), radius=4)
+    if n in CUTLERY:  # a label holder above a brass cup pull
+        front += [rect(-22, fy + 10, 44, 16, fill=BRASS, stroke=INK, width=1.5, radius=2),
+                  rect(-18, fy + 13, 36, 10, fill=PAPER),
+                  path("M -24 %g L 24 %g C 24 %g -24 %g -24 %g Z" % (fy + 36, fy + 36, fy + 56, fy + 56, fy + 36),
+                       fill=BRASS, stroke=INK, width=2),
+                  path("M -18 %g C -18 %g 18 %g 18 %g" % (fy + 38, fy + 50, fy + 50, fy + 38), stroke=BRASS_DARK, width=2)]
+    else:  # a beaded panel, two turned knobs and the keyhole between them
+        front += [rect(fx + 12, fy + 10, fw - 24, 50, stroke=shade(color, -0.35), width=2, radius=4)]
+        front += knob(-60, fy + 35, 7, PINE_LIGHT) + knob(60, fy + 35, 7, PINE_LIGHT)
+        front += escutcheon(0, fy + 30, 1.0, ink=INK)
+    return back, inside, front
 
 
 def container(n, p, reward_visible=True, reward_name=None):
     """Parts of a container spot at opening progress p (0 closed, 1 open)."""
     kind, color = KINDS[n]
-    k = facts.reward(n)
+    k = facts.first_reward(n)
     lock = facts.lock(n)
     x0, y0 = -W / 2, -H / 2
     back, front, inside = [], [], []
-    reward = [Inst(item_symbol_name(k), reward_name, 0, 10, scale=1.3)] if (k and reward_visible) else []
+    # a cupboard's reward stands on its shelf
+    reward = [Inst(item_symbol_name(k), reward_name, 0, CUPBOARD_SHELF - item_foot(k) * 1.3, scale=1.3)] \
+        if (k and reward_visible) else []
     if kind == "cupboard":
-        back = block(x0, y0, W, H, color, radius=6) + _interior(x0 + 14, y0 + 14, W - 28, H - 28)
-        dw = (W - 28) * (1 - 0.82 * p)
-        front = [rect(x0 + 14, y0 + 14, dw, H - 28, fill=linear(0, y0, 0, -y0, (0, shade(color, 0.15)),
-                                                                (1, shade(color, -0.15))), stroke=INK, width=2,
-                      radius=3)]
-        if p < 0.5:
-            front += [rect(x0 + 28, y0 + 28, dw - 28, H - 56, stroke=shade(color, -0.35), width=2, radius=3)]
-            front += knob(x0 + 14 + dw - 14, 0, 6)
+        back, front = cupboard(n, p)
     elif kind in ("box", "crate"):
         back = block(x0, y0 + 50, W, H - 50, color, radius=BOX_RADIUS.get(n, 6))
-        back += grain(x0, y0 + 50, W, H - 50, color, 3) if n not in (9, 26) else []
+        back += grain(x0, y0 + 50, W, H - 50, color, seed=n) if n not in (9, 26) else []
         back += box_decor(n, x0, y0)
-        lid, lid_top = box_lid(n, color, p)
+        if n in SLIDING_LID:
+            lid, lid_top = TOP.sliding_lid(color, p, slats=SLIDING_LID[n])
+        elif kind == "crate":
+            lid, lid_top = TOP.set_aside_lid(color, p)
+        else:
+            lid, lid_top = TOP.lid(color, p, LINING.get(n, shade(color, 0.45)))
         front = []
-        if p < 0.5 and n in (9, 26):  # a carrying handle on a metal lid
-            lid += [path("M -40 %g C -40 %g 40 %g 40 %g" % (lid_top + 4, lid_top - 22, lid_top - 22, lid_top + 4),
-                         stroke=INK, width=7), path("M -40 %g C -40 %g 40 %g 40 %g" % (
-                             lid_top + 4, lid_top - 22, lid_top - 22, lid_top + 4), stroke=STEEL_LIGHT, width=3)]
-        if p < 0.5 and n == 15:  # the pin cushion on the sewing box's lid
-            lid += [ellipse(-70, lid_top + 4, 22, 11, fill="#d8392b", stroke=INK, width=2)] + \
-                [line(-76 + 6 * i, lid_top, -80 + 8 * i, lid_top - 12, stroke=STEEL_DARK, width=1.5) for i in range(3)] + \
-                [ellipse(-80 + 8 * i, lid_top - 12, 2.5, fill=["#f2c42a", "#2c6fd0", "#3fa34d"][i]) for i in range(3)]
+        if n == 9:  # the toolbox's carrying handle stays on its lid: over it shut, folded on its top edge open
+            rise = 22 if p < 0.5 else 8
+            handle = "M -40 %g C -40 %g 40 %g 40 %g" % (lid_top + 4, lid_top - rise, lid_top - rise, lid_top + 4)
+            lid += [path(handle, stroke=INK, width=7), path(handle, stroke=STEEL_LIGHT, width=3)]
+        if n == 15:  # the pin cushion rides on the lid, then is set down on the table beside the box
+            cx, cy = (-70, lid_top + 4) if p < 0.5 else (-160, H / 2 - 8)
+            cushion = [ellipse(cx, cy, 22, 11, fill="#d8392b", stroke=INK, width=2)] + \
+                [line(cx - 6 + 6 * i, cy - 4, cx - 10 + 8 * i, cy - 16, stroke=STEEL_DARK, width=1.5) for i in range(3)] + \
+                [ellipse(cx - 10 + 8 * i, cy - 16, 2.5, fill=["#f2c42a", "#2c6fd0", "#3fa34d"][i]) for i in range(3)]
+            if p < 0.5:
+                lid += cushion
+            else:
+                front += cushion
         if kind == "crate":
             front += [line(x0 + 10, y0 + 60, x0 + W - 10, y0 + H - 10, stroke=PINE_DARK, width=3),
                       line(x0 + W - 10, y0 + 60, x0 + 10, y0 + H - 10, stroke=PINE_DARK, width=3)]
@@ -243,51 +279,84 @@ def container(n, p, reward_visible=True, reward_name=None):
                           line(x0 + W - 60, y0 + 20, x0 + W - 60, y0 + H, stroke=STEEL_DARK, width=3)]
         if not lock:
             front += [rect(-16, y0 + 44, 32, 16, fill=BRASS, stroke=INK, width=2, radius=3)]
+            if n in COIN_SLOT and p < 0.5:  # the latch's screw head, slotted for a coin's edge
+                front += [ellipse(0, y0 + 52, 6, fill=STEEL_LIGHT, stroke=INK, width=1.5),
+                          line(-4.5, y0 + 52, 4.5, y0 + 52, stroke=INK, width=2)]
         # the reward lies in the open box: its foot hidden behind the box's front wall
-        reward = [Inst(item_symbol_name(k), reward_name, 0, LID_BACK + 6 - 8 * (1 - p), scale=1.2)] \
+        reward = [Inst(item_symbol_name(k), reward_name, 0, TOP.back + 6 - 8 * (1 - p), scale=1.2)] \
             if (k and reward_visible) else []
-        opening = box_opening(n, x0, color) if p > 0 else []
-        if p <= 0.5:
-            return [opening, reward and reward[0], back + front + lid]
-        return [lid, opening, reward and reward[0], back + front]
+        opening = TOP.mouth(color, LINING.get(n, shade(color, 0.3))) if p > 0 else []
+        # the lid in front of the box while it is still over it, behind it once swung back; the
+        # body a layer of its own, so that it is written once for all the frames it stays put
+        return [lid if p > 0.5 else None, opening, reward and reward[0], back, front, lid if p <= 0.5 else None]
     elif kind == "drawer":
-        back = block(x0, y0 + 20, W, H - 20, color, radius=4) + grain(x0, y0 + 20, W, H - 20, color, 4)
-        out = 46 * p
-        inside = [polygon([(x0 + 22, y0 + 60), (x0 + W - 22, y0 + 60), (x0 + W - 14, y0 + 60 + out),
-                           (x0 + 14, y0 + 60 + out)], fill="#3a281a")] if p > 0 else []
-        front = block(x0 + 14 - 8 * p, y0 + 60 + out, W - 28 + 16 * p, 70, shade(color, 0.08), radius=4) + \
-            [rect(-26, y0 + 88 + out, 52, 12, fill=BRASS, stroke=INK, width=2, radius=6)]
-        if n == 10 and p < 0.5:
-            front += [ellipse(0, y0 + 76 + out, 6, fill="#2a2a2a")]
-        reward = [Inst(item_symbol_name(k), reward_name, 0, y0 + 50 + out * 0.9, scale=1.0)] if (k and reward_visible and p > 0.5) else []
+        back, inside, front = drawer(n, p)
+        reward = [Inst(item_symbol_name(k), reward_name, 0, y0 + 50 + 46 * p * 0.9, scale=1.0)] \
+            if (k and reward_visible and p > 0.5) else []
         return [back + inside, reward and reward[0], front]
     elif kind == "tin":
-        back = [ellipse(0, H / 2 - 14, 90, 18, fill=shade(color, -0.3), stroke=INK, width=2),
-                rect(-90, -30, 180, H / 2 + 16, fill=linear(-90, 0, 90, 0, (0, shade(color, -0.1)), (0.4, shade(color, 0.3)),
-                                                            (1, shade(color, -0.25))), stroke=INK, width=2),
-                ellipse(0, -30, 90, 18, fill="#2a1c12" if p > 0 else shade(color, 0.2), stroke=INK, width=2)]
-        if n == 2:
-            back += [rect(-90, 0, 180, 28, fill="#f2d48a", stroke=INK, width=1.5),
-                     text("BISCUITS", 0, 4, size=16, color="#6a3a1a", align="center", bold=True)]
-            if p < 0.4:  # the tape that seals the lid
-                back += [rect(-12, -48, 24, 80, fill="#e8dcb0", alpha=0.9)]
-        else:
-            back += [rect(-90, 0, 180, 26, fill="#ffffff", alpha=0.8),
-                     text("PAINT", 0, 3, size=16, color="#4a5a66", align="center", bold=True),
-                     path("M -60 -30 C -60 -70 60 -70 60 -30", stroke=STEEL_DARK, width=4)]
-        # the lid lifts, then comes to rest leaning against the tin's side
-        lift = fade(p, 0, 0.5)
-        rest = fade(p, 0.5)
-        lid = [ellipse(120 * rest, -38 - 50 * lift + 90 * rest, 94 - 70 * rest, 20 + 40 * rest, fill=shade(color, 0.1),
-                       stroke=INK, width=2)]
-        reward = [Inst(item_symbol_name(k), reward_name, 0, -40 - 24 * p, scale=1.1)] if (k and reward_visible and p > 0.3) else []
-        return [back, reward and reward[0], lid]
+        return tin(n, p, reward_visible, reward_name)
     return [back + inside, reward and reward[0], front]
+
+
+# each tin's own build, in its frame: (radius across, the rim's y); both stand with their foot at y 76
+TIN_SHAPE = {2: (100, -6), 16: (72, -48)}
+TIN_FOOT = 76
+
+
+def _ellipse_arc(cx, cy, rx, ry, a0, a1, n=18):
+    return [(round(cx + rx * math.cos(a0 + (a1 - a0) * i / n), 2), round(cy + ry * math.sin(a0 + (a1 - a0) * i / n), 2))
+            for i in range(n + 1)]
+
+
+def tin(n, p, reward_visible, reward_name):
+    """A round tin: the wide biscuit tin under its taped lid, or the tall paint tin with its
+    bail. Its lid lifts off and is laid on the table beside it, and the reward stands in its
+    mouth, its foot hidden by the front of the rim until it is taken."""
+    color = KINDS[n][1]
+    k = facts.first_reward(n)
+    rx, rim = TIN_SHAPE[n]
+    ry = rx * 0.2
+    body = [polygon(_ellipse_arc(0, rim, rx, ry, 0, math.pi) + _ellipse_arc(0, TIN_FOOT, rx, ry, math.pi, 0),
+                    fill=linear(-rx, 0, rx, 0, (0, shade(color, -0.1)), (0.35, shade(color, 0.32)),
+                                (1, shade(color, -0.3))), stroke=INK, width=2)]
+    if n == 2:  # a printed band round the middle with its name
+        mid = (rim + TIN_FOOT) / 2
+        body += [polygon(_ellipse_arc(0, mid - 12, rx, ry, 0, math.pi) + _ellipse_arc(0, mid + 14, rx, ry, math.pi, 0),
+                         fill="#f2d48a", stroke=INK, width=1.5),
+                 text("BISCUITS", 0, mid - 4, size=16, color="#6a3a1a", align="center", bold=True)]
+        body += [ellipse(x, mid - 22 + abs(x) * 0.08, 4, fill="#f2d48a", alpha=0.8) for x in (-60, -30, 0, 30, 60)]
+    else:  # rings pressed round the paint tin, a drip down its side, the wire bail
+        body.append(polygon(_ellipse_arc(0, rim + 10, rx, ry, 0, math.pi) + _ellipse_arc(0, rim + 13, rx, ry, math.pi, 0),
+                            fill=shade(color, -0.25)))
+        body += [rect(-rx, rim + 34, 2 * rx, 30, fill="#ffffff", alpha=0.85),
+                 text("PAINT", 0, rim + 40, size=16, color="#4a5a66", align="center", bold=True),
+                 path("M %g %g C %g %g %g %g %g %g" % (rx * 0.55, rim + ry * 0.8, rx * 0.6, rim + 20, rx * 0.5, rim + 26,
+                                                      rx * 0.56, rim + 30), stroke="#3b6fb6", width=5)]
+    mouth = [ellipse(0, rim, rx, ry, fill=shade(color, 0.2) if p == 0 else shade(color, -0.1), stroke=INK, width=2)]
+    if p > 0:
+        mouth.append(ellipse(0, rim + 1, rx - 6, ry - 3, fill=linear(0, rim - ry, 0, rim + ry, (0, "#2a1c12"),
+                                                                     (1, "#5a4230"))))
+    if n == 2 and p < 0.4:  # the tape that seals the lid
+        body.append(rect(-12, rim - 18, 24, 60, fill="#e8dcb0", alpha=0.9))
+    handle = [path("M %g %g C %g %g %g %g %g %g" % (-rx, rim + 14, -rx, rim - 60, rx, rim - 60, rx, rim + 14),
+                   stroke=STEEL_DARK, width=4)] if n == 16 else []
+    # the lid lifts, travels to the right and settles flat on the table beside the tin
+    lift, rest = fade(p, 0, 0.45), fade(p, 0.45)
+    lx, ly = (rx + 70) * rest, lerp(rim - 8 - 50 * lift, TIN_FOOT + 8, rest)
+    lrx, lry = lerp(rx + 4, 58, rest), lerp(ry + 2, 12, rest)
+    lid = contact_shadow(lx, ly + lry + 4, lrx, lry * 0.7, strength=0.3 * rest) + [
+        ellipse(lx, ly + 5, lrx, lry, fill=shade(color, -0.3), stroke=INK, width=2),
+        ellipse(lx, ly, lrx, lry, fill=shade(color, 0.15), stroke=INK, width=2),
+        ellipse(lx - lrx * 0.3, ly - lry * 0.3, lrx * 0.3, lry * 0.3, fill="#ffffff", alpha=0.35)]
+    reward = Inst(item_symbol_name(k), reward_name, 0, rim - 18 - 10 * fade(p, 0.4), scale=1.0) \
+        if (k and reward_visible and p > 0.3) else None
+    return [handle + mouth, reward, body, lid]
 
 
 def clock(p, reward_visible, reward_name):
     """The wall clock: the winding key opens its pendulum door, where the garden key hangs."""
-    k = facts.reward(3)
+    k = facts.first_reward(3)
     out = block(-60, -88, 120, 176, PINE_DARK, radius=10) + [ellipse(0, -40, 50, fill=CREAM, stroke=BRASS_DARK, width=5)]
     for i in range(12):
         a = 2 * math.pi * i / 12
@@ -325,39 +394,43 @@ def oven(p):
 
 def shelf(p, reward_visible, reward_name):
     """The top shelf: the tea tin sits out of reach behind a rail; the hook tips it over the edge."""
-    k = facts.reward(12)
+    k = facts.first_reward(12)
     out = block(-120, 20, 240, 14, PINE, radius=2) + [polygon([(-100, 34), (-90, 34), (-100, 60)], fill=PINE_DARK),
                                                       polygon([(100, 34), (90, 34), (100, 60)], fill=PINE_DARK)]
     jars = [rect(-104, -30, 36, 50, fill="#e8dcc0", stroke=INK, width=2, radius=6), rect(-106, -38, 40, 10, fill=COPPER, stroke=INK,
                                                                                        width=1.5, radius=3),
             rect(60, -20, 44, 40, fill="#cfe3dc", stroke=INK, width=2, radius=8)]
     # the hook pulls the tin from behind the rail to the shelf's front edge
-    x, y = lerp(14, -8, p), lerp(-14, -4, p)
-    tin = Inst(item_symbol_name(k), reward_name, x, y, scale=lerp(1.1, 1.45, p), rotation=-12 * fade(p, 0.6))
+    # it comes to rest upright, standing on the shelf (its foot 24 units below its centre)
+    x, s = lerp(14, -8, p), lerp(1.1, 1.45, p)
+    tin = Inst(item_symbol_name(k), reward_name, x, 20 - 24 * s, scale=s)
     rail = [rect(-118, 0, 236, 6, fill=COPPER, stroke=INK, width=1.5, radius=3)]
     return [out + jars, tin if p < 0.5 else None, rail, tin if p >= 0.5 else None]
 
 
 def bundle(p, reward_visible, reward_name):
     """Garden tools tied with twine: the shears cut it and the trowel comes free."""
-    k = facts.reward(13)
+    k = facts.first_reward(13)
     out = [rect(-110, 60, 220, 16, fill=PINE_DARK, stroke=INK, width=2, radius=3)]
-    spread = 30 * p
+    spread = 0  # the posts stand in the rack: only the twine gives
     tools = [rect(-70 - spread, -80, 10, 140, fill=PINE, stroke=INK, width=2, radius=3),
              polygon([(-80 - spread, -80), (-50 - spread, -80), (-56 - spread, -100), (-74 - spread, -100)], fill=STEEL, stroke=INK,
                      width=2),
              rect(50 + spread, -90, 10, 150, fill=PINE, stroke=INK, width=2, radius=3),
              polygon([(40 + spread, -90), (70 + spread, -90), (64 + spread, -112), (46 + spread, -112)], fill=STEEL_LIGHT,
                      stroke=INK, width=2)]
-    twine = [rect(-80, -6, 160, 10, fill="#d9b97a", stroke=INK, width=1.5, radius=4)] if p < 0.3 else \
-        [rect(-80, 40, 30, 8, fill="#d9b97a", radius=4), rect(50, 44, 30, 8, fill="#d9b97a", radius=4)]
+    # the twine: three turns of string round the tools, knotted; cut, its ends hang from the posts
+    twine = [path("M -80 %g C -30 %g 30 %g 80 %g" % (y, y + 6, y + 6, y), stroke="#d9b97a", width=3)
+             for y in (-8, -1, 6)] + [ellipse(0, 3, 6, 5, fill="#c8a060", stroke=INK, width=1)] if p < 0.3 else \
+        [path("M -66 -4 C -70 10 -60 24 -68 40", stroke="#d9b97a", width=3),
+         path("M 56 -4 C 60 12 50 26 58 44", stroke="#d9b97a", width=3)]
     tr = [Inst(item_symbol_name(k), reward_name, 0, -10 + 30 * p, scale=2.2, rotation=-80)] if reward_visible else []
     return [out + tools, tr and tr[0], twine]
 
 
 def cage(p, reward_visible, reward_name):
     """A rusty birdcage hanging from its hook; oiled, its little door swings open."""
-    k = facts.reward(24)
+    k = facts.first_reward(24)
     rust = "#9a5a2a"
     out = [line(0, -100, 0, -80, stroke=STEEL_DARK, width=3), ellipse(0, -80, 12, 8, stroke=rust, width=4),
            path("M -70 80 L -70 -20 C -70 -80 70 -80 70 -20 L 70 80 Z", fill="#f0ead8", stroke=rust, width=4, alpha=0.9)]
@@ -373,16 +446,18 @@ def cage(p, reward_visible, reward_name):
 
 def feeder(p, reward_visible, reward_name):
     """The bird feeder on its post: seeds poured in, the robin hops off the sponge it sat on."""
-    k = facts.reward(28)
+    k = facts.first_reward(28)
     out = [rect(-8, 40, 16, 60, fill=PINE_DARK, stroke=INK, width=2),
            polygon([(-110, -40), (0, -100), (110, -40)], fill=TERRACOTTA, stroke=INK, width=2),
            rect(-90, -40, 180, 70, fill=PINE_LIGHT, stroke=INK, width=2),
            rect(-100, 30, 200, 14, fill=PINE, stroke=INK, width=2, radius=3)]
     seeds = [ellipse(-40 + i * 9, 24 - (i % 3) * 3, 3, 4, fill="#3a3a3a") for i in range(10)] if p > 0.2 else []
     sp = [Inst(item_symbol_name(k), reward_name, 40, 20, scale=0.9)] if reward_visible else []
-    bx = 40 + 100 * fade(p, 0.3)
-    by = 0 - 60 * fade(p, 0.3)
-    bird = [ellipse(bx, by, 22, 17, fill="#8a5a3a", stroke=INK, width=2), ellipse(bx + 8, by + 4, 11, 10, fill="#e0602a"),
+    # fed, the robin hops up off the sponge and perches on the roof's edge
+    bx = 40 + 30 * fade(p, 0.3)
+    by = 0 - 76 * fade(p, 0.3)
+    bird = [line(bx - 4, by + 14, bx - 6, by + 22, stroke=INK, width=2), line(bx + 4, by + 14, bx + 4, by + 22, stroke=INK, width=2),
+            ellipse(bx, by, 22, 17, fill="#8a5a3a", stroke=INK, width=2), ellipse(bx + 8, by + 4, 11, 10, fill="#e0602a"),
             ellipse(bx + 14, by - 10, 10, fill="#8a5a3a", stroke=INK, width=2), ellipse(bx + 17, by - 12, 2, fill=INK),
             polygon([(bx + 23, by - 10), (bx + 31, by - 8), (bx + 23, by - 6)], fill="#f2c42a")]
     return [out + seeds, sp and sp[0], bird]
@@ -392,11 +467,15 @@ def sprinkler(p):
     """The sprinkler panel on the bench: three buttons under a hinged cover that lifts open."""
     out = block(-120, -80, 240, 160, KINDS[27][1], radius=10) + [rect(-100, -60, 200, 110, fill="#2a3040", radius=6)]
     out += [ellipse(-40 + i * 40, -70, 6, fill=ORDER_BUTTONS[c]) for i, c in enumerate(ORDER_BUTTONS)]
-    # the tray behind the screen slides down once the order is right, the green lamp lit
-    drop = 40 * p
-    out += [rect(-60, -30 + drop, 120, 60, fill="#1a1e28", stroke=STEEL_DARK, width=2, radius=4),
+    # once the order is right the inner cover swings up on its top hinge, inside the recess,
+    # showing its underside; the green lamp lights
+    fold = 1 - 0.86 * p
+    out += [rect(-60, -30, 120, 60, fill="#0e1118", radius=4),
+            rect(-60, -30, 120, 60 * fold, fill="#1a1e28" if p < 0.5 else "#2c3240", stroke=STEEL_DARK, width=2,
+                 radius=4),
+            rect(-62, -34, 124, 5, fill=STEEL, stroke=INK, width=1, radius=2),  # the hinge
             ellipse(90, -60, 7, fill="#3fd05a" if p > 0.5 else "#1f3a24", stroke=INK, width=1.5)]
-    out += [rect(-56 + i * 14, -20 + drop + (i % 2) * 6, 8, 8, fill="#3a5a8a", alpha=1 - p) for i in range(8)]
+    out += [rect(-56 + i * 14, -20 + (i % 2) * 6, 8, 8 * fold, fill="#3a5a8a", alpha=1 - p) for i in range(8)]
     return out
 
 
@@ -408,14 +487,14 @@ def blind(p_up, p_sun):
     out = [rect(-110, -90, 220, 180, fill=PINE_LIGHT, stroke=INK, width=3, radius=4),
            rect(-98, -78, 196, 150, fill=linear(0, -78, 0, 72, (0, "#9fd0f0"), (1, "#e8f4ff")))]
     out += [ellipse(60, -40, 20, fill="#fff2a0", alpha=0.4 + 0.6 * p_sun)]
-    parts = [out]
+    # the glazing bars first: the spool card is taped inside the glass, in front of them
+    parts = [out, [line(0, -78, 0, 72, stroke=PINE_LIGHT, width=6), line(-98, -4, 98, -4, stroke=PINE_LIGHT, width=4),
+                   rect(-114, 86, 228, 10, fill=PINE, stroke=INK, width=2, radius=2)]]
     parts += [[rect(-92, -14, 184, 76, fill=theme, stroke=INK, width=2, radius=6, alpha=max(0.05, p_sun)),
                rect(-86, -8, 172, 64, fill=CREAM, radius=4, alpha=max(0.05, p_sun))]]
     parts += answer_parts(15, 0, 20, 168, alpha=max(0.05, p_sun))
     parts.append([rect(-98, -78, 196, 150, fill="#1a1a2a", alpha=0.35 * (1 - p_sun))] if p_sun < 1 else [])
-    parts.append([line(0, -78, 0, 72, stroke=PINE_LIGHT, width=6), line(-98, -4, 98, -4, stroke=PINE_LIGHT, width=4),
-                  rect(-114, 86, 228, 10, fill=PINE, stroke=INK, width=2, radius=2)])
-    blind_h = 150 * (1 - p_up) + 6
+    blind_h = 128 * (1 - p_up) + 6  # let down, it stops short of the sill: the pane shows below it
     parts.append([rect(-102, -82, 204, blind_h, fill=linear(0, -82, 0, -82 + blind_h, (0, "#f2dcb0"), (1, "#e2c48a")),
                        stroke=INK, width=2)] + [line(-102, -82 + y, 102, -82 + y, stroke="#c8a870", width=1.5)
                                                 for y in range(12, int(blind_h), 14)] +
@@ -440,9 +519,8 @@ def slate(p):
         marks.append(Inst("L2ButtonUp_%s" % names[b - 1], None, x, y, scale=0.42))
     nums = [text(str(i + 1), -85 + (i % 6) * 34, -22 + (i // 6) * 58 + 17, size=10, color="#f4f1e0", align="center",
                  bold=True) for i in range(len(seq))]
-    nums += [text("→", -85 + 5 * 34 + 16, -30, size=14, color="#f4f1e0"), text("→", -85 + 5 * 34 + 16, 28, size=14, color="#f4f1e0")]
-    dust = [rect(-108, -74, 216, 148, fill="#d8d8cc", alpha=0.92 * (1 - p), radius=3)] + \
-        [ellipse(-60 + i * 30, -20 + (i % 3) * 30, 26, 14, fill="#f4f4ea", alpha=0.6 * (1 - p)) for i in range(5)]
+    nums += [text("→", 93, -30, size=12, color="#f4f1e0"), text("→", 93, 28, size=12, color="#f4f1e0")]
+    dust = grime(-108, -74, 216, 148, "#d8d8cc", 1 - p, seed=8)
     return [out] + marks + [nums, dust]
 
 
@@ -455,8 +533,7 @@ def mirror(p):
     parts = [out, [rect(-88, -34, 176, 78, fill=theme, stroke=INK, width=2, radius=6, alpha=max(0.05, p)),
                    rect(-82, -28, 164, 66, fill=CREAM, radius=4, alpha=max(0.05, p))]]
     parts += answer_parts(26, 0, 0, 160, alpha=max(0.05, p))
-    parts.append([ellipse(0, 0, 100, 80, fill="#bdb6a0", alpha=0.95 * (1 - p))] +
-                 [ellipse(x, y, 20, 12, fill="#d8d2bc", alpha=0.8 * (1 - p)) for x, y in [(-40, -30), (30, 20), (50, -40), (-20, 40)]])
+    parts.append([ellipse(0, 0, 100, 80, fill="#bdb6a0", alpha=1 - p)] + grime(-70, -50, 140, 100, "#cfc8b0", 1 - p, seed=17))
     return parts
 
 
@@ -483,20 +560,22 @@ def planter(p):
     """The fruit planter: three numbered pots; watered, each grows its fruit, in the cupboard's order."""
     theme = THEME[1]
     out = block(-120, 20, 240, 70, theme, radius=6) + [rect(-112, 28, 224, 54, fill=shade(theme, 0.1), radius=4)]
-    names = facts.VALUE_SETS[facts.faces(1)[0]]
+    names = facts.value_sets[facts.faces(1)[0]]
     answer = facts.lock(1)["answer"]
     parts = [out]
     for i, v in enumerate(answer):
         x = -76 + i * 76
         grow = fade(p, 0.1 * i, 0.6 + 0.1 * i)
-        stem = [path("M %g 20 C %g %g %g %g %g %g" % (x, x - 10, 20 - 40 * grow, x + 10, 10 - 60 * grow, x, 10 - 80 * grow),
+        # the stem rises from the soil, behind the pot's rim
+        stem = [path("M %g -8 C %g %g %g %g %g %g" % (x, x - 10, -8 - 40 * grow, x + 10, -18 - 60 * grow, x, -18 - 80 * grow),
                      stroke=LEAF_DARK, width=3)] if grow > 0 else []
-        leaves = [ellipse(x - 14, 0 - 40 * grow, 14 * grow + 1, 6 * grow + 1, fill=LEAF),
-                  ellipse(x + 14, -10 - 50 * grow, 14 * grow + 1, 6 * grow + 1, fill=LEAF)] if grow > 0 else []
+        leaves = [ellipse(x - 14, -20 - 40 * grow, 14 * grow + 1, 6 * grow + 1, fill=LEAF),
+                  ellipse(x + 14, -30 - 50 * grow, 14 * grow + 1, 6 * grow + 1, fill=LEAF)] if grow > 0 else []
+        parts.append(stem + leaves)
         parts.append([polygon([(x - 30, -6), (x + 30, -6), (x + 24, 36), (x - 24, 36)], fill=TERRACOTTA, stroke=INK, width=2),
                       rect(x - 34, -12, 68, 10, fill=shade(TERRACOTTA, 0.15), stroke=INK, width=2, radius=3),
                       ellipse(x, 52, 13, fill=CREAM, stroke=INK, width=1.5),
-                      text(str(i + 1), x, 44, size=14, color=shade(theme, -0.45), align="center", bold=True)] + stem + leaves)
+                      text(str(i + 1), x, 44, size=14, color=shade(theme, -0.45), align="center", bold=True)])
         if fade(p, 0.5 + 0.1 * i) > 0:
             parts.append(value(facts.faces(1)[i], v, x, -92, 0.8, alpha=fade(p, 0.5 + 0.1 * i)))
     return parts
@@ -511,34 +590,77 @@ def lantern(p):
                                                        width=2),
            rect(-26, -80, 52, 66, fill="#fff6c8" if lit > 0.5 else "#7a8a88", stroke=INK, width=3, radius=4, alpha=0.9),
            line(0, -80, 0, -14, stroke=STEEL_DARK, width=2), rect(-30, -16, 60, 10, fill=STEEL_DARK, stroke=INK, width=2)]
-    glow = [ellipse(0, -46, 60, 50, fill="#fff3a0", alpha=0.45 * lit)]
+    halo = glow(0, -46, 70, "#fff3a0", 0.6 * lit)
     if lit == 0:
-        return [glow, out]
-    card_parts = [[rect(-150, 8, 300, 84, fill=theme, stroke=INK, width=2, radius=8, alpha=lit),
-                   rect(-144, 14, 288, 72, fill=CREAM, radius=6, alpha=lit)]]
-    card_parts += answer_parts(14, 0, 44, 286, alpha=lit)
-    return [glow, out] + card_parts
+        return [halo, out]
+    # Lit, the lantern throws the day-and-night row onto the glass below it as a pattern of
+    # light, two rows of four, framed by a faint ring in the box's colour.
+    answer = facts.lock(14)["answer"]
+    sets = facts.faces(14)
+    pool = glow(0, 50, 118, "#fff6c8", lit) + [
+        rect(-104, -6, 208, 102, stroke=shade(theme, 0.3), width=2.5, radius=14, alpha=round(0.6 * lit, 3))]
+    cells, nums = [], []
+    for i, v in enumerate(answer):
+        r, c = divmod(i, 4)
+        x, y = -76 + c * 51, 14 + r * 50
+        cells.append(value(sets[i], v, x, y, 0.5, alpha=lit))
+        nums.append(text(str(i + 1), x, y + 17, size=14, color=shade(theme, -0.3), align="center", bold=True,
+                         alpha=lit))
+    return [halo, out, pool] + cells + [nums]
 
 
 # -- doors ---------------------------------------------------------------------------------------
 
-def glass_door(p, frame_color="#f4f4ee", through="greenhouse"):
-    """A glazed door swinging open on its left hinge; behind it, the space it leads to."""
-    w, h = 130, 250
-    behind = [rect(0, 0, w, h, fill=linear(0, 0, 0, h, (0, "#bfe6c8") if through == "greenhouse" else (0, "#bfe3ff"),
-                                           (1, "#5a9a4a")))]
+DOOR_W, DOOR_H = 130, 250
+
+
+def beyond(through):
+    """What an open door shows, in its opening's frame (0, 0) to (DOOR_W, DOOR_H): the
+    greenhouse's glazing, bench and plants, or the garden's sky, hedge, lawn and path."""
+    w, h = DOOR_W, DOOR_H
     if through == "greenhouse":
-        behind += [ellipse(30, 190, 30, 40, fill=LEAF), ellipse(100, 200, 26, 34, fill=LEAF_DARK),
-                   rect(0, 60, w, 6, fill="#f4f4ee", alpha=0.7)]
-    else:
-        behind += [ellipse(65, 240, 90, 30, fill="#6aa84f"), ellipse(40, 170, 26, 36, fill=LEAF_DARK),
-                   ellipse(110, 60, 24, fill="#fff6c0")]
-    behind.append(ellipse(w / 2, h / 2, 90 * p + 1, 130 * p + 1, fill="#ffffff", alpha=0.25 * p))
-    dw = w * (1 - 0.82 * p)
-    door = [rect(0, 0, dw, h, fill=frame_color, stroke=INK, width=3, radius=3)]
-    if dw > 30:
-        door += glass(12 * dw / w, 14, dw - 24 * dw / w, 100) + glass(12 * dw / w, 126, dw - 24 * dw / w, 100)
-        door += [rect(12 * dw / w, 14, dw - 24 * dw / w, 100, stroke=shade(frame_color, -0.3), width=2),
-                 rect(12 * dw / w, 126, dw - 24 * dw / w, 100, stroke=shade(frame_color, -0.3), width=2)]
-    door += [rect(dw, -2, 10 * p + 1, h + 4, fill=shade(frame_color, -0.35), stroke=INK, width=1.5)]
-    return behind, door
+        out = [rect(0, 0, w, h, fill=linear(0, 0, 0, 170, (0, "#f2fbf6"), (1, "#cfe8da"))),
+               ellipse(96, 40, 32, fill="#ffffff", alpha=0.5)]
+        out += [rect(x, 0, 5, 170, fill="#f6f6ef", stroke="#b8c0b0", width=1) for x in (8, 52, 96)]
+        out += [rect(0, 64, w, 5, fill="#f6f6ef"), rect(0, 150, w, 26, fill=BRICK)]
+        out += [line(0, 163, w, 163, stroke="#7a3a22", width=1)] + \
+            [line(x, 150 + 13 * (x // 30 % 2), x, 163 + 13 * (x // 30 % 2), stroke="#7a3a22", width=1)
+             for x in range(15, w, 30)]
+        out += [rect(0, 176, w, h - 176, fill=linear(0, 176, 0, h, (0, "#c9b996"), (1, "#a8987a")))]
+        out += [line(x, 176, x + (x - 65) * 0.6, h, stroke="#8a7a5a", width=1) for x in range(5, w, 30)]
+        out += [rect(14, 132, 104, 8, fill=PINE, stroke=INK, width=1.5), rect(20, 140, 6, 36, fill=PINE_DARK),
+                rect(106, 140, 6, 36, fill=PINE_DARK)]  # a bench under the glass
+        for i, px in enumerate((34, 66, 98)):
+            out += [ellipse(px, 118 - 6 * (i % 2), 16, 20, fill=LEAF if i % 2 else LEAF_DARK),
+                    ellipse(px - 8, 108 - 6 * (i % 2), 9, 12, fill=LEAF),
+                    polygon([(px - 11, 120), (px + 11, 120), (px + 8, 133), (px - 8, 133)], fill=TERRACOTTA,
+                            stroke=INK, width=1)]
+        out += [ellipse(24, 216, 22, 30, fill=LEAF_DARK), ellipse(36, 206, 14, 20, fill=LEAF),
+                polygon([(10, 226), (44, 226), (40, 246), (14, 246)], fill=TERRACOTTA, stroke=INK, width=1.5)]
+        return out
+    out = [rect(0, 0, w, h, fill=linear(0, 0, 0, 130, (0, "#9fd2f4"), (1, "#e6f4fb"))),
+           ellipse(100, 34, 28, fill="#ffffff", alpha=0.35), ellipse(46, 60, 26, 9, fill="#ffffff", alpha=0.7)]
+    out += [ellipse(x, 128, 18, 20, fill=LEAF_DARK) for x in (18, 50, 82, 112)]
+    out += [rect(0, 126, w, h - 126, fill=linear(0, 126, 0, h, (0, "#8cc46a"), (1, "#4f9a3e")))]
+    out += [polygon([(58, 130), (72, 130), (112, h), (24, h)], fill=linear(0, 130, 0, h, (0, "#e2d2aa"),
+                                                                       (1, "#c8b07e")))]
+    out += [rect(16, 70, 8, 64, fill="#6a4a2a"), ellipse(26, 62, 24, 22, fill=LEAF), ellipse(16, 74, 14, fill=LEAF_DARK)]
+    out += [ellipse(x, y, 3, fill=c) for x, y, c in [(14, 200, "#f2d43a"), (20, 214, "#ffffff"), (110, 190, "#d8392b"),
+                                                      (118, 208, "#f2d43a"), (100, 226, "#ffffff")]]
+    return out
+
+
+def glass_door(p, frame_color="#f4f4ee"):
+    """A glazed door hinged on its left, turned toward the room by p: its two panes, their
+    beading and the leaf's thickness stay on it to the end."""
+    from _doorway import Leaf
+    leaf = Leaf(0, 0, DOOR_W, DOOR_H, p)
+    lit = shade(frame_color, 0.08 - 0.2 * p)  # the leaf turns away from the light as it opens
+    door = [leaf.edge(10, fill=shade(frame_color, -0.35), stroke=INK, width=1.5),
+            leaf.quad(0, 0, 1, 1, fill=lit, stroke=INK, width=3)]
+    for v0, v1 in ((0.056, 0.456), (0.504, 0.904)):
+        door += [leaf.quad(0.092, v0, 0.908, v1, fill=GLASS, alpha=0.6),
+                 polygon([leaf.at(0.25, v1), leaf.at(0.45, v1), leaf.at(0.8, v0), leaf.at(0.6, v0)], fill="#ffffff",
+                         alpha=0.25),
+                 leaf.quad(0.092, v0, 0.908, v1, stroke=shade(frame_color, -0.3), width=2)]
+    return leaf, door

@@ -5,13 +5,18 @@ from _level2_draw import *  # noqa: F401,F403
 from _frames import Inst, view_clips
 from kit import layer, inst, shapes, symbol
 from _level2_items import item_symbol_name
-import _level2_facts as facts
+from _level_facts import level_facts
+from _light import wall_foot, glow, hang_shadow
+from _perspective import tiles, seams
+
+facts = level_facts(2)
 
 COUNTER_Y = 282
 FLOOR_Y = 366
 
 # where each view's loose item lies: item -> (x, y, scale)
-PICKUPS = {23: (410, 286, 0.75), 26: (178, 420, 0.75), 24: (292, 270, 0.8)}
+PICKUPS = {23: (440, 236, 0.75), 26: (178, 420, 0.75), 24: (292, 270, 0.8)}
+PINNED = {23}  # the recipe card is pinned to the splashback
 
 
 def _kitchen_wall():
@@ -26,13 +31,11 @@ def _kitchen_wall():
         out.append(line(x0, y, 800, y, stroke="#ffffff", width=1.5, alpha=0.7))
     out += [rect(x0, 192, 800 - x0, 6, fill=SAGE_DARK),
             rect(x0, FLOOR_Y - 12, 800 - x0, 12, fill=PINE_DARK, stroke=INK, width=1.5)]
-    floor = [rect(x0, FLOOR_Y, 800 - x0, 480 - FLOOR_Y, fill="#d8c8a8")]
-    for i, x in enumerate(range(-60, 860, 60)):  # chequered floor in perspective
-        for j, y in enumerate(range(FLOOR_Y, 480, 38)):
-            if (i + j) % 2 == 0:
-                floor.append(polygon([(x, y), (x + 60, y), (x + 60, y + 38), (x, y + 38)],
-                                     fill="#9c8468", alpha=0.55))
-    return out + floor
+    # a faint sprig pattern on the plaster above the splashback
+    out += [path("M %d %d c 3 -6 8 -6 10 0 M %d %d c -1 -5 2 -9 6 -10" % (x, y, x + 5, y - 2), stroke=PINE_LIGHT,
+                 width=1.2, alpha=0.5) for y in range(26, 186, 40) for x in range(x0 + (y // 40 % 2) * 24, 800, 48)]
+    floor = [rect(x0, FLOOR_Y, 800 - x0, 480 - FLOOR_Y, fill="#d8c8a8")] + tiles(-420, 1220, FLOOR_Y, 480, 60, "#9c8468")
+    return out + wall_foot(x0, 800, FLOOR_Y - 12) + floor
 
 
 def _pendant(x, drop=26):
@@ -71,8 +74,12 @@ def _counter(x0, x1, y=COUNTER_Y):
 
 def _view1():
     out = _kitchen_wall() + _counter(110, 610)
-    out += [rect(255, 270, 150, 14, fill=STEEL_LIGHT, stroke=INK, width=2, radius=4),  # the sink and its tap
-            path("M 330 270 L 330 240 C 330 226 352 226 352 240", stroke=STEEL_DARK, width=6),
+    # the sink: a steel rim set in the worktop round a deep basin, its tap behind
+    out += [path("M 330 272 L 330 240 C 330 226 352 226 352 240", stroke=STEEL_DARK, width=6),
+            rect(250, 270, 160, 14, fill=STEEL_LIGHT, stroke=INK, width=2, radius=5),
+            rect(262, 273, 136, 8, fill=linear(0, 273, 0, 281, (0, "#4f5a64"), (1, "#8a96a0")), radius=4),
+            ellipse(330, 279, 4, 1.5, fill="#2a2f34"),
+            line(254, 272, 406, 272, stroke="#ffffff", width=1, alpha=0.7),
             rect(40, 80, 40, 6, fill=COPPER)]
     out += [line(x, 60, x, 78, stroke=INK, width=1.5) for x in (48, 62, 74)]  # hanging utensils
     out += [ellipse(48, 92, 8, fill=COPPER, stroke=INK, width=1.5), rect(60, 78, 4, 30, fill=STEEL_DARK),
@@ -102,20 +109,20 @@ def _view3():
     for x in range(0, 800, 95):  # the glazing bars
         out.append(rect(x, 0, 8, 300, fill="#f6f6ef", stroke="#b8c0b0", width=1))
     out += [rect(0, 100, 800, 6, fill="#f6f6ef"), rect(0, 200, 800, 6, fill="#f6f6ef")]
-    out += [ellipse(700, 60, 60, 40, fill="#ffffff", alpha=0.6), ellipse(150, 80, 90, 30, fill="#ffffff", alpha=0.4)]
+    out += glow(700, 60, 90, "#ffffff", 0.5) + glow(150, 80, 110, "#ffffff", 0.35)  # the bright sky, soft
     out += [rect(0, 290, 800, FLOOR_Y - 290, fill=BRICK)]  # the low brick wall
     for y in range(296, FLOOR_Y, 14):
         off = 0 if (y // 14) % 2 else 20
         out += [line(x + off, y, x + off, y + 12, stroke="#7a3a22", width=1.5) for x in range(0, 800, 40)]
         out.append(line(0, y, 800, y, stroke="#7a3a22", width=1.5))
     out += [rect(0, FLOOR_Y, 800, 114, fill=linear(0, FLOOR_Y, 0, 480, (0, "#b8a88a"), (1, "#8a7a5a")))]
-    for x in range(0, 800, 70):
-        out.append(line(x, FLOOR_Y, x - 40, 480, stroke="#7a6a4a", width=1.5))
+    out += seams(-420, 1220, FLOOR_Y, 480, 70, "#7a6a4a") + wall_foot(0, 800, FLOOR_Y)
     out += block(300, 278, 340, 12, PINE, radius=2)  # the potting bench
     out += [rect(310, 290, 10, 76, fill=PINE_DARK, stroke=INK, width=1.5), rect(620, 290, 10, 76, fill=PINE_DARK, stroke=INK,
                                                                              width=1.5)]
-    out += [ellipse(660, 250, 30, 40, fill=LEAF), ellipse(690, 230, 20, 30, fill=LEAF_DARK),
-            polygon([(640, 270), (690, 270), (684, 300), (646, 300)], fill=TERRACOTTA, stroke=INK, width=2)]
+    # a pot plant at the bench's end, clear of the panel
+    out += [ellipse(608, 238, 28, 38, fill=LEAF), ellipse(636, 222, 18, 28, fill=LEAF_DARK),
+            polygon([(590, 268), (640, 268), (634, 296), (596, 296)], fill=TERRACOTTA, stroke=INK, width=2)]
     out += [path("M 0 20 C 60 40 120 10 200 40", stroke=LEAF_DARK, width=3)] + \
         [ellipse(30 + i * 40, 28 + (i % 2) * 10, 10, 6, fill=LEAF) for i in range(5)]  # ivy along the glass
     out += [polygon([(700 - i * 150, 0), (760 - i * 150, 0), (560 - i * 150, 366), (480 - i * 150, 366)],
@@ -134,8 +141,11 @@ def _pickup_symbol(k):
     """A loose item drawn smaller than its panel icon, with a tap area of full size (the icon's
     own would shrink with it)."""
     s = PICKUPS[k][2]
-    return symbol([layer("art", inst(1, item_symbol_name(k), scaleX=s, scaleY=s)),
-                   layer("zone", shapes(1, hit_box(-30 * s, -30 * s, 60 * s, 60 * s)))])
+    pin = [ellipse(0, -20 * s, 3.5, fill="#d8392b", stroke=INK, width=1), ellipse(-1, -21 * s, 1.2, fill="#ffffff")]
+    return symbol([layer("shadow", shapes(1, *hang_shadow(-22 * s, -24 * s, 44 * s, 48 * s, 3))),
+                   layer("art", inst(1, item_symbol_name(k), scaleX=s, scaleY=s))] +
+                  ([layer("pin", shapes(1, *pin))] if k in PINNED else []) +
+                  [layer("zone", shapes(1, hit_box(-30 * s, -30 * s, 60 * s, 60 * s)))])
 
 
 def _pickup(k):
@@ -144,8 +154,9 @@ def _pickup(k):
 
 
 def symbols():
+    from _level2_spots import room_shadows  # the spots stand in the rooms: drawn after them
     out = {name: sym for v in ROOMS
-           for name, sym in view_clips(2, v, ROOMS[v](), facts.spots_of_view(v),
-                                  *[_pickup(k) for k in facts.VIEWS[v].get("pickups", [])]).items()}
+           for name, sym in view_clips(2, v, ROOMS[v]() + room_shadows(v), facts.spots_of_view(v),
+                                  *[_pickup(k) for k in facts.view_rows[v].get("pickups", [])]).items()}
     out.update({_pickup_name(k): _pickup_symbol(k) for k in PICKUPS})
     return out

@@ -7,11 +7,14 @@ it: the seed box's flowers), 4 the fuse diagram, 5 the envelope (tap: the letter
 potting cabinet's pips).
 """
 from _level2_draw import *  # noqa: F401,F403
-from _frames import Inst, build
+from _frames import Inst
+import _forms as forms
 from _parts import place
 from _level2_items import item_symbol_name, tea_tin
 from _level2_objects import answer_parts, fade
-import _level2_facts as facts
+from _level_facts import level_facts
+
+facts = level_facts(2)
 
 ANIM = 8
 CX, CY = 250, 185
@@ -61,10 +64,18 @@ def _recipe(p):
     return out
 
 
+TEA_TIN = (CX - 60, CY + 40)  # left of centre: its lid is laid down to its right
+
+
+def _tea_tin_rim():
+    """The top of the tea tin's front, drawn over the foot of the cup that stands in it."""
+    return place([[rect(-17, -14, 34, 5, fill="#2f7a5a", stroke=INK, width=2)]], TEA_TIN[0], TEA_TIN[1], 4.4)[0]
+
+
 def _tea_tin(p):
     """Window 2: the tea tin; its lid comes off and the seeds inside can be taken."""
     out = [[rect(0, 0, 500, 360, fill=linear(0, 0, 0, 360, (0, PLASTER), (1, shade(PINE, 0.1))), radius=8)]]
-    body = place([tea_tin(fade(p, 0))], CX, CY + 40, 4.4)[0]
+    body = place([tea_tin(fade(p, 0))], TEA_TIN[0], TEA_TIN[1], 4.4)[0]
     out.append(body)
     return out
 
@@ -75,7 +86,7 @@ def _seed_packet(p):
     theme = THEME[n]
     out = [[rect(110, 20, 280, 320, fill=PAPER, stroke=INK, width=3, radius=4), rect(110, 20, 280, 44, fill=theme),
             text("MIXED FLOWER SEEDS", 250, 30, size=16, color="#ffffff", align="center", bold=True),
-            text("sow in this order", 250, 290, size=14, color=shade(theme, -0.4), align="center")]]
+            text("SOW IN THIS ORDER", 250, 290, size=14, color=shade(theme, -0.4), align="center")]]
     out += answer_parts(n, 250, 180, 240)
     mud = 1 - p
     out.append([ellipse(230, 170, 120, 90, fill="#6a4a2a", alpha=0.92 * mud), ellipse(300, 220, 70, 50, fill="#5a3a20",
@@ -112,7 +123,7 @@ def _envelope(p):
     if p > 0.3:  # the letter, inside until the flap is open
         out.append([rect(90, 150 - rise, 320, 180, fill=PAPER, stroke=INK, width=2, radius=3),
                     rect(90, 150 - rise, 320, 20, fill=theme),
-                    text("for the potting cabinet", 250, 152 - rise, size=13, color="#ffffff", align="center",
+                    text("FOR THE POTTING CABINET", 250, 152 - rise, size=13, color="#ffffff", align="center",
                          bold=True)])
         out += answer_parts(n, 250, 222 - rise, 300)
     out.append([polygon([(60, 220), (250, 300), (440, 220), (440, 340), (60, 340)], fill="#eedcb4", stroke=INK,
@@ -126,21 +137,24 @@ def _with_zone(frames, name, box):
     return frames
 
 
-def one_shot(draw, zone_name, box, reward=None, reward_at=None):
+def one_shot(draw, zone_name, box, reward=None, reward_at=None, in_front=None):
+    """A window's one-shot; its reward stands at reward_at, behind `in_front` (what hides its
+    foot until it is taken)."""
     frames = [draw(0)] + [draw(p) for p in steps(ANIM)] + [draw(1)]
     _with_zone(frames, zone_name, box)
     if reward:
         x, y, s = reward_at
-        frames[-1] = frames[-1] + [Inst(item_symbol_name(reward), "obj%d_0" % reward, x, y, scale=s)]
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+        frames[-1] = frames[-1] + [Inst(item_symbol_name(reward), "obj%d_0" % reward, x, y, scale=s)] + \
+            ([in_front] if in_front else [])
+    return forms.one_shot(frames[0], frames[1:-1], frames[-1])
 
 
 def symbols():
     return {
         "L2Window1": one_shot(_recipe, "hitMc", (60, 40, 380, 280)),
-        "L2Window2": one_shot(_tea_tin, "clickmc", (150, 40, 200, 110), reward=facts.WINDOWS[2]["reward"][0],
-                              reward_at=(CX, CY + 10, 1.6)),
+        "L2Window2": one_shot(_tea_tin, "clickmc", (150, 40, 200, 110), reward=facts.window_rows[2]["reward"][0],
+                              reward_at=(TEA_TIN[0], TEA_TIN[1] - 83, 1.6), in_front=_tea_tin_rim()),
         "L2Window3": one_shot(_seed_packet, "hitMc", (110, 20, 280, 320)),
-        "L2Window4": build([_fuse_diagram()], labels={"a1": 1}),
+        "L2Window4": forms.look(_fuse_diagram()),
         "L2Window5": one_shot(_envelope, "clickmc", (60, 150, 380, 190)),
     }

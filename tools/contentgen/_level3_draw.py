@@ -5,7 +5,8 @@ from the upper left (shadows fall down and right), dark ink outlines.
 import math
 
 from kit import rect, ellipse, polygon, line, path, text, hit, linear, radial  # noqa: F401
-from _drawing import ROOM_W, STAGE_H, CLOSE_CX, CLOSE_CY, shade, steps, lerp, hit_box, arc_points, wedge  # noqa: F401
+from _drawing import (ROOM_W, STAGE_H, CLOSE_CX, CLOSE_CY, shade, steps, lerp, hit_box, placed_hit,  # noqa: F401
+                      arc_points, wedge)
 from _frames import Inst, build
 from _library import Library
 

@@ -3,7 +3,6 @@ symbol "L3Item<k>" is the pick-up in a close-up, the picture in the room, the pa
 the frame of the drag image. Their names are the facts file's."""
 from _level3_draw import *  # noqa: F401,F403
 from _level3_values import sky_shape, star_shape
-from kit import still
 
 
 def _crank():
@@ -157,9 +156,8 @@ DRAW = {1: _crank, 2: _door_key, 3: _scroll_knob, 4: _sun_disc, 5: _pendulum, 6:
         16: _casket_key, 17: _winding_key, 18: _needle, 19: _glass_slide, 20: _star_crystal}
 
 
-def item_symbol_name(k):
-    return "L3Item%d" % k
+item_symbol_name = LIBRARY.item_name
 
 
 def symbols():
-    return {item_symbol_name(k): still(hit(-30, -30, 60, 60), *DRAW[k]()) for k in DRAW}
+    return LIBRARY.items({k: DRAW[k]() for k in DRAW})

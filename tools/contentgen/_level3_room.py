@@ -6,7 +6,9 @@ import math
 
 from _level3_draw import *  # noqa: F401,F403
 from _frames import view_clips
-from _level3_facts import spots_of_view
+from _level_facts import level_facts
+
+spots_of_view = level_facts(3).spots_of_view
 
 WAINSCOT_Y = 300
 SKIRTING_Y = 352

@@ -8,11 +8,14 @@ answer with the lock's own pictures.
 """
 from _level3_draw import *  # noqa: F401,F403
 from _frames import Inst, build
+import _forms as forms
 from _parts import place
 from _level3_items import item_symbol_name
 from _level3_values import dial_name, key_button_name, value
-import _level3_facts as facts
+from _level_facts import level_facts
 import _level3_objects as o
+
+facts = level_facts(3)
 
 # spot: drawing, room (x, y, scale), close-up scale, close-up centre shift, zone in the
 # object's frame, backdrop
@@ -67,13 +70,12 @@ def room_parts(n, parts):
 
 def close_zone(n, name, box=None):
     x, y, cs = _frame(n)
-    zx, zy, zw, zh = box or PLACES[n][4]
-    return Inst(hit_zone(zw * cs, zh * cs), name, x + zx * cs, y + zy * cs)
+    return LIBRARY.zone_at(name, box or PLACES[n][4], x, y, cs)
 
 
 def room_hit(n):
-    _, (x, y, s), _, _, (zx, zy, zw, zh), _ = PLACES[n]
-    return [hit_box(x + zx * s, y + zy * s, zw * s, zh * s)]
+    _, (x, y, s), _, _, zone, _ = PLACES[n]
+    return [placed_hit(zone, x, y, s)]
 
 
 def reward_insts(n, named, cs_local=None):
@@ -126,21 +128,21 @@ def extras(n, p):
         return [value("planet", v, (i - 1) * 80, -16, 0.62) for i, v in enumerate(cells)]
     if n == 18 and p > 0:  # both discs in their sockets
         return [Inst(item_symbol_name(part["item"]), None, *at) for part, at in
-                zip(facts.SPOTS[18]["placed"], o.SOCKETS)]
+                zip(facts.spot_rows[18]["placed"], o.SOCKETS)]
     if p < 1:
         return []
     if n == 2:  # the lit lantern: the gem lock's gems, one per pane
-        lock = facts.lock_of_gate(facts.SPOTS[2]["flag"])
+        lock = facts.lock_of_gate(facts.spot_rows[2]["flag"])
         return [value("gem", v, x, y, 0.7) for v, (x, y) in zip(answer_of(lock), o.LANTERN_PANES)]
     if n == 7:  # the slide on the viewer's screen: the drum lock's numbers
-        lock = facts.lock_of_gate(facts.SPOTS[7]["flag"])
+        lock = facts.lock_of_gate(facts.spot_rows[7]["flag"])
         ans = answer_of(lock)
         return [value("drum", v, (i - (len(ans) - 1) / 2) * 62, 0, 0.95) for i, v in enumerate(ans)]
     if n == 16:  # the unrolled chart: the keys in the order they are played
-        lock = facts.lock_of_gate(facts.SPOTS[16]["flag"])
+        lock = facts.lock_of_gate(facts.spot_rows[16]["flag"])
         return [value("key", v, x, y, 0.62) for v, (x, y) in zip(answer_of(lock), o.SCROLL_CLUE)]
     if n == 22:  # the needle in: the compass lock's arrows in a row under the dial
-        lock = facts.lock_of_gate(facts.SPOTS[22]["flag"])
+        lock = facts.lock_of_gate(facts.spot_rows[22]["flag"])
         ans = answer_of(lock)
         return [value("arrow", v, (i - (len(ans) - 1) / 2) * 56, 142, 0.8) for i, v in enumerate(ans)]
     return []
@@ -152,7 +154,7 @@ def strip_under(n):
 
 
 def chart_clue():
-    lock = facts.lock_of_gate(facts.SPOTS[19]["flag"])
+    lock = facts.lock_of_gate(facts.spot_rows[19]["flag"])
     ans = answer_of(lock)
     pts = [(x * 1.1, y * 1.1) for x, y in o.LAMP_GRID]
     lit = [pt for pt, v in zip(pts, ans) if v == 2]
@@ -182,7 +184,7 @@ def one_shot(n):
     first = close_parts(n, obj(n, 0)) + [close_zone(n, "hitMc")]
     anim = [close_parts(n, obj(n, p)) for p in steps(ANIM)]
     last = close_parts(n, obj(n, 1) + reward_insts(n, True))
-    close = build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    close = forms.one_shot(first, anim, last)
     looks = [room_parts(n, obj(n, 0)), room_parts(n, obj(n, 1) + reward_insts(n, True))]
     return close, looks
 
@@ -197,11 +199,11 @@ def item_in_view(n):
         x, y, cs = _frame(n)
         close = close_parts(n, obj(n, 0)) + [Inst(item_symbol_name(k), "obj%d_0" % k, x - 20, y + 30, scale=1.6)]
         look = [[], Inst(item_symbol_name(k), None, 250, 272, scale=0.45)]
-    return build([close], labels={"a1": 1}), [look, [[], None]]
+    return forms.look(close), [look, [[], None]]
 
 
 def look_to_learn(n):
-    close = build([close_parts(n, obj(n, 0) + chart_clue())], labels={"a1": 1})
+    close = forms.look(close_parts(n, obj(n, 0) + chart_clue()))
     return close, [room_parts(n, obj(n, 0) + chart_clue())]
 
 
@@ -210,7 +212,7 @@ def _face_panel(n, w, h, color, title=None):
     return [backdrop(PLACES[n][5]),
             bevel(x0, y0, w, h, color, 18, 3) +
             [rect(x0 + 14, y0 + 44, w - 28, h - 58, fill="#00000040", radius=10)] +
-            label_plate(CLOSE_CX, y0 + 10, (title or facts.SPOTS[n]["name"]).upper(), size=13)]
+            label_plate(CLOSE_CX, y0 + 10, (title or facts.spot_rows[n]["name"]).upper(), size=13)]
 
 
 FACE_STYLE = {4: "#27304f", 6: WOOD, 11: WOOD_DARK, 12: WOOD, 13: BRASS_DARK, 14: "#26325e", 17: "#5a2a4a"}
@@ -286,7 +288,7 @@ def board_face(n, tokens_named=True, symbols=None):
     x0, y0 = cx + min(xs) - 65, cy + min(ys) - 95
     parts.append(bevel(x0, y0, w, h, FACE_STYLE.get(n, WOOD_DARK), 18, 3) +
                  [rect(x0 + 14, y0 + 44, w - 28, h - 58, fill="#00000050", radius=10)] +
-                 label_plate(x0 + w / 2, y0 + 10, facts.SPOTS[n]["name"].upper(), size=13) +
+                 label_plate(x0 + w / 2, y0 + 10, facts.spot_rows[n]["name"].upper(), size=13) +
                  _grooves(n, cx, cy))
     if n == 3:  # the target sockets: the goal row's weights engraved faintly where they belong
         for i, v in enumerate(lk["goal"]):
@@ -318,7 +320,7 @@ def lock_spot(n):
     face = board_face(n) if lk["kind"] == "board" else lock_face(n)
     opening = [close_parts(n, obj(n, p) + solution(n)) for p in steps(ANIM)]
     last = close_parts(n, obj(n, 1) + solution(n) + reward_insts(n, True))
-    close = build([first, face] + opening + [last], labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + ANIM})
+    close = forms.lock(first, face, opening, last)
     looks = [room_parts(n, obj(n, 0)), room_parts(n, obj(n, 1) + solution(n) + reward_insts(n, True))]
     return close, looks
 
@@ -327,7 +329,7 @@ def _placed(n, box):
     """Spot 18's discs `s_4`, `s_8` in their sockets (shown by the script from the flags)."""
     x, y, cs = box
     out = []
-    for part, (sx, sy) in zip(facts.SPOTS[n].get("placed", []), o.SOCKETS):
+    for part, (sx, sy) in zip(facts.spot_rows[n].get("placed", []), o.SOCKETS):
         k = part["item"]
         out.append(Inst(item_symbol_name(k), "s_%d" % k, x + sx * cs, y + sy * cs, scale=cs * 1.0))
     return out
@@ -392,7 +394,7 @@ def six_label(n):
         behind = board_face(n, tokens_named=False)  # the board the front comes away from
         for p in steps(ANIM):
             k = 1 - 0.85 * ease(p)  # pulled by its handle, the front comes away towards the player
-            handle = Inst(item_symbol_name(facts.SPOTS[n]["item"]), None, 0, 10 - 14 * p, scale=2.2)
+            handle = Inst(item_symbol_name(facts.spot_rows[n]["item"]), None, 0, 10 - 14 * p, scale=2.2)
             front = place([o.weight_box_front(p), handle], big[0], big[1], 1.0)
             anim.append([backdrop("table")] + behind[1:] + _shrunk(front, k))
     board = board_face(n)
@@ -403,20 +405,18 @@ def six_label(n):
         parts = board_face(n, tokens_named=False, symbols=lk["goal"])
         opening.append(body + _shrunk(parts[1:], 1 - 0.9 * ease(p)))
     last = body + place(solved_board(n) + open_rewards(n), *at)
-    frames = [first, face] + anim + [board] + opening + [last]
-    close = build(frames, labels={"a1": 1, "a2": 2, "a3": 3, "a4": 3 + ANIM, "a5": 4 + ANIM, "a6": 4 + 2 * ANIM})
+    close = forms.board_lock(first, face, anim, board, opening, last)
     looks = [room_parts(n, obj(n, 0)), room_parts(n, obj(n, 1) + reward_insts(n, True))]
     return close, looks
 
 
 def two_stage(n):
     """Spot 23: "a1" (`hitMc`, the pendulum), "a2", "a3" (`hitMc`, the key), "a4", "a5"."""
-    frames = [close_parts(n, obj(n, 0, 0)) + [close_zone(n, "hitMc", (-50, -36, 100, 150))]]
-    frames += [close_parts(n, obj(n, p, 0)) for p in steps(ANIM)]
-    frames.append(close_parts(n, obj(n, 1, 0)) + [close_zone(n, "hitMc", (-60, 96, 120, 60))])
-    frames += [close_parts(n, obj(n, 1, q)) for q in steps(ANIM)]
-    frames.append(close_parts(n, obj(n, 1, 1) + reward_insts(n, True)))
-    close = build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM, "a5": 3 + 2 * ANIM})
+    close = forms.chain(close_parts(n, obj(n, 0, 0)) + [close_zone(n, "hitMc", (-50, -36, 100, 150))],
+                        [close_parts(n, obj(n, p, 0)) for p in steps(ANIM)],
+                        close_parts(n, obj(n, 1, 0)) + [close_zone(n, "hitMc", (-60, 96, 120, 60))],
+                        [close_parts(n, obj(n, 1, q)) for q in steps(ANIM)],
+                        close_parts(n, obj(n, 1, 1) + reward_insts(n, True)))
     looks = [room_parts(n, obj(n, 0, 0)), room_parts(n, obj(n, 1, 1) + reward_insts(n, True)),
              room_parts(n, obj(n, 1, 0))]
     return close, looks
@@ -431,7 +431,7 @@ def _door_close(p):
         import math
         a = -math.pi / 2 * ease(p)
         kx, ky = CLOSE_CX + 49 * 0.75, CLOSE_CY + 6 + 18 * 0.75
-        parts.append(Inst(item_symbol_name(facts.SPOTS[24]["item"]), None, kx + 14, ky, scale=0.9,
+        parts.append(Inst(item_symbol_name(facts.spot_rows[24]["item"]), None, kx + 14, ky, scale=0.9,
                           rotation=round(math.degrees(a), 2)))
     return parts
 
@@ -439,13 +439,11 @@ def _door_close(p):
 def exit_spot():
     n = 24
     first = _door_close(None) + [close_zone(n, "hitMc")]
-    close = build([first] + [_door_close(p) for p in steps(ANIM)] + [_door_close(1)],
-                  labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    close = forms.one_shot(first, [_door_close(p) for p in steps(ANIM)], _door_close(1))
     rx, ry, rs = PLACES[n][1]
-    door_frames = [place([o.exit_door_leaf(0)], rx, ry, rs)]
-    door_frames += [place([o.exit_door_leaf(p)], rx, ry, rs) for p in steps(ANIM)]
-    door_frames += [place([o.exit_door_leaf(1)], rx, ry, rs)] * 2
-    door = build(door_frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM})
+    door = forms.door(place([o.exit_door_leaf(0)], rx, ry, rs),
+                      [place([o.exit_door_leaf(p)], rx, ry, rs) for p in steps(ANIM)],
+                      place([o.exit_door_leaf(1)], rx, ry, rs))
     frame = place([o.exit_door_frame()], rx, ry, rs)
     room = build([frame + place([o.exit_door_leaf(0)], rx, ry, rs), frame + [Inst("L3ExitDoor", "door")]],
                  labels={"a1": 1, "a2": 2})
@@ -457,7 +455,7 @@ def exit_spot():
 def symbols():
     out = {}
     out.update(exit_spot())
-    for n, row in facts.SPOTS.items():
+    for n, row in facts.spot_rows.items():
         form = row["form"]
         if n == 24:
             continue

@@ -8,7 +8,9 @@ import math
 from _level3_draw import *  # noqa: F401,F403
 from kit import symbol, layer, still, inst
 from _frames import Inst
-from _level3_facts import VALUE_SETS
+from _level_facts import level_facts
+
+VALUE_SETS = level_facts(3).value_sets
 
 # The three order-click keys of the planetarium: a coloured ivory key with its shape.
 KEY_COLOURS = ["#c8323a", "#1f8f8a", "#7443a8"]

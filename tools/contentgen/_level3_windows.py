@@ -6,11 +6,14 @@ origin on the window card:
    the star crystal.
 """
 from _level3_draw import *  # noqa: F401,F403
-from _frames import Inst, build
+from _frames import Inst
+import _forms as forms
 from _level3_items import item_symbol_name
 from _level3_values import value
 from _level3_objects import hinged_lid
-import _level3_facts as facts
+from _level_facts import level_facts
+
+facts = level_facts(3)
 
 CX, CY = 250, 180
 
@@ -31,7 +34,7 @@ def _chart(p):
 
 
 def window1():
-    lock = facts.lock_of_gate(facts.WINDOWS[1]["flag"])
+    lock = facts.lock_of_gate(facts.window_rows[1]["flag"])
     goal = facts.lock(lock)["goal"]
     frames = [[_chart(0)]] + [[_chart(p)] for p in steps(ANIM)]
     rail = [rect(CX - 150, CY + 52, 300, 8, fill=BRASS, stroke=INK, width=1.5),
@@ -39,7 +42,7 @@ def window1():
     last = [_chart(1), rail] + [value("planet", v, CX + (i - 1) * 100, CY + 20, 1.2) for i, v in enumerate(goal)]
     last += [[text(str(i + 1), CX + (i - 1) * 100, CY + 66, size=16, color=BRASS_LIGHT, align="center", bold=True)
               for i in range(len(goal))]]
-    return build(frames + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    return forms.one_shot(frames[0], frames[1:], last)
 
 
 def _letter(p):
@@ -61,13 +64,13 @@ def _letter(p):
 
 
 def window2():
-    lock = facts.lock_of_gate(facts.WINDOWS[2]["flag"])
+    lock = facts.lock_of_gate(facts.window_rows[2]["flag"])
     ans = facts.lock(lock)["answer"]
     first = [_letter(0), Inst(hit_zone(120, 100), "clickmc", CX - 60, 140)]
     anim = [[_letter(p)] for p in steps(ANIM)]
     page = [text("Set the moon rings thus:", CX, 48, size=16, color=INK, align="center", bold=True)]
     last = [_letter(1), page] + [value("moon", v, CX + (i - 0.5) * 110, 108, 1.2) for i, v in enumerate(ans)]
-    return build([first] + anim + [last], labels={"a1": 1, "a2": 2, "a3": 2 + ANIM})
+    return forms.one_shot(first, anim, last)
 
 
 def _casket(p, q):
@@ -91,14 +94,13 @@ def _casket(p, q):
 
 
 def window3():
-    w = facts.WINDOWS[3]
+    w = facts.window_rows[3]
     k = w["reward"][0]
-    frames = [[_casket(0, 0), Inst(hit_zone(160, 110), "hitMc", CX - 80, CY - 10)]]
-    frames += [[_casket(p, 0)] for p in steps(ANIM)]
-    frames.append([_casket(1, 0), Inst(hit_zone(110, 90), "hitMc", CX - 55, CY + 47)])
-    frames += [[_casket(1, q)] for q in steps(ANIM)]
-    frames.append([_casket(1, 1), Inst(item_symbol_name(k), "obj%d_0" % k, CX, CY - 78, scale=1.3)])
-    return build(frames, labels={"a1": 1, "a2": 2, "a3": 2 + ANIM, "a4": 3 + ANIM, "a5": 3 + 2 * ANIM})
+    return forms.chain([_casket(0, 0), Inst(hit_zone(160, 110), "hitMc", CX - 80, CY - 10)],
+                       [[_casket(p, 0)] for p in steps(ANIM)],
+                       [_casket(1, 0), Inst(hit_zone(110, 90), "hitMc", CX - 55, CY + 47)],
+                       [[_casket(1, q)] for q in steps(ANIM)],
+                       [_casket(1, 1), Inst(item_symbol_name(k), "obj%d_0" % k, CX, CY - 78, scale=1.3)])
 
 
 def symbols():

@@ -37,11 +37,17 @@ def without_comments(text):
 class LevelFacts:
     def __init__(self, level, content=CONTENT):
         path = pathlib.Path(content) / ("level%d_facts.json" % level)
+        self.level = level
         self.data = json.loads(without_comments(path.read_text()))
         self.value_sets = self.data.get("valueSets", {})
+        # the tables as the art looks things up: {number: row}, and the items {number: name}
+        self.spot_rows = {row["spot"]: row for row in self.data["spots"]}
+        self.window_rows = {row["window"]: row for row in self.data["windows"]}
+        self.view_rows = {row["view"]: row for row in self.data["views"]}
+        self.item_names = {row["item"]: row["name"] for row in self.data["items"]}
 
     def spot(self, n):
-        return self.data["spots"][n - 1]
+        return self.spot_rows[n]
 
     def spots(self):
         return [row["spot"] for row in self.data["spots"]]
@@ -59,7 +65,8 @@ class LevelFacts:
         return self.spot(n)["name"]
 
     def lock(self, n):
-        return self.spot(n)["lock"]
+        """Spot n's lock, or None for a spot without one."""
+        return self.spot(n).get("lock")
 
     def answer(self, n):
         return self.lock(n)["answer"]
@@ -82,14 +89,33 @@ class LevelFacts:
     def window(self, k):
         return self.data["windows"][k - 1]
 
+    def first_reward(self, n):
+        """The one item spot n offers first, or None."""
+        return (self.reward(n) or [None])[0]
 
-def by_number(facts):
-    """The spots, windows and views of a level's facts, each {number: row}, and its items,
-    {number: name}: the tables as the art modules look things up."""
-    return ({row["spot"]: row for row in facts.data["spots"]},
-            {row["window"]: row for row in facts.data["windows"]},
-            {row["view"]: row for row in facts.data["views"]},
-            {row["item"]: row["name"] for row in facts.data["items"]})
+    def gate_source(self, n):
+        """Where lock n's gate flag is set, as the engine finds it: ("spot", m) or ("window", k).
+        The lock ignores its answer until then, so its clue may be legible only there."""
+        gate = self.lock(n)["gate"]
+        for row in self.data["spots"]:
+            if gate in (row.get("flag"), row.get("laterFlag")) and row["spot"] != n:
+                return "spot", row["spot"]
+        for row in self.data["windows"]:
+            if row["flag"] == gate:
+                return "window", row["window"]
+        raise ValueError("level %d, lock %d: nothing sets its gate flag %d" % (self.level, n, gate))
+
+    def clue_of(self, kind, number):
+        """The lock whose clue the given spot or window shows, or None."""
+        return next((n for n in self.spots() if self.spot(n).get("lock") and "gate" in self.lock(n)
+                     and self.gate_source(n) == (kind, number)), None)
+
+    def lock_of_gate(self, flag):
+        """The spot whose lock counts its answer only once `flag` is 1."""
+        return next(n for n in self.spots() if (self.lock(n) or {}).get("gate") == flag)
+
+    def window_of_item(self, item):
+        return next((row["window"] for row in self.data["windows"] if row.get("openedBy") == item), None)
 
 
 @functools.lru_cache(maxsize=None)

@@ -8,17 +8,19 @@ clips in their forms) and _level2_objects (the objects and clues they show), _le
 """
 import chrome
 import _level2_draw
-import _level2_facts as facts
+from _level_facts import level_facts
 import _level2_items
 import _level2_room
 import _level2_spots
 import _level2_windows
 
+facts = level_facts(2)
+
 
 def _element_themes():
     """The colour of the lock that uses each value set (the fuse levers light in it)."""
     out = {}
-    for n, row in facts.SPOTS.items():
+    for n, row in facts.spot_rows.items():
         if row.get("lock") and row["lock"].get("faces"):
             for s in facts.faces(n):
                 out.setdefault(s, _level2_draw.THEME[n])
@@ -28,13 +30,13 @@ def _element_themes():
 def build():
     syms = {}
     syms.update(_level2_items.symbols())
-    syms.update(_level2_draw.element_symbols(facts.VALUE_SETS, _element_themes()))
+    syms.update(_level2_draw.element_symbols(facts.value_sets, _element_themes()))
     syms.update(_level2_spots.symbols())
     syms.update(_level2_room.symbols())
     syms.update(_level2_windows.symbols())
     syms.update(_level2_draw.LIBRARY.symbols())
     syms.update(chrome.level_symbols(2, "Room 2", "The Kitchen",
-                                     views=["L2View%d" % v for v in sorted(facts.VIEWS)],
-                                     items=[_level2_items.item_symbol_name(k) for k in sorted(facts.ITEMS)],
-                                     windows=["L2Window%d" % k for k in sorted(facts.WINDOWS)]))
+                                     views=["L2View%d" % v for v in sorted(facts.view_rows)],
+                                     items=[_level2_items.item_symbol_name(k) for k in sorted(facts.item_names)],
+                                     windows=["L2Window%d" % k for k in sorted(facts.window_rows)]))
     return {"symbols": syms}

@@ -1,14 +1,20 @@
-"""The study's materials: wood with grain and bevels, metal with a sheen and screws, glass
-with a highlight, leather and felt with stitching, paper with a fold.
+"""The materials of every room: wood with grain and bevels, metal with a sheen and screws,
+glass with a highlight, leather and felt with stitching, paper with a fold.
 
-Every surface is lit from the upper left (the room's lamps), so a face is lighter at its top
-left, its bevel bright along the top and left edges and dark along the bottom and right.
-Each helper draws in the caller's frame and returns a list of shapes.
+Every surface is lit from the upper left (the one light of every room, see _light), so a
+face is lighter at its top left, its bevel bright along the top and left edges and dark
+along the bottom and right. Each helper draws in the caller's frame and returns a list of
+shapes; a room passes its own colours, and its outline where it is not the common one.
 """
 import math
 
-from _level1_draw import INK, BRASS, BRASS_LIGHT, BRASS_DARK, STEEL, STEEL_LIGHT, shade
+from _drawing import shade
 from kit import rect, ellipse, polygon, line, path, linear, radial
+
+# The metals look the same in every room, and so does the outline unless a room passes its own.
+INK = "#3a2618"
+BRASS, BRASS_LIGHT, BRASS_DARK = "#d4a73c", "#f0cf6e", "#9c7420"
+STEEL, STEEL_LIGHT = "#8d98a3", "#b9c3cc"
 
 
 def _lit(x, y, w, h, color, spread=0.18):
@@ -78,9 +84,10 @@ def screws(x, y, w, h, inset=8, r=4, color=STEEL_LIGHT):
 
 
 def sheen(x, y, w, h, radius=0):
-    """The diagonal light streak across a polished metal face."""
-    return [polygon([(x + w * 0.18, y), (x + w * 0.34, y), (x + w * 0.12, y + h), (x - w * 0.04 if radius == 0 else x,
-                                                                                  y + h)],
+    """The diagonal light streak across a polished metal face; on a square face it runs out to
+    the face's edge (4 pixels past the streak's box), never beyond it."""
+    foot = max(x - 4, x - w * 0.04) if radius == 0 else x
+    return [polygon([(x + w * 0.18, y), (x + w * 0.34, y), (x + w * 0.12, y + h), (foot, y + h)],
                     fill="#ffffff", alpha=0.16),
             polygon([(x + w * 0.4, y), (x + w * 0.45, y), (x + w * 0.23, y + h), (x + w * 0.18, y + h)],
                     fill="#ffffff", alpha=0.12)]
