@@ -13,6 +13,14 @@ namespace kestrove {
 namespace {
 std::string text(bool flag) { return flag ? "true" : "false"; }
 std::string text(int number) { return std::to_string(number); }
+// The walkthrough URLs of levels 1 on, separated by spaces.
+std::string walkthroughs(const std::vector<std::string>& urls) {
+  std::string joined;
+  for (std::size_t level = 1; level < urls.size(); ++level) {
+    joined += (level > 1 ? " " : "") + urls[level];
+  }
+  return joined;
+}
 std::string text(const ClipPtr& clip) { return clip && clip->attached() ? clip->path() : "none"; }
 std::string text(const std::shared_ptr<FullScreenAd>& ad) {
   if (!ad) return "none";
@@ -49,7 +57,7 @@ std::optional<std::string> MainClass::fieldByName(std::string_view name) const {
       {"ExitAdShow", [&] { return text(s.ExitAdShow); }},
       {"LevelAdShow", [&] { return text(s.LevelAdShow); }},
       {"FinalAdShow", [&] { return text(s.FinalAdShow); }},
-      {"WalkIdArr", [&] { return s.WalkIdArr[1] + " " + s.WalkIdArr[2] + " " + s.WalkIdArr[3]; }},
+      {"WalkIdArr", [&] { return walkthroughs(s.WalkIdArr); }},
       // Clips
       {"GAME_MC", [&] { return text(c.GAME_MC); }},
       {"SELECT_CLIP", [&] { return text(c.SELECT_CLIP); }},

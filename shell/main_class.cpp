@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
+#include "platform/services/settings.h"
 #include "shell/shell_constants.h"
 
 namespace kestrove {
@@ -16,6 +18,7 @@ MainClass::MainClass(Runtime& runtime, const Services& services, LevelFactory le
   clips_.GAME_MC->gotoAndStop(1);
   clips_.GAME_MC->setPosition(0, 0);
   fields_.WalkIdArr = services_.settings.walkthroughUrls;
+  if (fields_.WalkIdArr.empty()) fields_.WalkIdArr.emplace_back();
   fields_.WalkIdArr[0] = "";
 }
 
@@ -69,11 +72,15 @@ void MainClass::rateBtnFun() { playSound("Button"); }
 
 void MainClass::Level_next() { clips_.GAME_MC->gotoAndStop("a4"); }
 
-// The hint is raised and lowered within the one tap, so the level timers never see it.
+// The hint is raised and lowered within the one tap, so the level timers never see it. A
+// level the settings list no walkthrough for has the one that ships with it.
 void MainClass::HINT_CHECK_FUN() {
   flags_.HINT_PRESSED = false;
   const int level = flags_.LEVEL_NUM;
-  if (level >= 1 && level <= 3) services_.browser.open(fields_.WalkIdArr[level]);
+  if (level < 1) return;
+  const std::vector<std::string>& urls = fields_.WalkIdArr;
+  services_.browser.open(
+      static_cast<std::size_t>(level) < urls.size() ? urls[level] : bundledWalkthroughPage(level));
 }
 
 // The controller may be running one of its own handlers right now: it is destroyed by an

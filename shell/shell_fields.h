@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/clip.h"
 
@@ -26,8 +27,9 @@ struct ShellFields {
   bool LevelAdShow = false;   // a rewarded video is on screen
   // End of level
   bool FinalAdShow = false;  // the curtain is under way
-  // Walkthrough URL of levels 1 to 3; element 0 is the "" placeholder.
-  std::array<std::string, 4> WalkIdArr;
+  // Walkthrough URL of levels 1 on, as the settings list them; element 0 is the ""
+  // placeholder.
+  std::vector<std::string> WalkIdArr{""};
 };
 
 // The clips the shell keeps hold of. Handles never dangle (clip.h): a clip that has left

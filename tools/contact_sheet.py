@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """A contact sheet of a level: every screen of it in one image, for reviewing the art.
 
-  tools/contact_sheet.py [--kestrove PATH] [--level 1] [--out docs/level1-contact-sheet.png]
+  tools/contact_sheet.py [--kestrove PATH] [--level N ...] [--out build/contact-sheets]
                          [--keep DIR]
+
+It writes <out>/level<N>.png for each level asked for (every level with a screen tour when
+none is); `cmake --build build --target contact_sheets` runs it on the game just built. The
+sheets are this command's output, never committed.
 
 It plays the level's screen tour (tests/levels/level<n>_screens.txt, a replay script that
 walks the whole level and takes a screenshot of the play page, each view before and after,
@@ -37,34 +41,46 @@ def screenshots(tour, folder):
     return sorted((folder / n for n in names), key=lambda png: (png.stem.startswith("99"), png.stem))
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--kestrove", default=str(ROOT / "build" / "app" / "kestrove"), type=lambda p: str(pathlib.Path(p).resolve()))
-    ap.add_argument("--level", type=int, default=1)
-    ap.add_argument("--out")
-    ap.add_argument("--keep", help="keep the screenshots in this folder")
-    args = ap.parse_args()
-    out = pathlib.Path(args.out or ROOT / "docs" / ("level%d-contact-sheet.png" % args.level)).resolve()
-    tour = ROOT / "tests" / "levels" / ("level%d_screens.txt" % args.level)
-    if not shutil.which("montage"):
-        sys.exit("contact_sheet: ImageMagick's montage is not installed")
-    if not pathlib.Path(args.kestrove).exists():
-        sys.exit("contact_sheet: no kestrove at %s (build it, or pass --kestrove)" % args.kestrove)
-    if not tour.exists():
-        sys.exit("contact_sheet: level %d has no screen tour (%s)" % (args.level, tour))
+def tours():
+    """Every level with a screen tour, by number."""
+    found = (re.fullmatch(r"level(\d+)_screens", p.stem) for p in (ROOT / "tests" / "levels").glob("level*_screens.txt"))
+    return sorted(int(m.group(1)) for m in found if m)
 
-    work = pathlib.Path(args.keep).resolve() if args.keep else pathlib.Path(tempfile.mkdtemp(prefix="contact-"))
+
+def contact_sheet(kestrove, level, out, keep):
+    tour = ROOT / "tests" / "levels" / ("level%d_screens.txt" % level)
+    if not tour.exists():
+        sys.exit("contact_sheet: level %d has no screen tour (%s)" % (level, tour))
+    work = keep / ("level%d" % level) if keep else pathlib.Path(tempfile.mkdtemp(prefix="contact-"))
     work.mkdir(parents=True, exist_ok=True)
-    subprocess.run([args.kestrove, "--script", str(tour)], cwd=work, check=True)
+    subprocess.run([kestrove, "--script", str(tour)], cwd=work, check=True)
     images = []
     for png in screenshots(tour, work):
         images += ["-label", caption(png), str(png)]
     subprocess.run(["montage", *images, "-tile", "8x", "-geometry", "400x240+3+3", "-pointsize", "15",
                     "-background", "#2a1b12", "-fill", "#f4ead2", "-font", str(FONT), "-depth", "8",
                     str(out)], check=True)
-    if not args.keep:
+    if not keep:
         shutil.rmtree(work)
     print("wrote", out)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--kestrove", default=str(ROOT / "build" / "app" / "kestrove"), type=lambda p: str(pathlib.Path(p).resolve()))
+    ap.add_argument("--level", type=int, action="append", help="a level (again for more); every level with a tour if none")
+    ap.add_argument("--out", default=str(ROOT / "build" / "contact-sheets"), help="the folder the sheets are written to")
+    ap.add_argument("--keep", help="keep the screenshots in this folder, one folder a level")
+    args = ap.parse_args()
+    if not shutil.which("montage"):
+        sys.exit("contact_sheet: ImageMagick's montage is not installed")
+    if not pathlib.Path(args.kestrove).exists():
+        sys.exit("contact_sheet: no kestrove at %s (build it, or pass --kestrove)" % args.kestrove)
+    out = pathlib.Path(args.out).resolve()
+    out.mkdir(parents=True, exist_ok=True)
+    keep = pathlib.Path(args.keep).resolve() if args.keep else None
+    for level in args.level or tours():
+        contact_sheet(args.kestrove, level, out / ("level%d.png" % level), keep)
 
 
 if __name__ == "__main__":

@@ -1,15 +1,18 @@
 """Writes content/sounds/button.wav, the "Button" click: a soft wooden tap.
 
-  python3 tools/make_click_sound.py
+  python3 tools/make_click_sound.py           # write
+  python3 tools/make_click_sound.py --check   # exit 1 if the committed file differs
 
 Two damped partials (a bright tick and a rounder body) with a short noise burst for the
 contact, a 1 ms fade-in so it does not pop and an exponential decay over about 60 ms.
 Deterministic: the same file every run.
 """
+import io
 import math
 import pathlib
 import random
 import struct
+import sys
 import wave
 
 RATE = 44100
@@ -25,18 +28,29 @@ def sample(t, noise):
     return attack * (tick + body + contact)
 
 
-def main():
+def click_wav():
     rng = random.Random(7)
     frames = int(RATE * LENGTH_S)
     values = [sample(i / RATE, rng.uniform(-1, 1)) for i in range(frames)]
     peak = max(abs(v) for v in values)
     gain = 0.6 / peak  # leaves headroom for overlapping clicks
-    OUT.parent.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(OUT), "wb") as out:
+    data = io.BytesIO()
+    with wave.open(data, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
         out.setframerate(RATE)
         out.writeframes(b"".join(struct.pack("<h", int(round(v * gain * 32767))) for v in values))
+    return data.getvalue()
+
+
+def main():
+    wav = click_wav()
+    if "--check" in sys.argv:
+        if not OUT.exists() or OUT.read_bytes() != wav:
+            sys.exit("out of date (run tools/make_click_sound.py): %s" % OUT)
+        return
+    OUT.parent.mkdir(parents=True, exist_ok=True)
+    OUT.write_bytes(wav)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """Writes the room's sounds into content/sounds/, beside the "Button" click:
 
-  python3 tools/make_room_sounds.py
+  python3 tools/make_room_sounds.py           # write
+  python3 tools/make_room_sounds.py --check   # exit 1 if a committed file differs
 
   take.wav    "Take"    an item picked up: a soft rising bubble
   place.wav   "Place"   an item dropped on the right place: a wooden knock with a warm ring
@@ -22,6 +23,7 @@ import math
 import pathlib
 import random
 import struct
+import sys
 
 RATE = 16000
 OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "sounds"
@@ -187,7 +189,7 @@ def mu_law(v):
     return ~(sign | (exponent << 4) | mantissa) & 0xFF
 
 
-def write_mu_law_wav(path, values):
+def mu_law_wav(values):
     # The wave module writes PCM only: the header of a mu-law WAV (format 7) is written here.
     data = bytes(mu_law(v) for v in values)
     fmt = struct.pack("<HHIIHHH", 7, 1, RATE, RATE, 1, 8, 0)
@@ -196,15 +198,24 @@ def write_mu_law_wav(path, values):
             struct.pack("<I", 4) + fact + b"data" + struct.pack("<I", len(data)) + data)
     if len(data) % 2:
         body += b"\0"
-    path.write_bytes(b"RIFF" + struct.pack("<I", len(body)) + body)
+    return b"RIFF" + struct.pack("<I", len(body)) + body
 
 
 def main():
+    check = "--check" in sys.argv
+    stale = []
     OUT.mkdir(parents=True, exist_ok=True)
     for name, maker, peak in SOUNDS:
         values = maker()
         gain = peak / max(abs(v) for v in values)
-        write_mu_law_wav(OUT / (name + ".wav"), [v * gain for v in values])
+        wav = mu_law_wav([v * gain for v in values])
+        out = OUT / (name + ".wav")
+        if not check:
+            out.write_bytes(wav)
+        elif not out.exists() or out.read_bytes() != wav:
+            stale.append(str(out))
+    if stale:
+        sys.exit("out of date (run tools/make_room_sounds.py):\n  " + "\n  ".join(stale))
 
 
 if __name__ == "__main__":

@@ -89,7 +89,10 @@ class Runtime {
   bool stepTo(double ms);
 
   // A one-shot delay, never cancelled once started. If `owner` is given and has expired by
-  // then, the delay is skipped.
+  // then, the delay is skipped. It runs in the first tick at or after its due time, so at
+  // 30 fps a 50 ms delay runs at 66.7 ms and a 120 ms one at 133.3 ms: input is handled and
+  // the stage drawn only at ticks, so running it between ticks would change nothing a player
+  // sees or can tap, and would break the fixed order of a tick (docs/clock.md).
   void delay(double ms, std::function<void()> fn, std::weak_ptr<void> owner = {});
   // A repeating timer: first at now + ms, then every ms (at least 1 ms); several steps may
   // run in one tick when the interval is shorter than a frame.

@@ -15,8 +15,10 @@ using nlohmann::json;
 
 // settings.json, with comments allowed:
 //   { "adUnits": { "banner": ID, "interstitial": ID, "rewarded": ID },
-//     "privacyPolicyUrl": URL, "walkthroughUrls": [URL, URL, URL], "muted": BOOL }
-// A walkthrough URL left empty ("") is the walkthrough that ships in the content folder.
+//     "privacyPolicyUrl": URL, "walkthroughUrls": [URL, ...], "muted": BOOL }
+// The walkthrough URLs are one per level, in level order (the game ships with three). One
+// left empty (""), or left out at the end of the list, is the walkthrough that ships in the
+// content folder.
 // An ad-unit identifier has the advert network's form "ca-app-pub-<16 digits>/<10 digits>".
 // "muted" may be left out (sound starts on); settings files from before it still read.
 class SettingsReader {
@@ -103,14 +105,15 @@ Settings loadSettings(const std::filesystem::path& file) {
       reader.url(reader.member(root, "", "privacyPolicyUrl"), "/privacyPolicyUrl");
 
   const json& walkthroughs = reader.member(root, "", "walkthroughUrls");
-  if (!walkthroughs.is_array() || walkthroughs.size() != 3) {
-    reader.fail("/walkthroughUrls", "expected a list of three URLs, one per level");
+  if (!walkthroughs.is_array()) {
+    reader.fail("/walkthroughUrls", "expected a list of URLs, one per level");
   }
-  for (std::size_t level = 1; level <= 3; ++level) {
-    const std::string pointer = "/walkthroughUrls/" + std::to_string(level - 1);
-    const json& url = walkthroughs[level - 1];
-    settings.walkthroughUrls[level] =
-        url == "" ? bundledWalkthroughPage(static_cast<int>(level)) : reader.url(url, pointer);
+  for (std::size_t i = 0; i < walkthroughs.size(); ++i) {
+    const json& url = walkthroughs[i];
+    const int level = static_cast<int>(i) + 1;
+    settings.walkthroughUrls.push_back(
+        url == "" ? bundledWalkthroughPage(level)
+                  : reader.url(url, "/walkthroughUrls/" + std::to_string(i)));
   }
   if (auto muted = root.find("muted"); muted != root.end()) {
     if (!muted->is_boolean()) reader.fail("/muted", "expected true or false");

@@ -1,10 +1,10 @@
 #pragma once
 // content/settings.json: the operator's values. A missing or malformed value is named in a
 // SettingsError and the game exits with that message.
-#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kestrove {
 
@@ -13,9 +13,10 @@ struct Settings {
   std::string interstitialAdUnit;
   std::string rewardedAdUnit;
   std::string privacyPolicyUrl;
-  // Element 0 is "", then levels 1 to 3: the operator's web page, or the walkthrough page
-  // that ships in the content folder (bundledWalkthroughPage).
-  std::array<std::string, 4> walkthroughUrls;
+  // Element 0 is "", then one per level in the file's order: the operator's web page, or
+  // the walkthrough page that ships in the content folder (bundledWalkthroughPage), also for
+  // a level past the end of the list.
+  std::vector<std::string> walkthroughUrls{""};
   // Whether sound starts off for a player who has not yet chosen (the M key); optional.
   bool muted = false;
 };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/services/temp_dir.h"
 
@@ -52,8 +54,10 @@ TEST(Settings, NamesTheMissingOrMalformedValue) {
        "/adUnits/rewarded: expected a text"},
       {withReplaced(kGood, "https://example.com/privacy", "file:///etc/passwd"),
        "/privacyPolicyUrl: only http and https URLs are opened"},
-      {withReplaced(kGood, ", \"https://example.com/3\"", ""),
-       "/walkthroughUrls: expected a list of three URLs"},
+      {withReplaced(kGood,
+                    R"(["https://example.com/1", "http://example.com/2", "https://example.com/3"])",
+                    "\"https://example.com/1\""),
+       "/walkthroughUrls: expected a list of URLs, one per level"},
       {withReplaced(kGood, "http://example.com/2", "http://example.com/a b"),
        "/walkthroughUrls/1: character 21 may not appear in a URL"},
       {withReplaced(kGood, "\"privacyPolicyUrl\"", "\"muted\": \"yes\", \"privacyPolicyUrl\""),
@@ -82,6 +86,12 @@ TEST(Settings, NamesTheMissingOrMalformedValue) {
   // An empty walkthrough URL is the page that ships with the game.
   std::ofstream(file, std::ios::trunc) << withReplaced(kGood, "http://example.com/2", "");
   EXPECT_EQ(loadSettings(file).walkthroughUrls[2], "walkthrough/level-2/index.html");
+  // One URL per level, as many as the list holds, in level order.
+  std::ofstream(file, std::ios::trunc)
+      << withReplaced(kGood, "\"https://example.com/3\"", "\"https://example.com/3\", \"\"");
+  const std::vector<std::string> four = {"", "https://example.com/1", "http://example.com/2",
+                                         "https://example.com/3", bundledWalkthroughPage(4)};
+  EXPECT_EQ(loadSettings(file).walkthroughUrls, four);
   EXPECT_THROW(loadSettings(dir.path() / "absent.json"), SettingsError);
 }
 

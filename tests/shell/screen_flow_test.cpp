@@ -92,8 +92,14 @@ TEST(ScreenFlow, HintOpensTheWalkthroughOfTheCurrentLevel) {
     h.shell->HINT_CHECK_FUN();
   });
   EXPECT_FALSE(h.shell->flags().HINT_PRESSED);
-  ASSERT_EQ(h.browser.opened().size(), 1u);
-  EXPECT_EQ(h.browser.opened()[0], "https://example.org/1");
+  // A level past the settings' list of walkthroughs asks for the page that would ship with
+  // it; none does in this content, so the browser refuses it.
+  h.runtime.run([&] {
+    h.shell->flags().LEVEL_NUM = 4;
+    h.shell->HINT_CHECK_FUN();
+  });
+  EXPECT_EQ(h.browser.opened(), std::vector<std::string>{"https://example.org/1"});
+  EXPECT_EQ(h.browser.refused(), std::vector<std::string>{"walkthrough/level-4/index.html"});
 }
 
 TEST(ShellFields, KnownNamesAnswerAndUnknownOnesDoNot) {
