@@ -10,16 +10,15 @@ empty) and then settles.
 import math
 
 from kit import ellipse, inst, layer, linear, polygon, radial, rect, still, symbol, text
-from _shell_art import CREAM, CREAM_DEEP, HONEY, INK, INK_SOFT, MOSS, TERRACOTTA, star
+from _shell_art import CREAM, CREAM_DEEP, DIM, HONEY, INK, INK_SOFT, MOSS, TERRACOTTA, star
 
-VEIL = "#1e140f"
 BRASS, BRASS_DARK, BRASS_LIGHT = "#c9953f", "#8a5f22", "#f1cf7f"
 PLATE = "#2e2018"
 BURST_FRAMES = 26
 
 
 def _veil(alpha):
-    return rect(0, 0, 800, 480, fill=VEIL, alpha=alpha)
+    return rect(0, 0, 800, 480, fill=DIM, alpha=alpha)
 
 
 def _card(x, y, w, h):

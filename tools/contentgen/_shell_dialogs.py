@@ -4,7 +4,7 @@ Both follow the game's one dialog template (_dialog_template) and are drawn at t
 origin over a veil that swallows taps behind them; the shell shows one by placing it at
 (0, 0) and hides it at (0, -800).
 """
-from kit import ellipse, layer, inst, rect, text
+from kit import ellipse, layer, inst, rect
 from _dialog_template import CARD_Y, answer, dialog, dialog_art, note_clip, note_lines, question_badge
 from _shell_art import INK, play_icon
 
