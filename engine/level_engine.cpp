@@ -257,7 +257,11 @@ void LevelEngine::FINAL_PAGE_FUN() {
   const bool arriving = GAME_LEVEL_->currentLabel() != "FinalPage";
   GAME_LEVEL_->gotoAndStop("FinalPage");
   hidePrompts();  // reached from the play page by a continue, they were never hidden
-  if (auto t = findChild(level_clip::total_txt)) t->setText(std::to_string(state_.Score));
+  if (arriving) {
+    countUpFinalScore();
+  } else if (!countingUp_) {
+    if (auto t = findChild(level_clip::total_txt)) t->setText(std::to_string(state_.Score));
+  }
   tell(def_.words.finalPage(state_.Score));
   EnabledFunc();
   GAME_RESET_FUN();
@@ -271,6 +275,31 @@ void LevelEngine::FINAL_PAGE_FUN() {
   armButton(findChild(level_clip::rateBtn), "rateBtnFun", [this] { shell_.rateBtnFun(); });
   armButton(findChild(level_clip::NextLevel), "NextLevelFun", [this] { NextLevelFun(); });
   if (arriving) shell_.playSound(room_sound::Escape);
+}
+
+// The score counts up from 0 once the curtain has drawn apart, eased to a stop, one step a
+// frame; the page's own text is the final score from the last step on.
+void LevelEngine::countUpFinalScore() {
+  constexpr double kCurtainMs = 470;
+  constexpr int kSteps = 30;
+  const int score = state_.Score;
+  const int run = ++finalCount_;
+  countingUp_ = true;
+  auto show = [this, run](int shown) {
+    if (run != finalCount_) return;
+    if (auto t = findChild(level_clip::total_txt)) t->setText(std::to_string(shown));
+  };
+  show(0);
+  const double frame = runtime().frameMs();
+  for (int k = 1; k <= kSteps; ++k) {
+    const double t = static_cast<double>(k) / kSteps;
+    const double eased = 1 - (1 - t) * (1 - t) * (1 - t);
+    const int shown = k == kSteps ? score : static_cast<int>(score * eased);
+    delay(kCurtainMs + frame * k, [this, run, show, shown, last = k == kSteps] {
+      show(shown);
+      if (last && run == finalCount_) countingUp_ = false;
+    });
+  }
 }
 
 void LevelEngine::AGAINBTN_FUN() {

@@ -141,7 +141,8 @@ class LevelEngine : public LevelController {
   void eraseRecord();
   bool misfitKeptAside();
   void cancelTimers();
-  void hidePrompts();  // the video offer, the home dialog and the no-connection notice
+  void hidePrompts();        // the video offer, the home dialog and the no-connection notice
+  void countUpFinalScore();  // total_txt from 0 to the score, after the curtain's opening
   static void hidePromptsIn(Clip& level);  // the same in a level clip (or a copy of one)
   bool timersMayCount() const;
   void release();  // Obj<n> = none; timers and network notices stop
@@ -164,6 +165,8 @@ class LevelEngine : public LevelController {
   // neither erased nor saved over before then.
   std::optional<StoredRecord> misfit_;
   std::string misfitAside_;      // where the last one was copied
+  int finalCount_ = 0;           // the final page's latest count-up; an older one stops
+  bool countingUp_ = false;      // total_txt is still counting towards the score
   bool lastSaveFailed_ = false;  // the home dialog then does not promise the progress is kept
   bool hasWifi_ = false;
   bool listeningForNetwork_ = false;

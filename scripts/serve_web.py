@@ -23,6 +23,7 @@ TYPES = {
     ".wasm": "application/wasm",
     ".webmanifest": "application/manifest+json",
     ".ttf": "font/ttf",
+    ".otf": "font/otf",
     ".wav": "audio/wav",
     ".png": "image/png",
     ".svg": "image/svg+xml",

@@ -2,6 +2,8 @@
 // two timers and what pauses them, the final page, play again and next level.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/save_record.h"
 #include "tests/engine/engine_harness.h"
 
@@ -120,6 +122,33 @@ TEST(LevelLifecycle, FinalPageTwiceEndsAsOnceAndPlayAgainKeepsTheScore) {
   h.wait(1000);
   EXPECT_EQ(h.state().Score, 21) << "play again goes on from the finished game's score";
   EXPECT_EQ(h.state().TIMECNT, 479);
+}
+
+TEST(LevelLifecycle, FinalScoreCountsUpOnceTheCurtainHasOpened) {
+  EngineHarness h;
+  h.newGame();
+  h.wait(2000);
+  h.run([&] {
+    h.engine().REMOVE_LIST();
+    h.engine().FINAL_PAGE_FUN();
+  });
+  const auto shown = [&] { return std::stoi(h.child("total_txt")->text()); };
+  EXPECT_EQ(shown(), 0);
+  h.wait(400);
+  EXPECT_EQ(shown(), 0) << "still behind the drapes";
+  h.wait(300);
+  const int midway = shown();
+  EXPECT_GT(midway, 0);
+  EXPECT_LT(midway, 14);
+  // The page's own frame action, run again while counting, neither restarts nor skips it.
+  h.run([&] { h.engine().FINAL_PAGE_FUN(); });
+  EXPECT_EQ(shown(), midway);
+  h.wait(100);
+  EXPECT_GE(shown(), midway);
+  h.settle();
+  EXPECT_EQ(h.child("total_txt")->text(), "14");
+  h.wait(2000);
+  EXPECT_EQ(h.child("total_txt")->text(), "14");
 }
 
 TEST(LevelLifecycle, NextLevelReleasesTheControllerAndLeavesForLevelSelect) {

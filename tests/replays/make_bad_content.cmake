@@ -6,7 +6,7 @@ file(REMOVE_RECURSE ${DEST})
 file(COPY ${SOURCE}/ DESTINATION ${DEST})
 file(WRITE ${DEST}/fonts/DejaVuSans.ttf "")
 string(RANDOM LENGTH 4096 RANDOM_SEED 18 garbage)
-file(WRITE ${DEST}/fonts/DejaVuSans-Bold.ttf "${garbage}")
+file(WRITE ${DEST}/fonts/RobotoSlab-Bold.otf "${garbage}")
 file(WRITE ${DEST}/sounds/button.wav "RIFF${garbage}")
 file(READ ${DEST}/level1_facts.json facts)
 string(REPLACE "\"view\": 2, \"name\": \"the desk and the bookcase\", \"right\": 3"

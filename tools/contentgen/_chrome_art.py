@@ -4,6 +4,7 @@ Every symbol here is named "Chrome..." and is drawn with its origin at the top-l
 of its box unless its docstring says otherwise. chrome.py assembles them into a level clip.
 """
 from kit import rect, ellipse, polygon, line, path, text, hit, linear, still, symbol, layer, shapes
+from _dialog_template import answer, dialog_art, note_clip, note_lines, question_badge
 
 INK = "#3a271b"       # outlines and dark text
 WOOD = "#4a3426"      # panel and bars
@@ -150,20 +151,6 @@ def top_bar():
                  line(222, 24, 227, 26, stroke=INK, width=2))
 
 
-def card(w, h, title=None, lines=(), title_size=26):
-    """A cream dialog card with a dark outline and a drop shadow; origin top-left."""
-    items = [rect(4, 8, w, h, fill="#000000", alpha=0.35, radius=18),
-             rect(0, 0, w, h, fill=linear(0, 0, 0, h, (0, CREAM), (1, CREAM_DARK)), stroke=INK, width=3, radius=18)]
-    y = 22
-    if title:
-        items.append(text(title, w / 2, y, size=title_size, color=INK, align="center", bold=True))
-        y += title_size + 16
-    for s in lines:
-        items.append(text(s, w / 2, y, size=17, color="#5a3d2b", align="center"))
-        y += 24
-    return items
-
-
 def window_frame():
     """Behind every close-up window: the room dimmed (and shut off from taps) and a card of
     500 by 360 at (90, 66) on which the window's content `in_<k>` is drawn."""
@@ -174,38 +161,23 @@ def window_frame():
 
 
 def home_dialog_card():
-    """`HomeMc` without its buttons and its note: 360 by 210 at its origin."""
-    return still(*card(360, 210, "Leave the room?"))
+    """`HomeMc` without its answers and its note: the game's dialog template."""
+    return dialog_art("Leave the room?", *question_badge())
 
 
 def home_dialog_note():
-    """`hmeSaved`, the card's lines under the title: frame 1 while the level's saves go through,
-    frame 2 once its last save failed."""
-    def lines(*words):
-        return [text(s, 180, 64 + 24 * i, size=17, color="#5a3d2b", align="center")
-                for i, s in enumerate(words)]
-    return symbol([layer("art",
-                         shapes(1, *lines("Your progress is kept: continue it", "from the level's page.")),
-                         shapes(2, *lines("The last save did not work:", "your progress may be lost.")))],
-                  frames=2)
+    """`hmeSaved`, the card's lines under the badge: frame 1 while the level's saves go
+    through, frame 2 once its last save failed."""
+    return note_clip(["Your progress is kept: continue it", "from the level's page."],
+                     ["The last save did not work:", "your progress may be lost."])
 
 
 def no_connection_card():
-    """`popUp` without its button: the whole stage dimmed (play is paused), a card of 400 by
-    230 at (138, 110)."""
-    items = [rect(0, 0, 800, 480, fill="#120c08", alpha=0.7)]
-    for s in card(400, 230, "No connection", ["Kestrove needs a network connection.",
-                                              "Play goes on once you are back online."]):
-        s = dict(s)
-        # shift the card's shapes to (138, 110)
-        if "rect" in s:
-            r = s["rect"]
-            s["rect"] = [r[0] + 138, r[1] + 110, r[2], r[3]]
-        elif "text" in s:
-            s["x"] += 138
-            s["y"] += 110
-        items.append(s)
-    return still(*items)
+    """`popUp` without its button: the dialog template over the whole stage (play is
+    paused)."""
+    return dialog_art("No connection", *question_badge("!"),
+                      *note_lines("Kestrove needs a network connection.",
+                                  "Play goes on once you are back online."))
 
 
 def watch_video_tip():
@@ -213,26 +185,6 @@ def watch_video_tip():
     return still(rect(0, 0, 200, 40, fill=CREAM, stroke=INK, width=2, radius=12),
                  polygon([(150, 0), (160, -10), (170, 0)], fill=CREAM, stroke=INK, width=2),
                  text("Stuck? Watch the walkthrough", 100, 12, size=13, color=INK, align="center"))
-
-
-def play_page_backdrop():
-    """The level play page behind its buttons: 800 by 480."""
-    return still(rect(0, 0, 800, 480, fill=linear(0, 0, 0, 480, (0, "#5a3d2b"), (1, "#24170f"))),
-                 rect(0, 400, 800, 80, fill="#1b110b", alpha=0.6),
-                 rect(200, 60, 400, 370, fill="#000000", alpha=0.3, radius=26),
-                 rect(196, 52, 400, 370, fill=linear(0, 52, 0, 422, (0, CREAM), (1, CREAM_DARK)),
-                      stroke=INK, width=3, radius=26))
-
-
-def final_page_backdrop():
-    """The final page: 800 by 480, a card with the caption of the final score."""
-    return still(rect(0, 0, 800, 480, fill=linear(0, 0, 0, 480, (0, "#3f5a3a"), (1, "#1b2818"))),
-                 rect(200, 48, 400, 390, fill="#000000", alpha=0.3, radius=26),
-                 rect(196, 40, 400, 390, fill=linear(0, 40, 0, 430, (0, CREAM), (1, CREAM_DARK)),
-                      stroke=INK, width=3, radius=26),
-                 text("You escaped!", 396, 66, size=34, color=INK, align="center", bold=True),
-                 text("Final score", 396, 128, size=18, color="#5a3d2b", align="center"),
-                 rect(286, 156, 220, 64, fill=WOOD_DARK, radius=16, stroke=INK, width=2))
 
 
 def symbols():
@@ -249,9 +201,9 @@ def symbols():
         "ChromeLoadButton": load_button(),
         "ChromeAgainButton": text_button("Play again", 200, 56),
         "ChromeNextLevelButton": text_button("Next level", 200, 56, GREEN, GREEN_DARK),
-        "ChromeYesButton": text_button("Yes", 130, 50, GREEN, GREEN_DARK),
-        "ChromeNoButton": text_button("No", 130, 50, RED, RED_DARK),
-        "ChromeQuitButton": text_button("Quit game", 170, 50, RED, RED_DARK),
+        "ChromeYesButton": answer("Yes", "leave", size=24),
+        "ChromeNoButton": answer("No", "stay", size=24),
+        "ChromeQuitButton": answer("Quit game", "leave"),
         "ChromeScrollUp": scroll_arrow("up"),
         "ChromeScrollDown": scroll_arrow("down"),
         "ChromeSlot": slot_marker(),
@@ -262,6 +214,4 @@ def symbols():
         "ChromeHomeNote": home_dialog_note(),
         "ChromeNoConnectionCard": no_connection_card(),
         "ChromeWatchVideo": watch_video_tip(),
-        "ChromePlayPage": play_page_backdrop(),
-        "ChromeFinalPage": final_page_backdrop(),
     }

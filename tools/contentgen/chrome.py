@@ -9,6 +9,8 @@ three per-level chrome symbols that hold its own items and windows.
 """
 from kit import layer, inst, empty, shapes, symbol, text, textfield
 import _chrome_art as art
+import _level_pages as pages
+from _dialog_template import ANSWER_Y, dialog
 from _shell_game import curtain_opening, drape, escape_ribbon
 
 # Geometry the engine relies on (kept in step with engine/ and docs/level-chrome.md).
@@ -41,15 +43,13 @@ def slot_position(k):
 
 def build():
     syms = art.symbols()
-    syms["ChromeHomeDialog"] = symbol([
-        layer("card", inst(1, "ChromeHomeCard")),
-        layer("note", inst(1, "ChromeHomeNote", "hmeSaved")),
-        layer("yes", inst(1, "ChromeYesButton", "hmeYesBtn", x=40, y=138)),
-        layer("no", inst(1, "ChromeNoButton", "hmeNoBtn", x=190, y=138)),
-    ])
+    syms.update(pages.symbols(FINAL_CURTAIN_FRAMES + 2))
+    syms["ChromeHomeDialog"] = dialog("ChromeHomeCard", "ChromeYesButton", "ChromeNoButton",
+                                      "hmeYesBtn", "hmeNoBtn",
+                                      [layer("note", inst(1, "ChromeHomeNote", "hmeSaved"))])
     syms["ChromeNoConnection"] = symbol([
         layer("card", inst(1, "ChromeNoConnectionCard")),
-        layer("ok", inst(1, "ChromeQuitButton", "okBtn", x=253, y=262)),
+        layer("ok", inst(1, "ChromeQuitButton", "okBtn", x=315, y=ANSWER_Y)),
     ])
     # The final page appears through the end-of-level curtain drawing apart: the same drapes
     # where the curtain closed, opening in half a second.
@@ -119,13 +119,13 @@ def level_symbols(level, title, subtitle, views, items, windows):
     labels.update({"a%d" % (i + 1): i + 2 for i in range(v)})
 
     play = [
+        # the room, dimmed by the page's card above it, behind the play page and the final page
+        layer("room", inst(1, views[0]), empty(2), inst(final, views[0])),
         layer("play page", inst(1, "ChromePlayPage"), empty(2)),
         layer("title", shapes(1, text(title, 396, 84, size=40, color=art.INK, align="center", bold=True),
                               text(subtitle, 396, 140, size=20, color="#5a3d2b", align="center")), empty(2)),
         _span("Play_level", "ChromePlayButton", 1, 1, x=286, y=196),
         _span("LOADBTN", "ChromeLoadButton", 1, 1, x=286, y=282),
-        layer("rateBtn", inst(1, "ChromeRateButton", "rateBtn", x=372, y=360), empty(2),
-              inst(final, "ChromeRateButton", "rateBtn", x=372, y=374)),
     ]
     room = [layer("views", empty(1), *[inst(i + 2, s, "Clip%d" % (i + 1)) for i, s in enumerate(views)],
                   empty(final))]
@@ -147,14 +147,20 @@ def level_symbols(level, title, subtitle, views, items, windows):
     ]
     final_page = [
         _span(None, "ChromeFinalPage", final, final, total=final),
+        layer("room name", empty(1), shapes(final, text(subtitle, 396, 84, size=17, color="#5a3d2b",
+                                                         align="center"))),
+        _span(None, "ChromeFinalCelebration", final, final, total=final),
         layer("total_txt", empty(1), textfield(final, "total_txt", [286, 168, 220, 40], size=32,
                                                color=art.WHITE, align="center", bold=True, text="0")),
         _span("again_btn", "ChromeAgainButton", final, final, x=296, y=240, total=final),
         _span("NextLevel", "ChromeNextLevelButton", final, final, x=296, y=306, total=final),
+        # Over both pages' cards, so that it takes its taps on the final page too.
+        layer("rateBtn", inst(1, "ChromeRateButton", "rateBtn", x=372, y=360), empty(2),
+              inst(final, "ChromeRateButton", "rateBtn", x=372, y=374)),
         _span(None, "ChromeFinalCurtain", final, final, total=final),
     ]
     dialogs = [
-        _span("HomeMc", "ChromeHomeDialog", 2, final, x=158, y=135, total=final),
+        _span("HomeMc", "ChromeHomeDialog", 2, final, total=final),
         _span("popUp", "ChromeNoConnection", 2, final, total=final),
     ]
     clip = symbol(play + room + final_page + dialogs, frames=final, labels=labels)

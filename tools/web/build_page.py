@@ -55,7 +55,9 @@ ALWAYS = {chr(c) for c in range(0x20, 0x7F)}
 # The icons the page names itself, and those only an installed app shows (from the manifest).
 PAGE_ICONS = ("kestrove-256.png",)
 APP_ICONS = ("kestrove-192.png", "kestrove-512.png", "kestrove-maskable-512.png")
-COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".wav", ".svg",
+FONT_SUFFIXES = {".ttf", ".otf"}  # cut down to the characters used, below
+COMPRESSED_SUFFIXES = {".html", ".js", ".json", ".wasm", ".webmanifest", ".ttf", ".otf", ".wav",
+                       ".svg",
                        ".pack", ".txt"}
 
 
@@ -148,6 +150,7 @@ def main():
     (out / "content").mkdir(parents=True)
 
     manifest = json.loads(without_comments((args.content / "manifest.json").read_text()))
+    fonts = manifest.get("font", {})
     characters = set(ALWAYS)
     content_files = []
     for source in sorted(args.content.rglob("*")):
@@ -160,11 +163,13 @@ def main():
             data = json.loads(without_comments(source.read_text()))
             strings_in(data, characters)
             target.write_text(json.dumps(data, ensure_ascii=False, separators=(",", ":")))
-        elif source.suffix != ".ttf":
+        elif source.suffix in FONT_SUFFIXES:
+            if relative.as_posix() not in fonts.values():
+                continue  # a font the manifest does not name is never drawn with
+        else:
             shutil.copyfile(source, target)
         content_files.append(relative.as_posix())
 
-    fonts = manifest.get("font", {})
     metrics = {}
     for weight in ("regular", "bold"):
         if weight not in fonts:
