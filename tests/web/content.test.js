@@ -17,7 +17,8 @@ const kDamaged = [
   {file: 'levels.pack', damage: (b) => { b[b.length - 100] ^= 0x20; return b; },
    reason: /^Kestrove stopped: .*levels\.pack: the part level3\.json: .*damaged/},
   {file: 'levels.pack', damage: (b) => b.subarray(0, b.length / 2),
-   reason: /^Kestrove stopped: .*levels\.pack: the part level1\.json: .*cut short/},
+   // Cut in half: the part the cut falls in depends on the levels' sizes.
+   reason: /^Kestrove stopped: .*levels\.pack: the part level\d\.json: .*cut short/},
 ];
 
 for (const {file, damage, reason} of kDamaged) {
