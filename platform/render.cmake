@@ -18,6 +18,7 @@ if(NOT KESTROVE_WEB)
   add_library(kestrove_render STATIC
     render/cairo_fonts.cpp
     render/cairo_glow.cpp
+    render/raster_pool.cpp
     render/font_file_check.cpp
     render/cairo_backend.cpp
     render/tile_pool.cpp

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/layer_plan.h"
+#include "platform/render/raster_pool.h"
 
 namespace kestrove {
 
@@ -61,6 +62,8 @@ void StageRenderer::useSurface(cairo_surface_t* surface, bool callersMemory) {
     // Rasters drawn at the old scale are of no use at the new one.
     backend_.dropKeptLayers();
     backend_.setKeptBudget(keptBudgetFor(width, height));
+    // Room for the buffers of a frame's worth of layers between their uses.
+    RasterPool::shared().setMostIdle(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     const double sx = width / std::max(1.0, stage_.width);
     const double sy = height / std::max(1.0, stage_.height);
     // Glows are blurred by the mean of the two stretches.
@@ -87,7 +90,7 @@ int StageRenderer::prepare(const Clip& stage, ScenePainter::Worth worth, int max
 }
 
 ScenePainter::RoomFor StageRenderer::roomForKept() {
-  return [&](const Rect& bounds, bool spare) { return backend_.roomForKept(bounds, spare); };
+  return [&](const LayerSpec& spec) { return backend_.roomForKept(spec); };
 }
 
 int StageRenderer::prepareAhead(const ScreenAhead& screen, ScenePainter::Worth worth,
