@@ -41,7 +41,8 @@ pid=$!
 window="$(timeout 10 xdotool search --sync --name '^Kestrove$' | head -n 1)"
 
 # Nanoseconds on the CPU, summed over every thread of the game.
-cpu() { cat /proc/"$pid"/task/*/schedstat | awk '{sum += $1} END {printf "%d", sum}'; }
+# (printf %.0f: an awk with 32-bit %d would stop counting past 2.1 s.)
+cpu() { cat /proc/"$pid"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f", sum}'; }
 now() { date +%s%N; }
 # phase NAME SECONDS: how much of a core the game used over the next SECONDS.
 phase() {
@@ -87,7 +88,7 @@ done
 bench="$(dirname "$game")/../tests/render/bench_screens"
 floor=0
 if [ -x "$bench" ]; then
-  floor=$("$bench" --benchmark_filter="^Floor/frame/$size\$" 2>/dev/null |
+  floor=$("$bench" --benchmark_filter="^Floor/frame/$size/" 2>/dev/null |
     awk -v k="Floor $size" '$1 " " $2 == k {print $4}')
 fi
 sort -n "$turns" | awk -v floor="${floor:-0}" '{t[NR] = $1 / 1e6} END {

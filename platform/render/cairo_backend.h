@@ -49,7 +49,7 @@ class CairoBackend : public DrawBackend {
   // Frames from now on draw ahead screens not shown yet (or again the shown one).
   void setDrawingAhead(bool ahead) { drawingAhead_ = ahead; }
   // Whether a raster of `spec` would fit beside those that keep their room (drawing ahead,
-  // a layer given up only in free room).
+  // never for a layer the cache gave up).
   bool roomForKept(const LayerSpec& spec) const;
 
  private:

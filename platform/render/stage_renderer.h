@@ -84,7 +84,7 @@ class StageRenderer : public AheadRenderer {
   ChangeTracker tracker_;
   ScenePainter painter_;
   TiledPainter tiles_;
-  AheadPainter ahead_;
+  AheadPainter ahead_;  // the screens drawn ahead, on records of their own
   Region region_;
   std::vector<IntRect> painted_;
   cairo_surface_t* surface_ = nullptr;

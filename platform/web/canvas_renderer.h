@@ -47,7 +47,7 @@ class CanvasRenderer : public AheadRenderer {
   CanvasBackend backend_;
   ChangeTracker tracker_;
   ScenePainter painter_;
-  AheadPainter ahead_;
+  AheadPainter ahead_;  // the screens drawn ahead, on records of their own
   Region region_;
   std::vector<IntRect> painted_;
   int width_ = 0, height_ = 0;
