@@ -1,6 +1,6 @@
 // The screens a player may reach next, for the renderer to draw their still art ahead while
-// the game is idle: from a view or one of its close-ups, the view's other close-ups and the
-// views left and right of it; from the level's play page, the view a game starts or goes on
+// the game is idle: from a view or one of its close-ups, the views left and right of it and
+// the view's other close-ups; from the level's play page, the view a game starts or goes on
 // in, with the level's top bar and panel around it. Each is (in) a fresh copy of the level
 // clip at that view, off the stage.
 #include "engine/level_engine.h"
@@ -46,7 +46,20 @@ std::vector<ScreenAhead> LevelEngine::screensAhead() {
     if (saved != first) out.push_back(levelAhead(first));
     return out;
   }
-  // The close-ups one tap away, then the views to either side.
+  // The views to either side, then the close-ups one tap away: a turn is the likelier move,
+  // and a view's rasters serve its close-ups' backdrop too.
+  if (state_.GME_BTNARR.has(shown) && state_.GME_LBLARR.has(shown)) {
+    const auto& buttons = state_.GME_BTNARR[shown];
+    const auto& targets = state_.GME_LBLARR[shown];
+    for (int direction : {1, 2}) {
+      // Only where the direction's button shows.
+      if (!buttons.has(direction) || buttons[direction] != 1 || !targets.has(direction)) continue;
+      const std::string& target = targets[direction];
+      if (target.empty()) continue;
+      if (const auto frame = GAME_LEVEL_->frameOfLabel(target); frame && *frame != shown)
+        out.push_back(viewAhead(*frame));
+    }
+  }
   if (const ClipPtr view = findViewClip(shown)) {
     const ScreenAhead here = viewAhead(shown);
     for (const ClipPtr& spot : view->childClips()) {
@@ -57,17 +70,6 @@ std::vector<ScreenAhead> LevelEngine::screensAhead() {
       copy->gotoAndStop(2);
       out.push_back({here.tree, std::move(copy), view});
     }
-  }
-  if (!state_.GME_BTNARR.has(shown) || !state_.GME_LBLARR.has(shown)) return out;
-  const auto& buttons = state_.GME_BTNARR[shown];
-  const auto& targets = state_.GME_LBLARR[shown];
-  for (int direction : {1, 2}) {
-    // Only where the direction's button shows.
-    if (!buttons.has(direction) || buttons[direction] != 1 || !targets.has(direction)) continue;
-    const std::string& target = targets[direction];
-    if (target.empty()) continue;
-    if (const auto frame = GAME_LEVEL_->frameOfLabel(target); frame && *frame != shown)
-      out.push_back(viewAhead(*frame));
   }
   return out;
 }

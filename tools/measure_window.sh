@@ -3,9 +3,13 @@
 #   tools/measure_window.sh [GAME [WIDTHxHEIGHT]]     (defaults: build/app/kestrove 800x480)
 # It starts the game with a fresh save folder and no adverts, then plays a short scenario
 # with xdotool, reporting for each phase the share of one core used (CPU time of every
-# thread over the phase's wall time). At the end: the peak memory (VmHWM), whether an
-# OpenGL or LLVM library was loaded, and the game's own statistics (frames rendered, pixels
-# sent to the screen, time to the first frame). A measurement, not a test.
+# thread over the phase's wall time), then the CPU time one view turn costs (every thread,
+# drawing ahead while idle included: 20 turns back and forth between two views, a second
+# each, as min/median/max, and as a multiple of the frame floor: writing and copying one
+# frame, timed by bench_screens when the game's build has it). At the end: the peak memory
+# (VmHWM), whether an OpenGL or LLVM library was loaded, and the game's own statistics
+# (frames rendered, pixels sent to the screen, time to the first frame). A measurement, not
+# a test.
 set -eu
 game="${1:-build/app/kestrove}"
 size="${2:-800x480}"
@@ -25,7 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 2200x1300x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# A screen with room for the window (3840x2160 too).
+screen="$((width > 2100 ? width + 100 : 2200))x$((height > 1200 ? height + 100 : 1300))x24"
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 while [ ! -s "$work/display" ]; do sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
@@ -35,7 +41,8 @@ pid=$!
 window="$(timeout 10 xdotool search --sync --name '^Kestrove$' | head -n 1)"
 
 # Nanoseconds on the CPU, summed over every thread of the game.
-cpu() { cat /proc/"$pid"/task/*/schedstat | awk '{sum += $1} END {printf "%d", sum}'; }
+# (printf %.0f: an awk with 32-bit %d would stop counting past 2.1 s.)
+cpu() { cat /proc/"$pid"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f", sum}'; }
 now() { date +%s%N; }
 # phase NAME SECONDS: how much of a core the game used over the next SECONDS.
 phase() {
@@ -72,6 +79,31 @@ tap 335 120; sleep 1      # nothing to tap here but the room
 c1=$(cpu); t1=$(now)
 awk -v c=$((c1 - c0)) -v t=$((t1 - t0)) \
   'BEGIN {printf "%-34s %6.2f %% of a core\n", "turning through the views", 100 * c / t}'
+tap 337 394; sleep 1      # Down, out of the close-up
+# 20 turns between views 4 and 3, each given a second to arrive and draw ahead.
+turns="$work/turns"
+: >"$turns"
+for i in $(seq 1 20); do
+  c0=$(cpu)
+  if [ $((i % 2)) -eq 1 ]; then tap 36 241; else tap 640 241; fi   # Left, then Right
+  sleep 1
+  echo $(($(cpu) - c0)) >>"$turns"
+done
+# The frame floor at this size (writing and copying one frame), from the bench beside the
+# game's build when there is one, to give the turn as a multiple of it.
+bench="$(dirname "$game")/../tests/render/bench_screens"
+floor=0
+if [ -x "$bench" ]; then
+  floor=$("$bench" --benchmark_filter="^Floor/frame/$size/" 2>/dev/null |
+    awk -v k="Floor $size" '$1 " " $2 == k {print $4}')
+fi
+sort -n "$turns" | awk -v floor="${floor:-0}" '{t[NR] = $1 / 1e6} END {
+  median = (t[int((NR + 1) / 2)] + t[int(NR / 2) + 1]) / 2
+  printf "%-34s %.1f / %.1f / %.1f ms (min/median/max)\n", "CPU of one view turn", t[1], median,
+    t[NR]
+  if (floor > 0)
+    printf "%-34s %.3f ms; the median turn %.0fx it\n", "frame floor (write + copy)", floor,
+      median / floor}'
 peak=$(awk '/VmHWM/ {print $2}' /proc/"$pid"/status)
 gl=$(grep -c -E 'libGL|libLLVM|libgallium|dri/' /proc/"$pid"/maps || true)
 kill -TERM "$pid"; wait "$pid" || true

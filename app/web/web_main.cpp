@@ -4,8 +4,10 @@
 // each animation frame calls one of the kst_* functions below, and kst_frame says when the
 // game next needs a frame, so a still screen costs nothing. The content pack's parts and the
 // levels' facts are read as the game first needs them, and the rest while the page is idle
-// (kst_read_next). The levels' art and facts arrive after the first frame: the page writes
-// them into /content and calls kst_levels_arrived, holding the player's input until then.
+// (kst_read_next); while it is idle, the screens the game may show next are drawn ahead too
+// (kst_draw_ahead), as the window draws them. The levels' art and facts arrive after the first
+// frame: the page writes them into /content and calls kst_levels_arrived, holding the player's
+// input until then.
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include "app/game.h"
 #include "app/platform_services.h"
 #include "platform/content/content_pack.h"
+#include "platform/render/draw_ahead.h"
 #include "platform/render/region.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage.h"
@@ -45,6 +48,8 @@ constexpr const char* kFontMetrics = "/content/font-metrics.json";
 // After a stall (the tab in the background, a slow phone) the game catches up at most this
 // much; beyond it the game's clock falls behind the page's instead of racing.
 constexpr double kMaxCatchUpMs = 250;
+// Rasters are drawn ahead only when nothing is due for at least this long, as in the window.
+constexpr double kIdleForDrawAheadMs = 40;
 
 std::string packPath(const char* name) { return std::string(kContentDir) + "/" + name; }
 
@@ -84,6 +89,7 @@ class PageGame {
         },
         false);
     renderer_ = std::make_unique<CanvasRenderer>(*content_.library, kFontMetrics);
+    drawAhead_ = std::make_unique<DrawAhead>(*renderer_);
     stage_ = {static_cast<int>(content_.library->stage.width),
               static_cast<int>(content_.library->stage.height)};
   }
@@ -101,11 +107,27 @@ class PageGame {
     if (done()) return -1;
     if (runtime.revision() != shownRevision_ && visible_) {
       shownRevision_ = runtime.revision();
-      if (!renderer_->render(*runtime.stage()).empty()) ++framesRendered_;
+      if (!renderer_->render(*runtime.stage()).empty()) {
+        ++framesRendered_;
+        drawAhead_->frameDrawn(renderer_->newScene());
+      }
     }
     const auto next = runtime.nextWakeMs();
     if (!next) return -1;
     return std::max(0.0, *next - (virtualStart_ + nowMs - *wallStart_));
+  }
+
+  // Draws ahead for about `budgetMs` (at least one raster) if nothing is due soon. Returns
+  // whether more is left.
+  bool drawAhead(double nowMs, double budgetMs) {
+    if (done() || !visible_ || !wallStart_) return false;
+    const auto next = game_->runtime().nextWakeMs();
+    if (next && *next - (virtualStart_ + nowMs - *wallStart_) < kIdleForDrawAheadMs) return false;
+    const double until = emscripten_get_now() + budgetMs;
+    do {
+      if (!drawAhead_->step(game_->runtime())) return false;
+    } while (emscripten_get_now() < until);
+    return true;
   }
 
   void resize(int width, int height) {
@@ -187,6 +209,7 @@ class PageGame {
   bool readNextPart() { return kestrove::readNextPart(content_); }
 
   long long framesRendered() const { return framesRendered_; }
+  double keptLayerBytes() const { return static_cast<double>(renderer_->keptLayerBytes()); }
   // Whether anything plays, tweens or waits for a one-shot delay (as the replay runner's
   // settle judges it); repeating timers do not count.
   bool busy() const { return !game_->runtime().busyReasons().empty(); }
@@ -210,6 +233,7 @@ class PageGame {
   PageServices* services_ = nullptr;
   std::unique_ptr<Game> game_;
   std::unique_ptr<CanvasRenderer> renderer_;
+  std::unique_ptr<DrawAhead> drawAhead_;
   PointerRouter router_;
   WindowSize stage_, output_{1, 1};
   std::optional<double> wallStart_;
@@ -287,10 +311,19 @@ EMSCRIPTEN_KEEPALIVE int kst_read_next() {
   guarded([&](PageGame& game) { read = game.readNextPart() ? 1 : 0; });
   return read;
 }
+// 1 if there is more to draw ahead once the page is idle again, 0 if not (or not now).
+EMSCRIPTEN_KEEPALIVE int kst_draw_ahead(double nowMs, double budgetMs) {
+  int more = 0;
+  guarded([&](PageGame& game) { more = game.drawAhead(nowMs, budgetMs) ? 1 : 0; });
+  return more;
+}
 EMSCRIPTEN_KEEPALIVE int kst_busy() {
   int busy = 0;
   guarded([&](PageGame& game) { busy = game.busy() ? 1 : 0; });
   return busy;
+}
+EMSCRIPTEN_KEEPALIVE double kst_kept_layer_bytes() {
+  return kestrove::page ? kestrove::page->keptLayerBytes() : 0;
 }
 EMSCRIPTEN_KEEPALIVE double kst_frames_rendered() {
   return kestrove::page ? static_cast<double>(kestrove::page->framesRendered()) : 0;

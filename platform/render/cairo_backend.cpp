@@ -6,6 +6,7 @@
 
 #include "platform/render/cairo_glow.h"
 #include "platform/render/layer_plan.h"
+#include "platform/render/raster_pool.h"
 #include "platform/render/shape_bounds.h"
 
 namespace kestrove {
@@ -267,7 +268,7 @@ void CairoBackend::drawText(const std::string& text, const TextStyle& style, con
   cairo_t* c = cr();
   cairo_surface_t* own = nullptr;
   if (crossesBand) {
-    own = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole.w, whole.h);
+    own = RasterPool::shared().image(whole.w, whole.h);
     cairo_surface_set_device_offset(own, -whole.x, -whole.y);
     c = cairo_create(own);
     cairo_matrix_t cm;
@@ -325,7 +326,7 @@ bool CairoBackend::beginLayer(const LayerSpec& spec) {
   const IntRect& rect = plan.rect;
   if (rect.empty()) return true;  // nothing of it can show
 
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.w, rect.h);
+  cairo_surface_t* surface = RasterPool::shared().image(rect.w, rect.h);
   cairo_surface_set_device_offset(surface, -rect.x, -rect.y);
   layers_.push_back({cairo_create(surface), surface, spec, rect, plan.keep, plan.complete});
   setMatrix(spec.device);
@@ -371,8 +372,8 @@ const KeptLayer* CairoBackend::findKept(const LayerSpec& spec, int& dx, int& dy)
 }
 
 // ARGB32 rows need no padding: 4 bytes a pixel, as the shared estimate counts.
-bool CairoBackend::roomForKept(const Rect& deviceBounds, bool spare) const {
-  return kestrove::roomForKept(kept_, deviceBounds, frameBounds_, spare);
+bool CairoBackend::roomForKept(const LayerSpec& spec) const {
+  return kestrove::roomForKept(kept_, spec, frameBounds_, drawingAhead_);
 }
 
 void CairoBackend::composite(cairo_surface_t* content, cairo_surface_t* glow, const LayerSpec& spec,

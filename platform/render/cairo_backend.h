@@ -43,18 +43,14 @@ class CairoBackend : public DrawBackend {
   const LayerCache& keptLayers() const { return kept_; }
   void dropKeptLayers() { kept_.clear(); }
   void setKeptBudget(size_t bytes) { kept_.setBudget(bytes); }
-  // The next frame starts a new scene (most of the output repainted): the rasters shown
-  // since the scene before it started (a close-up and the view under it, which Down shows
-  // again) and those used in it or drawn ahead for it keep their room; older ones give way.
-  void startScene() {
-    kept_.keepRoomSince(scene_, frame_ + 1);
-    scene_ = frame_ + 1;
-  }
+  // The next frame starts a new scene (most of the output repainted): see
+  // LayerCache::startScene.
+  void startScene() { kept_.startScene(frame_ + 1); }
   // Frames from now on draw ahead screens not shown yet (or again the shown one).
   void setDrawingAhead(bool ahead) { drawingAhead_ = ahead; }
-  // Whether a raster over `deviceBounds` (spare or not) would fit beside those that keep
-  // their room.
-  bool roomForKept(const Rect& deviceBounds, bool spare) const;
+  // Whether a raster of `spec` would fit beside those that keep their room (drawing ahead,
+  // never for a layer the cache gave up).
+  bool roomForKept(const LayerSpec& spec) const;
 
  private:
   struct Layer {
@@ -80,7 +76,6 @@ class CairoBackend : public DrawBackend {
   IntRect regionExtents_;
   Matrix matrix_;
   uint64_t frame_ = 0;
-  uint64_t scene_ = 0;  // the frame that started the shown scene
   bool drawingAhead_ = false;
   std::vector<Layer> layers_;  // [0]: the frame itself
 };

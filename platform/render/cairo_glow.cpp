@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/render/glow.h"
+#include "platform/render/raster_pool.h"
 
 namespace kestrove {
 
@@ -19,7 +20,7 @@ GlowImage makeGlow(cairo_surface_t* content, const IntRect& contentRect, const G
   GlowImage out;
   out.rect = coverage.rect;
   const int w = out.rect.w, h = out.rect.h;
-  out.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  out.surface = RasterPool::shared().image(w, h);
   unsigned char* dst = cairo_image_surface_get_data(out.surface);
   const int dstStride = cairo_image_surface_get_stride(out.surface);
   for (int y = 0; y < h; ++y) {

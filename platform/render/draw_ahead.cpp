@@ -14,7 +14,7 @@ bool DrawAhead::step(Runtime& runtime) {
   for (int pass = 0; pass < kPasses; ++pass) {
     const auto worth = pass == 0 ? ScenePainter::Worth::Dear : ScenePainter::Worth::Any;
     if (shownPending_[pass]) {
-      if (renderer_.prepare(*runtime.stage(), worth) > 0) return true;
+      if (renderer_.prepare(*runtime.stage(), worth, 1) > 0) return true;
       shownPending_[pass] = false;
     }
     if (!screensAhead_) continue;
@@ -23,7 +23,7 @@ bool DrawAhead::step(Runtime& runtime) {
       asked_ = true;
     }
     for (size_t& next = aheadNext_[pass]; next < ahead_.size(); ++next)
-      if (renderer_.prepareAhead(ahead_[next], worth) > 0) return true;
+      if (renderer_.prepareAhead(ahead_[next], worth, 1) > 0) return true;
   }
   return false;
 }

@@ -44,7 +44,10 @@ KeptLayer* LayerCache::find(const LayerSpec& spec, uint64_t frame, int& dx, int&
   auto* kept = const_cast<KeptLayer*>(peek(spec, dx, dy));
   if (kept) {
     kept->lastUsed = frame;
-    if (shown) kept->lastShown = frame;
+    if (shown) {
+      kept->lastShown = frame;
+      seen(lookupKey(spec));
+    }
   }
   return kept;
 }
@@ -84,8 +87,14 @@ void LayerCache::store(const LayerSpec& spec, std::unique_ptr<KeptRaster> raster
   kept.lastUsed = frame;
   kept.lastShown = shown ? frame : 0;
   kept.spare = spec.spare;
+  if (shown) seen(key);
   used_ += bytes;
   trim(key);
+}
+
+bool LayerCache::givenUp(const LayerSpec& spec) const {
+  const auto it = evictedUnseen_.find(lookupKey(spec));
+  return it != evictedUnseen_.end() && it->second >= kGiveUpAfter;
 }
 
 bool LayerCache::roomFor(size_t bytes, bool spare) const {
@@ -98,6 +107,7 @@ bool LayerCache::roomFor(size_t bytes, bool spare) const {
 void LayerCache::setBudget(size_t budgetBytes) {
   budget_ = budgetBytes;
   trim(0);
+  evictedUnseen_.clear();
 }
 
 // Over budget: drop first the rasters that do not keep their room, then the spare ones,
@@ -114,6 +124,7 @@ void LayerCache::trim(uint64_t keep) {
       if (oldest == layers_.end() || before(it->second, oldest->second)) oldest = it;
     }
     if (oldest == layers_.end()) return;
+    if (oldest->second.lastShown == 0) ++evictedUnseen_[oldest->first];
     used_ -= oldest->second.bytes;
     layers_.erase(oldest);
   }
@@ -121,6 +132,7 @@ void LayerCache::trim(uint64_t keep) {
 
 void LayerCache::clear() {
   layers_.clear();
+  evictedUnseen_.clear();
   used_ = 0;
 }
 

@@ -14,10 +14,12 @@ LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const Int
   return {rect, spec.keep, rect == whole};
 }
 
-bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds,
-                 bool spare) {
-  const IntRect rect = coveringPixels(deviceBounds).intersected(frameBounds);
-  return !rect.empty() && kept.roomFor(static_cast<size_t>(rect.area()) * 4, spare);
+bool roomForKept(const LayerCache& kept, const LayerSpec& spec, const IntRect& frameBounds,
+                 bool ahead) {
+  const IntRect rect = coveringPixels(spec.contentBounds).intersected(frameBounds);
+  if (rect.empty()) return false;
+  if (ahead && kept.givenUp(spec)) return false;
+  return kept.roomFor(static_cast<size_t>(rect.area()) * 4, spec.spare);
 }
 
 size_t keptBudgetFor(int width, int height) {

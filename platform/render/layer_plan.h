@@ -20,11 +20,12 @@ struct LayerPlan {
 LayerPlan planLayer(const LayerSpec& spec, const IntRect& frameBounds, const IntRect& regionExtents,
                     bool insideKeptLayer);
 
-// Whether a kept raster over `deviceBounds`, sized as planLayer sizes it at 4 bytes a pixel,
-// would fit in `kept`'s budget beside the rasters that keep their room from it (the others
-// are dropped to make room).
-bool roomForKept(const LayerCache& kept, const Rect& deviceBounds, const IntRect& frameBounds,
-                 bool spare);
+// Whether a kept raster of `spec` (spare or not), sized as planLayer sizes it at 4 bytes a
+// pixel, would fit in `kept`'s budget beside the rasters that keep their room from it (the
+// others are dropped to make room). Drawn `ahead` of being shown, a layer the cache gave up
+// gets none.
+bool roomForKept(const LayerCache& kept, const LayerSpec& spec, const IntRect& frameBounds,
+                 bool ahead);
 
 // Kept rasters may take this many frames' worth of memory at the output's size, and at
 // least kLeastKeptBytes: at a small size the screens a player may reach next fit beside the

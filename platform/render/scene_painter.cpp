@@ -62,7 +62,7 @@ void ScenePainter::prepareClip(const Clip& clip, double inheritedAlpha, int maxL
   if (stable(*record) && !record->glow && (which == Ahead::Shown || stillArt(clip))) {
     const LayerSpec spec = layerOf(clip, *record, record->alpha * inheritedAlpha);
     if (backend_.hasKept(spec)) return;
-    if (wanted(spec.spare) && roomFor(record->contentBounds, spec.spare)) {
+    if (wanted(spec.spare) && roomFor(spec)) {
       paintClip(clip, inheritedAlpha, Mode::Whole, true);
       if (backend_.hasKept(spec)) ++made_;
       return;
@@ -82,10 +82,10 @@ void ScenePainter::prepareClip(const Clip& clip, double inheritedAlpha, int maxL
 void ScenePainter::prepareShapes(const std::vector<Shape>& shapes, const ClipRecord& record,
                                  double alpha, int maxLayers, const RoomFor& roomFor) {
   if (made_ >= maxLayers || !keepsShapes(shapes, alpha) || !placedStill(record)) return;
-  const LayerSpec spec = shapesLayerOf(shapes, record, alpha);
+  LayerSpec spec = shapesLayerOf(shapes, record, alpha);
   if (spec.contentBounds.empty() || backend_.hasKept(spec)) return;
-  const bool spare = spareShapes(shapes, record, spec.contentBounds);
-  if (!wanted(spare) || !roomFor(spec.contentBounds, spare)) return;
+  spec.spare = spareShapes(shapes, record, spec.contentBounds);
+  if (!wanted(spec.spare) || !roomFor(spec)) return;
   paintShapes(shapes, record, alpha, Mode::Whole, true);
   if (backend_.hasKept(spec)) ++made_;
 }

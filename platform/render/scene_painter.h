@@ -44,8 +44,8 @@ class ScenePainter {
     Dear,  // only those whose drawing costs several times compositing them
     Any,   // the spare ones too (quick to draw again: they give their room first)
   };
-  // Whether the budget has room for a raster (spare or not) over these device bounds.
-  using RoomFor = std::function<bool(const Rect&, bool spare)>;
+  // Whether the budget has room for a raster of this layer (its device bounds, spare or not).
+  using RoomFor = std::function<bool(const LayerSpec&)>;
   // Draws ahead: makes kept rasters for up to `maxLayers` clips that looked the same in the
   // last frame, are costly to draw and have none yet, outermost first, while `roomFor` says
   // the budget has room. Draws nothing on the output. Returns how many it made; 0 once

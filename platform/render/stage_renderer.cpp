@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/layer_plan.h"
+#include "platform/render/raster_pool.h"
 
 namespace kestrove {
 
@@ -14,14 +15,12 @@ StageRenderer::StageRenderer(const Library& library, int tileWorkers)
       tracker_(backend_),
       painter_(backend_, tracker_),
       tiles_(fonts_, tracker_, backend_.keptLayers(), tileWorkers),
-      aheadTracker_(backend_, tracker_),
-      aheadPainter_(backend_, aheadTracker_) {
+      ahead_(backend_, tracker_) {
   setOutputSize(static_cast<int>(stage_.width), static_cast<int>(stage_.height));
 }
 
 StageRenderer::~StageRenderer() {
   tracker_.reset();
-  aheadTracker_.reset();
   if (surface_) cairo_surface_destroy(surface_);
 }
 
@@ -61,6 +60,8 @@ void StageRenderer::useSurface(cairo_surface_t* surface, bool callersMemory) {
     // Rasters drawn at the old scale are of no use at the new one.
     backend_.dropKeptLayers();
     backend_.setKeptBudget(keptBudgetFor(width, height));
+    // Room for the buffers of a frame's worth of layers between their uses.
+    RasterPool::shared().setMostIdle(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     const double sx = width / std::max(1.0, stage_.width);
     const double sy = height / std::max(1.0, stage_.height);
     // Glows are blurred by the mean of the two stretches.
@@ -72,7 +73,7 @@ void StageRenderer::useSurface(cairo_surface_t* surface, bool callersMemory) {
 
 void StageRenderer::invalidate() {
   tracker_.reset();
-  aheadRoot_ = 0;
+  ahead_.forget();
 }
 
 void StageRenderer::forgetKeptLayers() {
@@ -87,30 +88,13 @@ int StageRenderer::prepare(const Clip& stage, ScenePainter::Worth worth, int max
 }
 
 ScenePainter::RoomFor StageRenderer::roomForKept() {
-  return [&](const Rect& bounds, bool spare) { return backend_.roomForKept(bounds, spare); };
+  return [&](const LayerSpec& spec) { return backend_.roomForKept(spec); };
 }
 
 int StageRenderer::prepareAhead(const ScreenAhead& screen, ScenePainter::Worth worth,
                                 int maxLayers) {
-  const ClipRecord* parent = screen.parent ? tracker_.find(screen.parent->id()) : nullptr;
-  if (!screen.root || !parent || !parent->drawn) return 0;
-  const Clip& root = *screen.root;
-  if (aheadRoot_ != root.id() || aheadRevision_ != root.treeRevision() ||
-      !sameMatrix(aheadBase_, parent->device)) {
-    // The parent's own matrix, so that the rasters match those of the screen when shown.
-    aheadTracker_.setBaseMatrix(parent->device, tracker_.glowScale());
-    aheadBase_ = parent->device;
-    Region unused;
-    unused.setBounds({0, 0, width_, height_});
-    // Seen in two frames, all of it counts as still.
-    aheadTracker_.update(root, unused);
-    aheadTracker_.update(root, unused);
-    aheadRoot_ = root.id();
-    aheadRevision_ = root.treeRevision();
-  }
   backend_.setDrawingAhead(true);
-  const int made =
-      aheadPainter_.prepare(root, maxLayers, roomForKept(), ScenePainter::Ahead::StillArt, worth);
+  const int made = ahead_.prepare(screen, {0, 0, width_, height_}, maxLayers, roomForKept(), worth);
   backend_.setDrawingAhead(false);
   return made;
 }

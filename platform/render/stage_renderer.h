@@ -14,9 +14,11 @@
 #include "platform/content/model.h"
 #include "platform/display/clip.h"
 #include "platform/display/runtime.h"
+#include "platform/render/ahead_painter.h"
 #include "platform/render/cairo_backend.h"
 #include "platform/render/cairo_fonts.h"
 #include "platform/render/change_tracker.h"
+#include "platform/render/draw_ahead.h"
 #include "platform/render/region.h"
 #include "platform/render/scene_painter.h"
 #include "platform/render/tile_pool.h"
@@ -24,12 +26,12 @@
 
 namespace kestrove {
 
-class StageRenderer {
+class StageRenderer : public AheadRenderer {
  public:
   // The stage's size and background, and the font files, come from the library. Large
   // repaints are shared with `tileWorkers` threads (0: all on the calling thread).
   explicit StageRenderer(const Library& library, int tileWorkers = TilePool::workersForMachine());
-  ~StageRenderer();
+  ~StageRenderer() override;
   StageRenderer(const StageRenderer&) = delete;
   StageRenderer& operator=(const StageRenderer&) = delete;
 
@@ -56,13 +58,13 @@ class StageRenderer {
   // clips of the last rendered frame that have none (of `worth`). Returns how many it made
   // (0: nothing left to do until the tree changes).
   int prepare(const Clip& stage, ScenePainter::Worth worth = ScenePainter::Worth::Any,
-              int maxLayers = 1);
+              int maxLayers = 1) override;
   // Draws ahead a screen the game may show next: kept rasters for up to `maxLayers` of its
   // still art (the clips no script reaches), placed under `screen.parent` as the last
   // rendered frame placed it. Returns how many it made (0: nothing left for this screen, or
   // its parent was not drawn).
   int prepareAhead(const ScreenAhead& screen, ScenePainter::Worth worth = ScenePainter::Worth::Any,
-                   int maxLayers = 1);
+                   int maxLayers = 1) override;
 
   // The image: 32-bit pixels, 0xXXRRGGBB in native byte order, `stride` bytes per row.
   const unsigned char* pixels() const;
@@ -82,11 +84,7 @@ class StageRenderer {
   ChangeTracker tracker_;
   ScenePainter painter_;
   TiledPainter tiles_;
-  // The screen drawn ahead: its own records, so that the shown tree's stay as they are.
-  ChangeTracker aheadTracker_;
-  ScenePainter aheadPainter_;
-  uint64_t aheadRoot_ = 0, aheadRevision_ = 0;
-  Matrix aheadBase_;
+  AheadPainter ahead_;  // the screens drawn ahead, on records of their own
   Region region_;
   std::vector<IntRect> painted_;
   cairo_surface_t* surface_ = nullptr;

@@ -181,7 +181,7 @@ bool CanvasBackend::insideKeptLayer() const {
 bool CanvasBackend::beginLayer(const LayerSpec& spec) {
   if (spec.keep) {
     int dx = 0, dy = 0;
-    if (KeptLayer* kept = kept_.find(spec, frame_, dx, dy)) {
+    if (KeptLayer* kept = kept_.find(spec, frame_, dx, dy, !drawingAhead_)) {
       const auto& raster = static_cast<const CanvasRaster&>(*kept->raster);
       composite(raster.content, raster.glow, spec, dx, dy);
       return true;
@@ -226,7 +226,7 @@ void CanvasBackend::endLayer() {
   if (layer.keep) {
     const size_t bytes = 4 * static_cast<size_t>(layer.rect.area() + glowRect.area());
     kept_.store(layer.spec, std::make_unique<CanvasRaster>(layer.canvas, glow), bytes,
-                layer.complete, frame_);
+                layer.complete, frame_, !drawingAhead_);
   } else {
     kst_release(layer.canvas);
     if (glow) kst_release(glow);
@@ -241,7 +241,11 @@ void CanvasBackend::composite(int content, int glow, const LayerSpec& spec, int 
 
 bool CanvasBackend::hasKept(const LayerSpec& spec) {
   int dx = 0, dy = 0;
-  return kept_.find(spec, frame_, dx, dy) != nullptr;
+  return kept_.find(spec, frame_, dx, dy, !drawingAhead_) != nullptr;
+}
+
+bool CanvasBackend::roomForKept(const LayerSpec& spec) const {
+  return kestrove::roomForKept(kept_, spec, frameBounds_, drawingAhead_);
 }
 
 }  // namespace kestrove

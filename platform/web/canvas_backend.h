@@ -38,6 +38,11 @@ class CanvasBackend : public DrawBackend {
   bool hasKept(const LayerSpec& spec) override;
 
   const LayerCache& keptLayers() const { return kept_; }
+  // As the cairo backend's: the next frame starts a new scene (LayerCache::startScene),
+  // frames from now on draw ahead, and whether a raster of `spec` finds room.
+  void startScene() { kept_.startScene(frame_ + 1); }
+  void setDrawingAhead(bool ahead) { drawingAhead_ = ahead; }
+  bool roomForKept(const LayerSpec& spec) const;
 
  private:
   struct Layer {
@@ -56,6 +61,7 @@ class CanvasBackend : public DrawBackend {
   IntRect frameBounds_;
   IntRect regionExtents_;
   uint64_t frame_ = 0;
+  bool drawingAhead_ = false;
   std::vector<Layer> layers_;
   std::vector<double> commands_;  // one shape's fill, stroke and path, handed to the page
   std::vector<unsigned char> pixels_;

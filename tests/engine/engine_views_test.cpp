@@ -171,8 +171,8 @@ TEST(LevelViews, ViewShowsRunExtraScriptsAndArmViewPickups) {
 }
 
 // What the renderer draws ahead: fresh copies, off the stage, of the level at the view a game
-// starts in (from the play page), then of the close-ups one tap away (spots at their second frame,
-// in place in the view shown) and the views a shown direction button leads to; in each, the
+// starts in (from the play page), then of the views a shown direction button leads to and the
+// close-ups one tap away (spots at their second frame, in place in the view shown); in each, the
 // prompts are hidden, as the game shows a view.
 std::vector<std::string> screensAhead(EngineHarness& h) {
   std::vector<std::string> out;
@@ -193,18 +193,17 @@ std::vector<std::string> screensAhead(EngineHarness& h) {
   return out;
 }
 
-TEST(LevelViews, ScreensAheadAreTheStartViewThenCloseUpsAndTheViewsBeside) {
+TEST(LevelViews, ScreensAheadAreTheStartViewThenTheViewsBesideAndCloseUps) {
   EngineHarness h;
   // The whole level clip (top bar and panel too), in the level clip's place.
   EXPECT_EQ(screensAhead(h), std::vector<std::string>{""});
   EXPECT_EQ(h.rt().screensAhead()[0].parent.get(), h.level()->parent());
   h.newGame();
-  std::vector<std::string> expected;
+  std::vector<std::string> expected{"Clip2"};  // right; no way left from the first view
   for (const ClipPtr& spot : h.child("Clip1")->childClips())
     if (spot->hasListener(PointerEventType::Tap, "ZOOM_PRESS_FUN"))
       expected.push_back(spot->name());
-  ASSERT_FALSE(expected.empty());
-  expected.push_back("Clip2");  // right; no way left from the first view
+  ASSERT_GT(expected.size(), 1u);
   EXPECT_EQ(screensAhead(h), expected);
   h.zoom(2);
   expected.erase(std::find(expected.begin(), expected.end(), "m2"));

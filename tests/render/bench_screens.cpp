@@ -18,6 +18,9 @@
 //                allocations each makes (operator new)
 //   HitTest      a level's first view: the hit test the hand cursor makes at a mouse move,
 //                at points over the whole stage
+//   Floor        the least any frame costs: writing every pixel of the output and copying it
+//                once (as the window's upload does), at 800x480, 1920x1080 and 3840x2160; the
+//                yardstick tools/measure_window.sh measures a view turn against
 // At the end, a summary gives each kind's median per screen and the worst screen, in wall
 // time and in CPU time of all the process's threads (the tiles of a large repaint are drawn
 // on several), and how many screens take longer than the goal for the size (1.5 ms at
@@ -36,6 +39,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/draw_ahead.h"
@@ -339,6 +343,26 @@ void registerTour(const std::vector<GameScreen>& screens, Size size, bool drawAh
       ->Unit(benchmark::kMillisecond);
 }
 
+void registerFloor(int width, int height) {
+  const std::string name = "Floor/frame/" + std::to_string(width) + "x" + std::to_string(height);
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [=](benchmark::State& state) {
+                                 const size_t pixels = static_cast<size_t>(width) * height;
+                                 std::vector<uint32_t> frame(pixels), shown(pixels);
+                                 uint32_t colour = 0;
+                                 timed(
+                                     state, name, [] {},
+                                     [&] {
+                                       std::fill(frame.begin(), frame.end(), ++colour);
+                                       std::copy(frame.begin(), frame.end(), shown.begin());
+                                       benchmark::DoNotOptimize(shown.data());
+                                       benchmark::ClobberMemory();
+                                     });
+                               })
+      ->UseManualTime()
+      ->Iterations(200);
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -393,6 +417,8 @@ int main(int argc, char** argv) {
   for (const Size size : kSizes)
     for (const bool drawAhead : {false, true})
       for (const auto& [level, levelScreens] : byLevel) registerTour(levelScreens, size, drawAhead);
+  for (const auto& [width, height] : {std::pair{800, 480}, {1920, 1080}, {3840, 2160}})
+    registerFloor(width, height);
   for (const GameScreen& screen : screens)
     if (screen.taps.empty()) {
       registerTick(screen);

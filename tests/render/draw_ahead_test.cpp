@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/stage_renderer.h"
 #include "tests/render/render_fixture.h"
 
 namespace kestrove::test {

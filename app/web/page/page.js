@@ -72,7 +72,10 @@
   }
   function frame() {
     frameRequested = false;
-    const next = game._kst_frame(performance.now());
+    const start = performance.now();
+    const next = game._kst_frame(start);
+    // A bench may ask for each frame's start and the time the game took over it.
+    if (state.frameLog) state.frameLog.push([start, performance.now() - start]);
     const drawn = game._kst_frames_rendered();
     if (drawn > 0 && state.firstFrameMs === null) {
       state.firstFrameMs = performance.now();
@@ -83,6 +86,22 @@
     }
     state.framesDrawn = drawn;
     if (next >= 0) wake(next);
+    if (next < 0 || next >= kIdleForDrawAheadMs) drawAheadWhenIdle();
+  }
+
+  // ---- drawing ahead: while nothing is due, the screens the game may show next are drawn
+  // into kept rasters, a few milliseconds at a time, so that arriving at one is quick -------
+  const kIdleForDrawAheadMs = 40;
+  let aheadAsked = false;
+  function drawAheadWhenIdle() {
+    if (aheadAsked || state.closed) return;
+    aheadAsked = true;
+    whenIdle((deadline) => {
+      aheadAsked = false;
+      if (!game || state.closed) return;
+      const budget = deadline ? Math.min(deadline.timeRemaining(), 12) : 8;
+      if (game._kst_draw_ahead(performance.now(), budget) !== 0) drawAheadWhenIdle();
+    });
   }
 
   // ---- the rest of the content (the levels' art), read while nothing else is to be done, so
@@ -343,6 +362,7 @@
     running = true;
     performance.mark('kestrove: game started');
     state.busy = () => (held !== null && held.length > 0) || game._kst_busy() !== 0;
+    state.keptLayerBytes = () => game._kst_kept_layer_bytes();
     listen();
     resize();
     if (!inSight()) setActive(false);
