@@ -13,7 +13,7 @@ from _level_facts import level_facts
 from _level2_items import item_symbol_name, item_foot
 from _light import glow, contact_shadow
 from _containers import BoxTop
-from _materials import wicker, brass_corner
+from _materials import wicker, brass_corner, hinge
 from _covers import grime
 
 facts = level_facts(2)
@@ -382,9 +382,18 @@ def clock(p, reward_visible, reward_name):
                         stroke=INK, width=2))
     out += [line(0, -40, 0, -74, stroke=INK, width=3), line(0, -40, 22, -40, stroke=INK, width=4),
             ellipse(0, -40, 4, fill=BRASS), ellipse(22, -18, 4, fill="#2a2a2a")]  # the winding hole
-    win = _interior(-40, 20, 80, 60)
-    dw = 80 * (1 - 0.85 * p)
-    door = [rect(-40, 20, dw, 60, fill=glass_color(), stroke=INK, width=2, radius=3)] + knob(-40 + dw - 8, 50, 4)
+    win = _interior(-40, 20, 80, 60) + hinge(-41, 26, 12) + hinge(-41, 62, 12)
+    # the glazed pendulum door turns toward the room on its left hinges, its frame, pane and
+    # knob on the leaf
+    from _doorway import Leaf
+    leaf = Leaf(-40, 20, 80, 60, p)
+    door = [leaf.edge(5, fill=shade(PINE_DARK, -0.4), stroke=INK, width=1.5),
+            leaf.quad(0, 0, 1, 1, fill=PINE_DARK, stroke=INK, width=2),
+            leaf.quad(0.12, 0.14, 0.88, 0.86, fill=glass_color(), stroke=shade(PINE_DARK, -0.4), width=1.5, alpha=0.85),
+            polygon([leaf.at(0.2, 0.2), leaf.at(0.36, 0.2), leaf.at(0.22, 0.5), leaf.at(0.2, 0.5)], fill="#ffffff",
+                    alpha=0.45)]  # the pane's highlight, from the upper left
+    kx, ky = leaf.at(0.94, 0.5)
+    door += [ellipse(kx, ky, 3.5 * leaf.squeeze(), 3.5, fill=BRASS, stroke=shade(BRASS, -0.45), width=1.2)]
     reward = [Inst(item_symbol_name(k), reward_name, 0, 50, scale=0.9, rotation=90)] if reward_visible and k else []
     return [out + win + [line(0, 20, 0, 70, stroke=BRASS, width=2)], reward and reward[0], door]
 
