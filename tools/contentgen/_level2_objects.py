@@ -355,8 +355,12 @@ def tin(n, p, reward_visible, reward_name):
     if p > 0:
         mouth.append(ellipse(0, rim + 1, rx - 6, ry - 3, fill=linear(0, rim - ry, 0, rim + ry, (0, "#2a1c12"),
                                                                      (1, "#5a4230"))))
-    if n == 2 and p < 0.4:  # the tape that seals the lid
-        body.append(rect(-12, rim - 18, 24, 60, fill="#e8dcb0", alpha=0.9))
+    # the tape that seals the lid, stuck down its side clear of the name; it tears where the
+    # lid meets the tin, its upper end going with the lid
+    tape = rx * -0.82, 20
+    if n == 2 and p < 0.4:
+        body.append(rect(tape[0], rim, tape[1], 44, fill="#e8dcb0", stroke=shade("#e8dcb0", -0.25), width=1,
+                         alpha=0.9))
     handle = [path("M %g %g C %g %g %g %g %g %g" % (-rx, rim + 14, -rx, rim - 60, rx, rim - 60, rx, rim + 14),
                    stroke=STEEL_DARK, width=4)] if n == 16 else []
     # the lid lifts, travels to the right and settles flat on the table beside the tin
@@ -367,6 +371,9 @@ def tin(n, p, reward_visible, reward_name):
         ellipse(lx, ly + 5, lrx, lry, fill=shade(color, -0.3), stroke=INK, width=2),
         ellipse(lx, ly, lrx, lry, fill=shade(color, 0.15), stroke=INK, width=2),
         ellipse(lx - lrx * 0.3, ly - lry * 0.3, lrx * 0.3, lry * 0.3, fill="#ffffff", alpha=0.35)]
+    if n == 2 and p < 0.4:
+        lid.append(rect(lx + tape[0], ly + 2, tape[1], lry * 0.8, fill="#e8dcb0", stroke=shade("#e8dcb0", -0.25),
+                        width=1, alpha=0.9))
     reward = Inst(item_symbol_name(k), reward_name, 0, rim - 18 - 10 * fade(p, 0.4), scale=1.0) \
         if (k and reward_visible and p > 0.3) else None
     return [handle + mouth, reward, body, lid]
