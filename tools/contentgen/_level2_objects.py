@@ -347,10 +347,13 @@ def tin(n, p, reward_visible, reward_name):
     else:  # rings pressed round the paint tin, a drip down its side, the wire bail
         body.append(polygon(_ellipse_arc(0, rim + 10, rx, ry, 0, math.pi) + _ellipse_arc(0, rim + 13, rx, ry, math.pi, 0),
                             fill=shade(color, -0.25)))
-        body += [rect(-rx, rim + 34, 2 * rx, 30, fill="#ffffff", alpha=0.85),
-                 text("PAINT", 0, rim + 40, size=16, color="#4a5a66", align="center", bold=True),
-                 path("M %g %g C %g %g %g %g %g %g" % (rx * 0.55, rim + ry * 0.8, rx * 0.6, rim + 20, rx * 0.5, rim + 26,
-                                                      rx * 0.56, rim + 30), stroke="#3b6fb6", width=5)]
+        # the label wraps round the tin, its edges curving with the rim; the bail's ears on its sides
+        body += [polygon(_ellipse_arc(0, rim + 28, rx, ry, 0, math.pi) + _ellipse_arc(0, rim + 58, rx, ry, math.pi, 0),
+                         fill="#ffffff", alpha=0.85),
+                 text("PAINT", 0, rim + 44, size=16, color="#4a5a66", align="center", bold=True)]
+        body += [ellipse(side * (rx - 3), rim + 14, 5, 7, fill=STEEL_LIGHT, stroke=INK, width=1.5) for side in (-1, 1)]
+        body.append(path("M %g %g C %g %g %g %g %g %g" % (rx * 0.55, rim + ry * 0.8, rx * 0.6, rim + 20, rx * 0.5,
+                                                          rim + 26, rx * 0.56, rim + 30), stroke="#3b6fb6", width=5))
     mouth = [ellipse(0, rim, rx, ry, fill=shade(color, 0.2) if p == 0 else shade(color, -0.1), stroke=INK, width=2)]
     if p > 0:
         mouth.append(ellipse(0, rim + 1, rx - 6, ry - 3, fill=linear(0, rim - ry, 0, rim + ry, (0, "#2a1c12"),
