@@ -13,6 +13,7 @@ from _level_facts import level_facts
 from _level2_items import item_symbol_name, item_foot
 from _light import glow, contact_shadow
 from _containers import BoxTop
+from _materials import wicker, brass_corner, hinge
 from _covers import grime
 
 facts = level_facts(2)
@@ -36,6 +37,7 @@ SLIDING_LID = {20: 0, 4: 7}
 CUTLERY = {5}      # the cutlery drawer: a cup pull; the dresser drawer has a keyhole
 CUPBOARD_SHELF = 52  # the y of a cupboard's inner shelf, in its frame
 COIN_SLOT = {9}    # the toolbox's latch turns with a coin
+WICKER = {15: "#c99a5a"}  # woven bodies under a cloth-covered lid: the sewing basket
 
 
 def fade(p, start, end=1.0):
@@ -111,7 +113,7 @@ def with_plate(n, parts, p):
     return parts + _plate(n, x, y, w, h, solved=p > 0)  # the code stays in its windows as it opens
 
 
-BOX_RADIUS = {4: 26, 14: 14, 26: 3, 9: 3}
+BOX_RADIUS = {4: 26, 14: 4, 26: 3, 9: 3}
 
 
 def box_decor(n, x0, y0):
@@ -124,18 +126,31 @@ def box_decor(n, x0, y0):
             out += [ellipse(side * (84 + i * 2.4) + side * 4, top + 14 + i * 9, 5, 3, fill="#e8b54a", stroke="#a8761e",
                             width=1) for i in range(4)]
         return out
-    if n == 14:  # day-and-night box: its top band half day sky, half night
-        return [rect(x0 + 8, top, W / 2 - 8, 20, fill="#9fd0f0", radius=4), rect(0, top, W / 2 - 8, 20, fill="#25305e",
-                                                                              radius=4),
-                ellipse(-80, top + 10, 7, fill="#f9d23c", stroke="#c78a12", width=1.5),
-                ellipse(80, top + 10, 7, fill="#f3ecc0"), ellipse(84, top + 7, 6, fill="#25305e")] + \
+    if n == 14:  # day-and-night box: a keepsake box on a moulded plinth, brass at its corners, its top
+        # band half day sky, half night
+        color = KINDS[n][1]
+        ph, py = 18, y0 + H - 16
+        plinth = [rect(x0 - 7, py, W + 14, ph, fill=linear(0, py, 0, py + ph, (0, shade(color, 0.05)),
+                                                          (1, shade(color, -0.3))), stroke=INK, width=2, radius=3),
+                  rect(x0 - 4, py + 2, W + 8, 4, fill=shade(color, 0.3), radius=2)] + bevel(x0 - 7, py, W + 14, ph, color)
+        corners = brass_corner(x0 + 1, y0 + 51, 20) + brass_corner(x0 + W - 1, y0 + 51, 20, flip_x=True) + \
+            brass_corner(x0 + 1, py - 1, 20, flip_y=True) + brass_corner(x0 + W - 1, py - 1, 20, flip_x=True, flip_y=True)
+        sky = [rect(x0 + 8, top, W / 2 - 8, 20, fill="#9fd0f0", radius=4),
+               rect(0, top, W / 2 - 8, 20, fill="#25305e", radius=4),
+               ellipse(-80, top + 10, 7, fill="#f9d23c", stroke="#c78a12", width=1.5),
+               ellipse(80, top + 10, 7, fill="#f3ecc0"), ellipse(84, top + 7, 6, fill="#25305e")] + \
             [ellipse(x, top + 6 + (x % 3) * 3, 1.3, fill="#ffffff") for x in (30, 52, 110, 64, 96)]
-    if n == 15:  # sewing box: a tape measure round it and four short legs
-        out = [rect(x0, top, W, 14, fill="#f2d22e", stroke=INK, width=1.5)]
-        out += [line(x0 + 6 + i * 12, top, x0 + 6 + i * 12, top + (7 if i % 2 else 4), stroke=INK, width=1)
-                for i in range(20)]
-        return out + [rect(x0 + 14 + i * (W - 42) / 3, bottom, 14, 10, fill=PINE_DARK, stroke=INK, width=1.5,
-                           radius=3) for i in range(4)]
+        return plinth + sky + corners
+    if n == 15:  # the sewing basket: a tape measure hung over its rim down the front, ticked along it
+        pts = [(x0 + 40, top - 6), (x0 + 32, top + 40), (x0 + 74, top + 60), (x0 + 60, bottom - 12)]
+        tape = "M %g %g C %g %g %g %g %g %g" % tuple(c for pt in pts for c in pt)
+
+        def at(t):  # a point on the tape
+            u = 1 - t
+            return tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d for a, b, c, d in zip(*pts))
+        ticks = [line(*at(i / 14), at(i / 14)[0] + 3, at(i / 14)[1] + 1, stroke=INK, width=1) for i in range(1, 14)]
+        return [path(tape, stroke=INK, width=11), path(tape, stroke="#f2d22e", width=8)] + ticks + \
+            [rect(pts[3][0] - 8, pts[3][1], 16, 8, fill=STEEL_LIGHT, stroke=INK, width=1.2, radius=1)]
     if n == 20:  # seed box: slatted pine with rope handles and a stencilled name
         out = [line(x0 + i * 40, y0 + 52, x0 + i * 40, bottom, stroke=shade(KINDS[20][1], -0.3), width=2) for i in
                range(1, 6)]
@@ -248,8 +263,11 @@ def container(n, p, reward_visible=True, reward_name=None):
     if kind == "cupboard":
         back, front = cupboard(n, p)
     elif kind in ("box", "crate"):
-        back = block(x0, y0 + 50, W, H - 50, color, radius=BOX_RADIUS.get(n, 6))
-        back += grain(x0, y0 + 50, W, H - 50, color, seed=n) if n not in (9, 26) else []
+        if n in WICKER:
+            back = wicker(x0, y0 + 50, W, H - 50, WICKER[n])
+        else:
+            back = block(x0, y0 + 50, W, H - 50, color, radius=BOX_RADIUS.get(n, 6))
+            back += grain(x0, y0 + 50, W, H - 50, color, seed=n) if n not in (9, 26) else []
         back += box_decor(n, x0, y0)
         if n in SLIDING_LID:
             lid, lid_top = TOP.sliding_lid(color, p, slats=SLIDING_LID[n])
@@ -285,7 +303,7 @@ def container(n, p, reward_visible=True, reward_name=None):
         # the reward lies in the open box: its foot hidden behind the box's front wall
         reward = [Inst(item_symbol_name(k), reward_name, 0, TOP.back + 6 - 8 * (1 - p), scale=1.2)] \
             if (k and reward_visible) else []
-        opening = TOP.mouth(color, LINING.get(n, shade(color, 0.3))) if p > 0 else []
+        opening = TOP.mouth(WICKER.get(n, color), LINING.get(n, shade(color, 0.3))) if p > 0 else []
         # the lid in front of the box while it is still over it, behind it once swung back; the
         # body a layer of its own, so that it is written once for all the frames it stays put
         return [lid if p > 0.5 else None, opening, reward and reward[0], back, front, lid if p <= 0.5 else None]
@@ -329,16 +347,23 @@ def tin(n, p, reward_visible, reward_name):
     else:  # rings pressed round the paint tin, a drip down its side, the wire bail
         body.append(polygon(_ellipse_arc(0, rim + 10, rx, ry, 0, math.pi) + _ellipse_arc(0, rim + 13, rx, ry, math.pi, 0),
                             fill=shade(color, -0.25)))
-        body += [rect(-rx, rim + 34, 2 * rx, 30, fill="#ffffff", alpha=0.85),
-                 text("PAINT", 0, rim + 40, size=16, color="#4a5a66", align="center", bold=True),
-                 path("M %g %g C %g %g %g %g %g %g" % (rx * 0.55, rim + ry * 0.8, rx * 0.6, rim + 20, rx * 0.5, rim + 26,
-                                                      rx * 0.56, rim + 30), stroke="#3b6fb6", width=5)]
+        # the label wraps round the tin, its edges curving with the rim; the bail's ears on its sides
+        body += [polygon(_ellipse_arc(0, rim + 28, rx, ry, 0, math.pi) + _ellipse_arc(0, rim + 58, rx, ry, math.pi, 0),
+                         fill="#ffffff", alpha=0.85),
+                 text("PAINT", 0, rim + 44, size=16, color="#4a5a66", align="center", bold=True)]
+        body += [ellipse(side * (rx - 3), rim + 14, 5, 7, fill=STEEL_LIGHT, stroke=INK, width=1.5) for side in (-1, 1)]
+        body.append(path("M %g %g C %g %g %g %g %g %g" % (rx * 0.55, rim + ry * 0.8, rx * 0.6, rim + 20, rx * 0.5,
+                                                          rim + 26, rx * 0.56, rim + 30), stroke="#3b6fb6", width=5))
     mouth = [ellipse(0, rim, rx, ry, fill=shade(color, 0.2) if p == 0 else shade(color, -0.1), stroke=INK, width=2)]
     if p > 0:
         mouth.append(ellipse(0, rim + 1, rx - 6, ry - 3, fill=linear(0, rim - ry, 0, rim + ry, (0, "#2a1c12"),
                                                                      (1, "#5a4230"))))
-    if n == 2 and p < 0.4:  # the tape that seals the lid
-        body.append(rect(-12, rim - 18, 24, 60, fill="#e8dcb0", alpha=0.9))
+    # the tape that seals the lid, stuck down its side clear of the name; it tears where the
+    # lid meets the tin, its upper end going with the lid
+    tape = rx * -0.82, 20
+    if n == 2 and p < 0.4:
+        body.append(rect(tape[0], rim, tape[1], 44, fill="#e8dcb0", stroke=shade("#e8dcb0", -0.25), width=1,
+                         alpha=0.9))
     handle = [path("M %g %g C %g %g %g %g %g %g" % (-rx, rim + 14, -rx, rim - 60, rx, rim - 60, rx, rim + 14),
                    stroke=STEEL_DARK, width=4)] if n == 16 else []
     # the lid lifts, travels to the right and settles flat on the table beside the tin
@@ -349,6 +374,9 @@ def tin(n, p, reward_visible, reward_name):
         ellipse(lx, ly + 5, lrx, lry, fill=shade(color, -0.3), stroke=INK, width=2),
         ellipse(lx, ly, lrx, lry, fill=shade(color, 0.15), stroke=INK, width=2),
         ellipse(lx - lrx * 0.3, ly - lry * 0.3, lrx * 0.3, lry * 0.3, fill="#ffffff", alpha=0.35)]
+    if n == 2 and p < 0.4:
+        lid.append(rect(lx + tape[0], ly + 2, tape[1], lry * 0.8, fill="#e8dcb0", stroke=shade("#e8dcb0", -0.25),
+                        width=1, alpha=0.9))
     reward = Inst(item_symbol_name(k), reward_name, 0, rim - 18 - 10 * fade(p, 0.4), scale=1.0) \
         if (k and reward_visible and p > 0.3) else None
     return [handle + mouth, reward, body, lid]
@@ -364,9 +392,18 @@ def clock(p, reward_visible, reward_name):
                         stroke=INK, width=2))
     out += [line(0, -40, 0, -74, stroke=INK, width=3), line(0, -40, 22, -40, stroke=INK, width=4),
             ellipse(0, -40, 4, fill=BRASS), ellipse(22, -18, 4, fill="#2a2a2a")]  # the winding hole
-    win = _interior(-40, 20, 80, 60)
-    dw = 80 * (1 - 0.85 * p)
-    door = [rect(-40, 20, dw, 60, fill=glass_color(), stroke=INK, width=2, radius=3)] + knob(-40 + dw - 8, 50, 4)
+    win = _interior(-40, 20, 80, 60) + hinge(-41, 26, 12) + hinge(-41, 62, 12)
+    # the glazed pendulum door turns toward the room on its left hinges, its frame, pane and
+    # knob on the leaf
+    from _doorway import Leaf
+    leaf = Leaf(-40, 20, 80, 60, p)
+    door = [leaf.edge(5, fill=shade(PINE_DARK, -0.4), stroke=INK, width=1.5),
+            leaf.quad(0, 0, 1, 1, fill=PINE_DARK, stroke=INK, width=2),
+            leaf.quad(0.12, 0.14, 0.88, 0.86, fill=glass_color(), stroke=shade(PINE_DARK, -0.4), width=1.5, alpha=0.85),
+            polygon([leaf.at(0.2, 0.2), leaf.at(0.36, 0.2), leaf.at(0.22, 0.5), leaf.at(0.2, 0.5)], fill="#ffffff",
+                    alpha=0.45)]  # the pane's highlight, from the upper left
+    kx, ky = leaf.at(0.94, 0.5)
+    door += [ellipse(kx, ky, 3.5 * leaf.squeeze(), 3.5, fill=BRASS, stroke=shade(BRASS, -0.45), width=1.2)]
     reward = [Inst(item_symbol_name(k), reward_name, 0, 50, scale=0.9, rotation=90)] if reward_visible and k else []
     return [out + win + [line(0, 20, 0, 70, stroke=BRASS, width=2)], reward and reward[0], door]
 

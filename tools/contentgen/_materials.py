@@ -1,5 +1,6 @@
 """The materials of every room: wood with grain and bevels, metal with a sheen and screws,
-glass with a highlight, leather and felt with stitching, paper with a fold.
+glass with a highlight, leather and felt with stitching, paper with a fold, wicker woven on
+its stakes.
 
 Every surface is lit from the upper left (the one light of every room, see _light), so a
 face is lighter at its top left, its bevel bright along the top and left edges and dark
@@ -161,6 +162,46 @@ def paper(x, y, w, h, color="#f4ead2", fold=18):
                     width=2.5),
             polygon([(x + w, y + h - f), (x + w - f, y + h - f), (x + w - f, y + h)], fill=shade(color, -0.18),
                     stroke=INK, width=1.5)]
+
+
+def wicker(x, y, w, h, color, taper=16, row=12):
+    """A woven basket's body from its rim at y down to its foot, `taper` narrower each side at
+    the foot: rows of cane passing in front of and behind the upright stakes (each row's bumps
+    a half-step from the last), a rolled rim along the top and the shade under its belly."""
+    def side(t):  # the left and right edges at height t (0 the rim, 1 the foot)
+        return x + taper * t * t, x + w - taper * t * t
+    outline = [side(t)[0] for t in (0, 0.5, 1)]
+    shape = "M %g %g C %g %g %g %g %g %g L %g %g C %g %g %g %g %g %g Z" % (
+        x, y, outline[0], y + h * 0.55, outline[1], y + h * 0.9, outline[2], y + h,
+        x + w - taper, y + h, x + w - taper * 0.25, y + h * 0.9, x + w, y + h * 0.55, x + w, y)
+    out = [path(shape, fill=_lit(x, y, w, h, color, 0.2), stroke=INK, width=2.5)]
+    dark, light = shade(color, -0.35), shade(color, 0.3)
+    stakes = max(4, int(w / 22))
+    for i in range(int((h - 10) / row)):  # each row one stroke of bumps, and its highlights another
+        cy = y + 10 + (i + 0.5) * row
+        x0, x1 = side((cy - y) / h)
+        x0, x1 = x0 + 3, x1 - 3
+        pitch = (x1 - x0) / stakes
+        bumps, shine = [], []
+        for j in range(stakes):
+            bx = x0 + (j + (0.5 if i % 2 else 0)) * pitch
+            bw = min(pitch, x1 - bx)
+            if bw < 4:
+                continue
+            mid, lift = cy - row * 0.5, row * 0.42  # a strand's lens between two stakes
+            bumps.append("M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z" % (
+                bx, mid, bx + bw * 0.15, mid - lift, bx + bw * 0.85, mid - lift, bx + bw, mid,
+                bx + bw * 0.85, mid + lift, bx + bw * 0.15, mid + lift, bx, mid))
+            shine.append("M %g %g Q %g %g %g %g" % (bx + bw * 0.2, mid - lift * 0.45, bx + bw * 0.5, mid - lift * 0.8,
+                                                   bx + bw * 0.78, mid - lift * 0.45))
+        out += [path(" ".join(bumps), fill=shade(color, 0.08), stroke=dark, width=1.3),
+                path(" ".join(shine), stroke=light, width=1.2, alpha=0.7)]
+    out.append(path(shape, fill=linear(x, y, x, y + h, (0, "#00000000"), (0.55, "#00000000"), (1, "#00000048"))))
+    out += [rect(x - 3, y - 2, w + 6, 12, fill=linear(0, y - 2, 0, y + 10, (0, light), (1, dark)), stroke=INK,
+                 width=2, radius=6)]
+    out.append(path(" ".join("M %g %g L %g %g" % (x + 4 + k * 14, y - 1, x + 12 + k * 14, y + 9)
+                             for k in range(int(w / 14))), stroke=dark, width=1.2))  # the rim's twist
+    return out
 
 
 def hinge(x, y, h, color=BRASS):
