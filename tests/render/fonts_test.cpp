@@ -6,6 +6,7 @@
 
 #include "platform/render/cairo_fonts.h"
 #include "platform/render/font_file_check.h"
+#include "tests/services/temp_dir.h"
 
 namespace kestrove {
 namespace {
@@ -30,15 +31,14 @@ TEST(Fonts, AFontThatCannotBeLoadedHasTheSystemsSansSerifStandIn) {
 }
 
 TEST(Fonts, TheContentCheckRefusesFontsThatCannotDrawText) {
-  const auto dir = std::filesystem::temp_directory_path() / "kestrove-fonts-test";
-  std::filesystem::create_directories(dir);
+  const test::TempDir temp;  // a folder of its own: tests may run side by side
+  const auto& dir = temp.path();
   std::ofstream(dir / "empty.ttf").close();
   std::ofstream(dir / "garbage.ttf") << std::string(4096, 'x');
   EXPECT_EQ(fontFileProblem(kFont), std::nullopt);
   EXPECT_NE(fontFileProblem((dir / "empty.ttf").string()), std::nullopt);
   EXPECT_NE(fontFileProblem((dir / "garbage.ttf").string()), std::nullopt);
   EXPECT_NE(fontFileProblem((dir / "missing.ttf").string()), std::nullopt);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

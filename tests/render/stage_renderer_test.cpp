@@ -10,6 +10,7 @@
 
 #include "tests/render/pixels.h"
 #include "tests/render/render_fixture.h"
+#include "tests/services/temp_dir.h"
 
 namespace kestrove::test {
 namespace {
@@ -232,7 +233,8 @@ TEST(StageOutput, DrawsIntoTheCallersMemoryAsIntoItsOwn) {
 
 TEST(StagePng, WritesTheStageAtTheAskedScaleAndReportsFailures) {
   RenderScene scene = makeRenderScene();
-  const auto file = std::filesystem::temp_directory_path() / "kestrove_render_test.png";
+  const test::TempDir dir;  // a folder of its own: tests may run side by side
+  const auto file = dir.path() / "shot.png";
   std::string error;
   ASSERT_TRUE(writeStagePng(*scene.runtime->stage(), *scene.library, 2, file, &error)) << error;
   std::ifstream in(file, std::ios::binary);
@@ -241,7 +243,6 @@ TEST(StagePng, WritesTheStageAtTheAskedScaleAndReportsFailures) {
   EXPECT_EQ(header[1], 'P');
   EXPECT_EQ((header[16] << 24 | header[17] << 16 | header[18] << 8 | header[19]), 1600);
   EXPECT_EQ((header[20] << 24 | header[21] << 16 | header[22] << 8 | header[23]), 960);
-  std::filesystem::remove(file);
 
   EXPECT_FALSE(writeStagePng(*scene.runtime->stage(), *scene.library, 1,
                              "/nonexistent-dir/shot.png", &error));
