@@ -153,9 +153,11 @@ def strip_under(n):
     return [brass_plate(-124, 112, 248, 60, 8)] if n == 22 else []
 
 
-def chart_clue():
+def chart_clue(close=True):
+    """The constellation: lit stars joined by lines, read close up. From the room every star
+    shows unlit, since the star lamp takes the pattern only once the chart has been looked at."""
     lock = facts.lock_of_gate(facts.spot_rows[19]["flag"])
-    ans = answer_of(lock)
+    ans = answer_of(lock) if close else [1] * len(o.LAMP_GRID)
     pts = [(x * 1.1, y * 1.1) for x, y in o.LAMP_GRID]
     lit = [pt for pt, v in zip(pts, ans) if v == 2]
     lines = [[line(a[0], a[1], b[0], b[1], stroke=BRASS_LIGHT, width=3, alpha=0.7) for a, b in zip(lit, lit[1:])]]
@@ -204,7 +206,7 @@ def item_in_view(n):
 
 def look_to_learn(n):
     close = forms.look(close_parts(n, obj(n, 0) + chart_clue()))
-    return close, [room_parts(n, obj(n, 0) + chart_clue())]
+    return close, [room_parts(n, obj(n, 0) + chart_clue(close=False))]
 
 
 def _face_panel(n, w, h, color, title=None):
