@@ -108,6 +108,8 @@ def _view2():
     out += [rect(190, 280, 330, 14, fill=WOOD_LIGHT, stroke=INK, width=2.5, radius=3)]  # the desk
     out += wood_box(196, 294, 100, 70, WOOD, 4) + wood_box(414, 294, 100, 70, WOOD, 4)
     out += [rect(296, 294, 118, 18, fill=WOOD, stroke=INK, width=2)]
+    out += [ellipse(130, 366, 50, 6, fill="#00000050"),  # the shutter cabinet's plinth down to the floor
+            rect(94, 320, 72, 46, fill=linear(0, 320, 0, 366, (0, WOOD), (1, WOOD_DARK)), stroke=INK, width=2)]
     out += [rect(258, 164, 150, 10, fill=WOOD_LIGHT, stroke=INK, width=2, radius=2),  # the console's shelf
             polygon([(270, 174), (284, 174), (270, 194)], fill=WOOD, stroke=INK, width=1.5),
             polygon([(382, 174), (396, 174), (396, 194)], fill=WOOD, stroke=INK, width=1.5)]
@@ -166,6 +168,10 @@ def _view4():
             polygon([(640, 212), (654, 212), (654, 236)], fill=WOOD, stroke=INK, width=1.5),
             rect(586, 168, 14, 30, fill="#2a5a3a", stroke=INK, width=1.5),
             rect(600, 174, 12, 24, fill="#6a2a2a", stroke=INK, width=1.5)]
+    out += [rect(236, 153, 128, 12, fill=linear(0, 153, 0, 165, (0, WOOD_LIGHT), (1, WOOD_DARK)), stroke=INK,
+                 width=2),  # the trinket box's shelf
+            polygon([(248, 165), (262, 165), (248, 187)], fill=WOOD, stroke=INK, width=1.5),
+            polygon([(338, 165), (352, 165), (352, 187)], fill=WOOD, stroke=INK, width=1.5)]
     out += [ellipse(290, 354, 46, 9, fill=WOOD_LIGHT, stroke=INK, width=2),  # the compass's round table
             rect(284, 360, 12, 30, fill=WOOD_DARK, stroke=INK, width=2), ellipse(290, 392, 26, 6, fill=WOOD_DARK,
                                                                                  stroke=INK, width=2)]
