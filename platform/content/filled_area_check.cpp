@@ -59,11 +59,26 @@ bool inside(const std::vector<Polygon>& rings, double x, double y) {
   return in;
 }
 
+// The area a ring encloses, signed by its direction (the shoelace formula).
+double signedArea(const Polygon& ring) {
+  double twice = 0;
+  for (size_t i = 0, n = ring.size(); i < n; ++i) {
+    const Point& a = ring[i];
+    const Point& b = ring[(i + 1) % n];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return twice / 2;
+}
+
 }  // namespace
 
 bool fillCoversAPixel(const std::vector<PathSegment>& path, const Rect& bounds) {
   if (!(bounds.w > 0 && bounds.h > 0)) return false;
   const std::vector<Polygon> rings = flatten(path);
+  // A ring that encloses a pixel's worth of area shows; only smaller or self-crossing ones
+  // (a figure eight's halves cancel) are sampled.
+  for (const Polygon& ring : rings)
+    if (std::abs(signedArea(ring)) >= 1) return true;
   // Samples at a fraction of a pixel, so that a thin shape still counts; a shape folded flat
   // leaves every sample outside.
   const double step = 1.0 / kSamplesPerPx;
