@@ -1,7 +1,7 @@
 // `kestrove --check-content`: loads the content (a file that does not load is named with the
 // place and the reason) and checks it against every clip, child and label that the shell,
-// the demo adverts and each level name, and its font and sound files against what the
-// renderer and the sound can use. Each problem is one line.
+// the demo adverts and each level name, its font and sound files against what the renderer
+// and the sound can use, and every filled shape for a fill that shows. Each problem is one line.
 #include <ostream>
 
 #include "app/content_location.h"
@@ -10,6 +10,7 @@
 #include "levels/levels_content_check.h"
 #include "platform/base/printable_text.h"
 #include "platform/content/content_check.h"
+#include "platform/content/filled_area_check.h"
 #include "platform/content/json_reader.h"
 #include "platform/content/loader.h"
 #include "platform/render/font_file_check.h"
@@ -38,6 +39,7 @@ int runContentCheck(const Options& options, std::ostream& out, std::ostream& err
   checkShellContent(check);
   checkDemoAdContent(check);
   for (const auto& [level, facts] : content.levels) checkLevelContent(check, *facts);
+  checkFilledAreas(check);
   const Library& library = *content.library;
   for (const auto& [weight, path] :
        {std::pair{"regular", library.fontRegular}, std::pair{"bold", library.fontBold}}) {

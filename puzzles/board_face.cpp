@@ -1,5 +1,6 @@
 // The sliding-token board face of LockFaces: tokens `m1`..`m<N>` glide into each other's
-// places for 0.4 s, the selected ones glowing; the board's rules are BoardLogic's.
+// places for 0.4 s, the selected ones glowing; the board's rules are BoardLogic's. A token
+// moves by a tap and a tap on the cell it goes to, or by a drag onto that cell.
 #include "engine/room_sounds.h"
 #include "puzzles/lock_faces.h"
 
@@ -9,6 +10,13 @@ namespace {
 constexpr double kGlideSeconds = 0.4;
 
 std::string tapKey(int spot) { return "Z_" + std::to_string(spot) + "_CLIP_fun1"; }
+std::string dragKey(int spot) { return "Z_" + std::to_string(spot) + "_CLIP_drag"; }
+
+bool holds(const ClipPtr& token, const ClipPtr& clip) {
+  for (Clip* c = clip.get(); c; c = c->parent())
+    if (c == token.get()) return true;
+  return false;
+}
 
 const TokenBoard& boardOf(const SpotRow& row) { return std::get<TokenBoard>(row.lock); }
 
@@ -27,6 +35,14 @@ void LockFaces::setUpBoard(const ScriptEnv& env, const TokenBoard& board, Face f
     token->fields.dy = token->y();
     token->setGlow(std::nullopt);
     env.arm(token, tapKey(spot), [this, env, spot, cell] { tapToken(env, spot, cell); });
+    // A press on a token and a release over the cell it may move to make the same move as
+    // the two taps. Every release reaches the pressed token, wherever the pointer went.
+    auto press = env.guard([this, spot, cell] { boards_.at(spot).pressedCell = cell; });
+    token->on(PointerEventType::Press, dragKey(spot), [press](const PointerEvent&) { press(); });
+    token->on(PointerEventType::Release, dragKey(spot),
+              [this, env, spot, cell](const PointerEvent& e) {
+                env.guard([&] { dragToken(env, spot, cell, e.target); })();
+              });
   }
   showSymbols(b);
 }
@@ -35,6 +51,20 @@ void LockFaces::showSymbols(const BoardFace& face) const {
   for (int cell = 1; cell <= face.logic.cells(); ++cell) {
     if (ClipPtr token = face.piece(cell)) token->gotoAndStop(face.logic.symbol(cell));
   }
+}
+
+void LockFaces::dragToken(const ScriptEnv& env, int spot, int from, const ClipPtr& releasedOn) {
+  BoardFace& b = boards_.at(spot);
+  if (b.pressedCell != from) return;  // the release reaches the token under it too
+  b.pressedCell = 0;
+  int to = 0;
+  for (int cell = 1; cell <= b.logic.cells() && !to; ++cell) {
+    if (ClipPtr token = b.piece(cell); token && holds(token, releasedOn)) to = cell;
+  }
+  if (to == 0 || to == from || !b.logic.mayMove(from, to)) return;
+  if (b.logic.first() != 0 && b.logic.first() != from) return;  // another token is chosen
+  if (b.logic.first() == 0) tapToken(env, spot, from);
+  if (b.logic.first() == from) tapToken(env, spot, to);
 }
 
 void LockFaces::tapToken(const ScriptEnv& env, int spot, int cell) {

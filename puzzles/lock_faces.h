@@ -46,6 +46,7 @@ class LockFaces {
     BoardLogic logic;
     int glidesDone = 0;  // `correctCount`: finished glides of the current move
     bool solved = false;
+    int pressedCell = 0;  // the token a press landed on, for a drag (0: none)
   };
 
   Face makeFace(const SpotRow& row, const ClipPtr& closeUp, const std::string& openingLabel,
@@ -60,6 +61,7 @@ class LockFaces {
   void tapToken(const ScriptEnv& env, int spot, int cell);
   void glideDone(const ScriptEnv& env, int spot);
   void showSymbols(const BoardFace& face) const;
+  void dragToken(const ScriptEnv& env, int spot, int from, const ClipPtr& releasedOn);
   void boardGoalTest(const ScriptEnv& env, BoardFace& face);
 
   GlowFilter beat_;

@@ -17,6 +17,11 @@ bool BoardLogic::isNeighbour(int from, int to) const {
   return std::find(list.begin(), list.end(), to) != list.end();
 }
 
+bool BoardLogic::mayMove(int from, int to) const {
+  if (!isNeighbour(from, to)) return false;
+  return board_.kind == BoardKind::Exchange || (!isEmpty(from) && isEmpty(to));
+}
+
 bool BoardLogic::isEmpty(int cell) const {
   const int s = symbol(cell);
   return s == board_.emptyFrame || s == board_.highlightFrame;

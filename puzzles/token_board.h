@@ -37,6 +37,9 @@ class BoardLogic {
   int second() const { return second_; }  // 0: none
   int glowCount() const { return glowCount_; }
   bool isNeighbour(int from, int to) const;
+  // Whether the token on `from` may go to `to`: a neighbour on an exchange board, a neighbouring
+  // empty cell on a slide.
+  bool mayMove(int from, int to) const;
 
  private:
   bool isEmpty(int cell) const;

@@ -143,10 +143,15 @@ class Script(replay_writer.Script):
         self.take_rewards(spot)
         self.down()
 
+    by_drag = False  # boards moved by a drag from a token onto its cell, not by two taps
+
     def moves(self, spot, moves=None):
         c = self.close_up(spot)
         for a, b in moves if moves is not None else board_moves(spot):
-            self("tap %s/m%d" % (c, a), "tap %s/m%d" % (c, b), "settle")
+            if self.by_drag:
+                self("press %s/m%d" % (c, a), "move %s/m%d" % (c, b), "release", "settle")
+            else:
+                self("tap %s/m%d" % (c, a), "tap %s/m%d" % (c, b), "settle")
 
     def expect_board(self, spot, cells):
         self(*["expect frame %s/m%d = %d" % (self.close_up(spot), i, v) for i, v in enumerate(cells, 1)])
@@ -478,6 +483,27 @@ def save_continue(s):
     door_opens(s)
 
 
+def boards_by_drag(s):
+    s.comment("Every board solved by dragging each token onto the cell it moves to, in the playthrough's",
+              "order: each drag makes the move of its two taps, and each board opens as by taps. A drag",
+              "onto a cell the token may not move to does nothing.")
+    s.start()
+    s.by_drag = True
+    s.upto("win1")
+    c = s.close_up(11)
+    s.open_face(11)
+    s("press %s/m1" % c, "move %s/m3" % c, "release", "settle", "expect locked = false")
+    s.expect_board(11, facts.lock(11)["start"])
+    s.moves(11)
+    s("expect flag %d = 1" % SPOTS[11]["flag"], "expect label %s = a4" % c)
+    s.take_rewards(11)
+    s.down()
+    s.skip("11")
+    s.upto("3")
+    s.go(4)
+    door_opens(s)
+
+
 def exit_continue(s):
     s.comment("The app goes to the background while the exit door opens: the continued game is over, so",
               "Continue shows the final page at once, with no view shown, no play and no timer.")
@@ -518,6 +544,7 @@ SCRIPTS = {
     "tests/replays/level3_spot19_done_after_4.txt": spot19_done_after_4,
     "tests/replays/level3_save_continue.txt": save_continue,
     "tests/replays/level3_exit_continue.txt": exit_continue,
+    "tests/replays/level3_boards_by_drag.txt": boards_by_drag,
     "tests/levels/level3_screens.txt": screens,
 }
 

@@ -13,14 +13,16 @@ spots_of_view = level_facts(3).spots_of_view
 WAINSCOT_Y = 300
 SKIRTING_Y = 352
 FLOOR_Y = 366
+MOULDING_Y = 58  # the crown moulding's lower edge, 10 px below the top bar
 
 
 def _wall(seed):
     out = [rect(0, 0, 800, FLOOR_Y, fill=linear(0, 0, 0, FLOOR_Y, (0, WALL_DARK), (0.5, WALL), (1, WALL_LIGHT)))]
     out += wall_pattern(0, 40, 800, WAINSCOT_Y - 10, step=52, seed=seed)
-    # the dome's ribs: a dark beam arching over the wall
-    out += [path("M -20 60 C 200 10 600 10 820 60 L 820 40 C 600 -8 200 -8 -20 40 Z", fill=WOOD_DARK, stroke=INK,
-                 width=2)]
+    # the crown moulding, just below the top bar, that the lamps hang from
+    out += [rect(-2, MOULDING_Y - 10, 804, 10, fill=linear(0, MOULDING_Y - 10, 0, MOULDING_Y, (0, WOOD_LIGHT),
+                                                             (1, WOOD_DARK)), stroke=INK, width=2),
+            rect(-2, MOULDING_Y, 804, 4, fill="#00000040")]
     out += [rect(0, WAINSCOT_Y, 800, SKIRTING_Y - WAINSCOT_Y, fill=linear(0, WAINSCOT_Y, 0, SKIRTING_Y,
                                                                            (0, WOOD_LIGHT), (1, WOOD)))]
     for x in range(10, 800, 80):
@@ -37,10 +39,11 @@ def _wall(seed):
 
 def _lamp(x):
     """The hanging brass star lamp and its warm pool of light."""
-    return [line(x, 0, x, 34, stroke=INK, width=2),
-            ellipse(x, 120, 240, 200, fill=radial(x, 120, 240, (0, "#ffd98a30"), (1, "#ffd98a00"))),
-            polygon([(x - 22, 60), (x + 22, 60), (x + 12, 34), (x - 12, 34)], fill=BRASS, stroke=INK, width=2),
-            ellipse(x, 62, 12, 6, fill="#fff3c0"), star_shape(x, 46, 6, fill=BRASS_LIGHT)]
+    y = MOULDING_Y + 4  # the shade's top, on a short stem from the moulding
+    return [line(x, MOULDING_Y, x, y, stroke=INK, width=2),
+            ellipse(x, y + 86, 240, 200, fill=radial(x, y + 86, 240, (0, "#ffd98a30"), (1, "#ffd98a00"))),
+            polygon([(x - 22, y + 26), (x + 22, y + 26), (x + 12, y), (x - 12, y)], fill=BRASS, stroke=INK, width=2),
+            ellipse(x, y + 28, 12, 6, fill="#fff3c0"), star_shape(x, y + 12, 6, fill=BRASS_LIGHT)]
 
 
 def _pool(cx, w):
@@ -101,10 +104,12 @@ def _view1():
 
 
 def _view2():
-    out = _wall(2) + _lamp(330) + _pool(340, 320)
+    out = _wall(2) + _lamp(440) + _pool(340, 320)
     out += [rect(190, 280, 330, 14, fill=WOOD_LIGHT, stroke=INK, width=2.5, radius=3)]  # the desk
     out += wood_box(196, 294, 100, 70, WOOD, 4) + wood_box(414, 294, 100, 70, WOOD, 4)
     out += [rect(296, 294, 118, 18, fill=WOOD, stroke=INK, width=2)]
+    out += [ellipse(130, 366, 50, 6, fill="#00000050"),  # the shutter cabinet's plinth down to the floor
+            rect(94, 320, 72, 46, fill=linear(0, 320, 0, 366, (0, WOOD), (1, WOOD_DARK)), stroke=INK, width=2)]
     out += [rect(258, 164, 150, 10, fill=WOOD_LIGHT, stroke=INK, width=2, radius=2),  # the console's shelf
             polygon([(270, 174), (284, 174), (270, 194)], fill=WOOD, stroke=INK, width=1.5),
             polygon([(382, 174), (396, 174), (396, 194)], fill=WOOD, stroke=INK, width=1.5)]
@@ -140,11 +145,13 @@ def _telescope():
 def _view3():
     out = _wall(3)
     # the dome's slit open on the night sky, above the telescope
-    out += [path("M 440 20 L 560 20 L 548 180 L 452 180 Z", fill=linear(0, 20, 0, 180, (0, "#0b1030"),
-                                                                         (1, "#27336a")), stroke=INK, width=3)]
+    top = MOULDING_Y + 6  # the slit starts below the moulding, all of it in view
+    out += [path("M 440 %g L 560 %g L 548 180 L 452 180 Z" % (top, top), fill=linear(0, top, 0, 180, (0, "#0b1030"),
+                                                                                       (1, "#27336a")),
+                 stroke=INK, width=3)]
     for i in range(6):
-        out.append(sparkle(460 + (i * 31) % 80, 40 + (i * 47) % 120, 4, "#fff8d8"))
-    out += _lamp(230) + _pool(330, 320) + _rug(330, 280) + _telescope()
+        out.append(sparkle(460 + (i * 31) % 80, top + 14 + (i * 47) % 100, 4, "#fff8d8"))
+    out += _lamp(190) + _pool(330, 320) + _rug(330, 280) + _telescope()
     out += [rect(100, 380, 60, 10, fill=WOOD_DARK, stroke=INK, width=2)]  # the drum safe's stand
     out += [rect(470, 330, 150, 10, fill=WOOD_LIGHT, stroke=INK, width=2),  # a star-chart table
             rect(480, 340, 10, 40, fill=WOOD_DARK, stroke=INK, width=1.5), rect(600, 340, 10, 40, fill=WOOD_DARK,
@@ -154,13 +161,17 @@ def _view3():
 
 
 def _view4():
-    out = _wall(4) + _lamp(420) + _pool(400, 320) + _rug(420, 260)
+    out = _wall(4) + _lamp(530) + _pool(400, 320) + _rug(420, 260)
     out += [rect(520, 198, 148, 14, fill=linear(0, 198, 0, 212, (0, WOOD_LIGHT), (1, WOOD_DARK)), stroke=INK,
                  width=2),  # the shelf of the winding key and the trinket box
             polygon([(534, 212), (548, 212), (534, 236)], fill=WOOD, stroke=INK, width=1.5),
             polygon([(640, 212), (654, 212), (654, 236)], fill=WOOD, stroke=INK, width=1.5),
             rect(586, 168, 14, 30, fill="#2a5a3a", stroke=INK, width=1.5),
             rect(600, 174, 12, 24, fill="#6a2a2a", stroke=INK, width=1.5)]
+    out += [rect(236, 153, 128, 12, fill=linear(0, 153, 0, 165, (0, WOOD_LIGHT), (1, WOOD_DARK)), stroke=INK,
+                 width=2),  # the trinket box's shelf
+            polygon([(248, 165), (262, 165), (248, 187)], fill=WOOD, stroke=INK, width=1.5),
+            polygon([(338, 165), (352, 165), (352, 187)], fill=WOOD, stroke=INK, width=1.5)]
     out += [ellipse(290, 354, 46, 9, fill=WOOD_LIGHT, stroke=INK, width=2),  # the compass's round table
             rect(284, 360, 12, 30, fill=WOOD_DARK, stroke=INK, width=2), ellipse(290, 392, 26, 6, fill=WOOD_DARK,
                                                                                  stroke=INK, width=2)]

@@ -153,9 +153,11 @@ def strip_under(n):
     return [brass_plate(-124, 112, 248, 60, 8)] if n == 22 else []
 
 
-def chart_clue():
+def chart_clue(close=True):
+    """The constellation: lit stars joined by lines, read close up. From the room every star
+    shows unlit, since the star lamp takes the pattern only once the chart has been looked at."""
     lock = facts.lock_of_gate(facts.spot_rows[19]["flag"])
-    ans = answer_of(lock)
+    ans = answer_of(lock) if close else [1] * len(o.LAMP_GRID)
     pts = [(x * 1.1, y * 1.1) for x, y in o.LAMP_GRID]
     lit = [pt for pt, v in zip(pts, ans) if v == 2]
     lines = [[line(a[0], a[1], b[0], b[1], stroke=BRASS_LIGHT, width=3, alpha=0.7) for a, b in zip(lit, lit[1:])]]
@@ -204,7 +206,7 @@ def item_in_view(n):
 
 def look_to_learn(n):
     close = forms.look(close_parts(n, obj(n, 0) + chart_clue()))
-    return close, [room_parts(n, obj(n, 0) + chart_clue())]
+    return close, [room_parts(n, obj(n, 0) + chart_clue(close=False))]
 
 
 def _face_panel(n, w, h, color, title=None):
@@ -252,7 +254,10 @@ BOARD_CELLS = {
     18: [(-150, -44), (-150, 44), (10, -44), (-70, -44), (-70, 44), (90, 44), (90, -44)],
 }
 BOARD_SCALE = {11: 1.25, 3: 1.0, 18: 1.12}
-BOARD_CENTRE = {11: (CLOSE_CX, CLOSE_CY + 30), 3: (CLOSE_CX, CLOSE_CY + 20), 18: (CLOSE_CX - 56, CLOSE_CY + 30)}
+BOARD_CENTRE = {11: (CLOSE_CX, CLOSE_CY + 30), 3: (CLOSE_CX - 56, CLOSE_CY + 20), 18: (CLOSE_CX - 56, CLOSE_CY + 30)}
+MOVE_HINT = {"exchange": "DRAG A PIECE ONTO ITS NEIGHBOUR TO SWAP", "emptyCell": "DRAG A WEIGHT INTO AN EMPTY PLACE"}
+# The goal plate beside a board, in the board's own pictures: its centre and the scale of its cells.
+GOAL_PLATE = {3: (CLOSE_CX + 194, CLOSE_CY + 30, 0.46, 0.46), 18: (CLOSE_CX + 194, CLOSE_CY + 30, 0.46, 0.8)}
 
 
 def _grooves(n, cx, cy):
@@ -270,7 +275,10 @@ def _grooves(n, cx, cy):
 
 def place_numbers(n, cx, cy):
     """Each place's number engraved just above its top-left corner, 1 onwards in the
-    order the goal is read, so "places 7, 8, 9" can be found on the board."""
+    order the goal is read, so "places 7, 8, 9" can be found on the board. The orrery's
+    goal is read along its plate, so its places go unnumbered."""
+    if n == 18:
+        return []
     half = 30 * BOARD_SCALE[n]
     return [text(str(i), cx + x - half, cy + y - half - 15, size=12, color=BRASS_LIGHT, bold=True)
             for i, (x, y) in enumerate(BOARD_CELLS[n], 1)]
@@ -290,26 +298,24 @@ def board_face(n, tokens_named=True, symbols=None):
                  [rect(x0 + 14, y0 + 44, w - 28, h - 58, fill="#00000050", radius=10)] +
                  label_plate(x0 + w / 2, y0 + 10, facts.spot_rows[n]["name"].upper(), size=13) +
                  _grooves(n, cx, cy))
-    if n == 3:  # the target sockets: the goal row's weights engraved faintly where they belong
-        for i, v in enumerate(lk["goal"]):
-            if v <= 3:
-                x, y = cells[i]
-                parts.append([text(["I", "II", "III"][v - 1], cx + x, cy + y + 34, size=14, color=BRASS_LIGHT,
-                                   align="center", bold=True)])
     parts.append(place_numbers(n, cx, cy))
+    # How a token moves, engraved under the cells for a first-time player.
+    parts.append([text(MOVE_HINT[lk["board"]], x0 + w / 2, cy + max(ys) + 30 * BOARD_SCALE[n] + 6, size=12,
+                       color=BRASS_LIGHT, align="center", bold=True)])
     syms = symbols or lk["start"]
     for i, (x, y) in enumerate(cells):
         if tokens_named:
             parts.append(Inst(dial_name(lk["faces"]), "m%d" % (i + 1), cx + x, cy + y, scale=BOARD_SCALE[n]))
         else:
             parts.append(value(lk["faces"], syms[i], cx + x, cy + y, BOARD_SCALE[n]))
-    if n == 18:  # the goal engraved on a plate beside the board, in the board's own pictures
-        gx, gy = CLOSE_CX + 194, CLOSE_CY + 30  # clear of the Right arrow's place
+    if n in GOAL_PLATE:  # the goal engraved on a plate beside the board, clear of the Right arrow's place
+        gx, gy, scale, down = GOAL_PLATE[n]
+        mid = (min(xs) + max(xs)) / 2
         parts.append(brass_plate(gx - 80, gy - 84, 160, 170, 10) +
                      [text("SET THUS", gx, gy - 76, size=14, color=INK, align="center", bold=True),
                       rect(gx - 70, gy - 50, 140, 124, fill="#1d2446", stroke=INK, width=2, radius=6)])
         for i, (x, y) in enumerate(cells):
-            parts.append(value(lk["faces"], lk["goal"][i], gx + (x + 30) * 0.46, gy + 12 + y * 0.8, 0.46))
+            parts.append(value(lk["faces"], lk["goal"][i], gx + (x - mid) * scale, gy + 12 + y * down, scale))
     return parts
 
 

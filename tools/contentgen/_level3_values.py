@@ -119,7 +119,7 @@ def _arrow(v):
 
 def gem_shape(v, s=1.0):
     c, cut = GEMS[v - 1]
-    dark, light = shade(c, -0.45), shade(c, 0.45)
+    light = shade(c, 0.45)
     if cut == "round":
         out = [ellipse(0, 0, 20 * s, fill=c, stroke=INK, width=2),
                polygon([(-10 * s, -8 * s), (10 * s, -8 * s), (14 * s, 2 * s), (0, 14 * s), (-14 * s, 2 * s)],
@@ -135,7 +135,7 @@ def gem_shape(v, s=1.0):
     else:
         out = [polygon([(0, -22 * s), (19 * s, 0), (0, 22 * s), (-19 * s, 0)], fill=c, stroke=INK, width=2),
                polygon([(0, -12 * s), (9 * s, 0), (0, 12 * s), (-9 * s, 0)], fill=light, alpha=0.5)]
-    return out + [sparkle(-7 * s, -9 * s, 5 * s, "#ffffff")] + [ellipse(0, 0, 0.1, fill=dark)]
+    return out + [sparkle(-7 * s, -9 * s, 5 * s, "#ffffff")]
 
 
 def _gem(v):
@@ -175,8 +175,9 @@ def sky_shape(v, s=1.0):
         return out + [ellipse(0, 0, 14 * s, fill=radial(-4, -4, 20 * s, (0, "#fff6b0"), (1, "#f2b21e")), stroke=INK,
                               width=2)]
     if v == 2:
-        return [path("M %g %g A %g %g 0 1 0 %g %g A %g %g 0 1 1 %g %g Z" % (
-            4 * s, -20 * s, 20 * s, 20 * s, 4 * s, 20 * s, 15 * s, 15 * s, 4 * s, -20 * s),
+        # The inner arc's radius exceeds half its chord, so it bows inside the outer one.
+        return [path("M %g %g A %g %g 0 1 0 %g %g A %g %g 0 0 1 %g %g Z" % (
+            4 * s, -20 * s, 20 * s, 20 * s, 4 * s, 20 * s, 25 * s, 25 * s, 4 * s, -20 * s),
             fill=linear(0, -20, 0, 20, (0, "#ffffff"), (1, SILVER)), stroke=INK, width=2)]
     if v == 3:
         return [star_shape(0, 2 * s, 22 * s, fill=linear(0, -20, 0, 22, (0, "#e8f4ff"), (1, "#6fb0f0")), stroke=INK,

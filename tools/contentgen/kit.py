@@ -17,7 +17,15 @@ def _style(d, fill=None, stroke=None, width=2, alpha=None, hit=False):
     return d
 
 
+def _flat(points):
+    """Whether every point lies on one line: such a shape encloses nothing, so a fill never shows."""
+    (x0, y0), rest = points[0], points[1:]
+    return all(abs((x1 - x0) * (y2 - y0) - (y1 - y0) * (x2 - x0)) < 1e-9 for x1, y1 in rest for x2, y2 in rest)
+
+
 def rect(x, y, w, h, fill=None, stroke=None, width=2, radius=0, alpha=None, hit=False):
+    if not hit and (w == 0 or h == 0):
+        fill = None  # an edge seen side-on: only its outline shows
     d = {"rect": [x, y, w, h]}
     if radius:
         d["radius"] = radius
@@ -30,6 +38,8 @@ def ellipse(cx, cy, rx, ry=None, fill=None, stroke=None, width=2, alpha=None, hi
 
 def polygon(points, fill=None, stroke=None, width=2, alpha=None, hit=False):
     flat = [c for p in points for c in p] if points and isinstance(points[0], (list, tuple)) else list(points)
+    if not hit and flat and _flat(list(zip(flat[0::2], flat[1::2]))):
+        fill = None  # a face seen edge-on: only its outline shows
     return _style({"polygon": flat}, fill, stroke, width, alpha, hit)
 
 
