@@ -15,7 +15,6 @@
 #include "platform/base/printable_text.h"
 
 namespace kestrove::replay {
-namespace {
 
 AdMode adModeOf(AdsMode mode) {
   switch (mode) {
@@ -28,6 +27,8 @@ AdMode adModeOf(AdsMode mode) {
   }
   return AdMode::None;
 }
+
+namespace {
 
 // A line or value repeated at a failure: long enough for any a person writes.
 constexpr size_t kShownLineBytes = 200;

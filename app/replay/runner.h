@@ -14,6 +14,9 @@
 
 namespace kestrove::replay {
 
+// The advertising double's mode that a script's `ads` line asks for.
+AdMode adModeOf(AdsMode mode);
+
 struct RunnerSettings {
   std::optional<std::filesystem::path> screenshotDir;
   bool summary = true;  // a last line with the virtual and wall time taken

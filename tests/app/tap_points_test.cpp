@@ -24,18 +24,6 @@ Script playthrough(int level) {
   return script;
 }
 
-AdMode adModeOf(AdsMode mode) {
-  switch (mode) {
-    case AdsMode::Fill:
-      return AdMode::Fill;
-    case AdsMode::NoFill:
-      return AdMode::NoFill;
-    case AdsMode::None:
-      break;
-  }
-  return AdMode::None;
-}
-
 class TapPoints : public ::testing::TestWithParam<int> {};
 
 TEST_P(TapPoints, EveryTapOfThePlaythroughTakesTheFirstLandingPointOfTheWholeSearch) {
