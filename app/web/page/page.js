@@ -28,6 +28,7 @@
   function stopped(reason) {
     state.closed = true;
     canvas.hidden = true;
+    show('offline-ready', false);
     fail(reason, running ? 'stopped' : 'cannot start');
   }
 
@@ -270,6 +271,7 @@
     state.closed = true;
     canvas.hidden = true;
     show('turn', false);
+    show('offline-ready', false);  // the closing page stands alone
     show('closed', true);
   }
   document.getElementById('again').addEventListener('click', () => location.reload());
