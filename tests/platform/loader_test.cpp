@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tests/platform/content_fixture.h"
+#include "tests/services/temp_dir.h"
 
 namespace kestrove {
 namespace {
@@ -342,13 +343,9 @@ class LaterFiles : public ::testing::Test {
     write("room.json", room);
     return loadContentDir(dir_, {"room.json"});
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  const std::filesystem::path dir_ = [] {
-    auto d = std::filesystem::path(testing::TempDir()) / "kestrove_later_files";
-    std::filesystem::create_directories(d);
-    return d;
-  }();
+  // A folder of its own per test: CTest runs the cases side by side.
+  const test::TempDir temp_;
+  const std::filesystem::path dir_ = temp_.path();
 };
 
 TEST_F(LaterFiles, AreReadWhenTheirSymbolIsFirstAskedFor) {

@@ -15,6 +15,7 @@
 
 #include "platform/sdl/mix_limiter.h"
 #include "platform/sdl/sdl_sound.h"
+#include "tests/services/temp_dir.h"
 
 namespace kestrove {
 namespace {
@@ -101,7 +102,8 @@ TEST(MixLimiter, KeepsEverySampleUnderTheCeilingAndLetsQuietSoundsThrough) {
 // The disk driver writes the mix the speakers would get; four drops at once sum to about
 // twice full scale before the limiter.
 TEST(SdlSound, OverlappingSoundsNeverClipInTheMix) {
-  const auto file = std::filesystem::path(testing::TempDir()) / "kestrove_mix.f32";
+  const test::TempDir dir;  // a folder of its own: builds may run their tests side by side
+  const auto file = dir.path() / "kestrove_mix.f32";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   const Assets assets = {{"Place", KESTROVE_SOURCE_DIR "/content/sounds/place.wav"},
@@ -136,7 +138,8 @@ std::vector<float> takeMix(const std::filesystem::path& file) {
 // The device closes once nothing has played for a while and opens again for the next play;
 // each sound reaches the speakers whole, sample for sample.
 TEST(SdlSound, TheDeviceClosesWhenQuietAndEachSoundStillPlaysWhole) {
-  const auto file = std::filesystem::path(testing::TempDir()) / "kestrove_quiet.f32";
+  const test::TempDir dir;  // a folder of its own: builds may run their tests side by side
+  const auto file = dir.path() / "kestrove_quiet.f32";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   const Assets assets = {{"Door", KESTROVE_SOURCE_DIR "/content/sounds/door.wav"}};
